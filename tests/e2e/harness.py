@@ -1,0 +1,76 @@
+"""End-to-end harness: programs under Wine on the test display, typed at by xdotool as a person.
+
+tools/test.sh exports WINEPREFIX, DISPLAY and friends; ORB_BIN_DIR names the built programs.
+"""
+import os
+import subprocess
+import tempfile
+import time
+
+WINE = "/usr/lib/wine/wine64"
+BIN_DIR = os.environ.get("ORB_BIN_DIR", "")
+
+
+def windows_path(path):
+    """The prefix maps the host's root as Z:."""
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
+def wait_until(predicate, timeout=30.0, step=0.1):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(step)
+    return predicate()
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *args], check=False, capture_output=True, text=True)
+
+
+def type_text(text, delay_ms=60):
+    """Types as a person does; the events reach the hooks as hardware input."""
+    xdotool("type", "--delay", str(delay_ms), text)
+
+
+def key(*names):
+    xdotool("key", "--delay", "60", *names)
+
+
+class WineProgram:
+    def __init__(self, exe, *args):
+        self.process = subprocess.Popen([WINE, exe, *args], stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+
+    def stop(self, timeout=10):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+
+
+class Target(WineProgram):
+    """Our stand-in for the application in front; it reports its edit text to a file."""
+
+    def __init__(self, title="ORB Target"):
+        self.dir = tempfile.mkdtemp(prefix="orb-target-")
+        self.report = os.path.join(self.dir, "text.txt")
+        super().__init__(os.path.join(BIN_DIR, "e2e_target.exe"), windows_path(self.report), title)
+        if not wait_until(lambda: os.path.exists(self.report), timeout=60):
+            raise RuntimeError("the target window did not start")
+
+    def text(self):
+        try:
+            with open(self.report, "rb") as f:
+                return f.read().decode("cp1252")
+        except FileNotFoundError:
+            return ""
+
+    def wait_text(self, expected, timeout=30.0):
+        """Polls until the edit holds the expected text; returns what it holds last."""
+        wait_until(lambda: self.text() == expected, timeout)
+        return self.text()

@@ -1,0 +1,89 @@
+// Stand-in for the application in front: a top-level window whose edit control takes typed text.
+// Every change of the text is written to the report file named on the command line (written to a
+// temporary file first, then moved over, so the test never reads half a report).
+//
+//   e2e_target.exe <report file> [window title]
+#include <windows.h>
+
+#include <string>
+
+namespace {
+
+const int kEditId = 100;
+std::string g_reportPath;
+HWND g_edit;
+
+void WriteReport()
+{
+    int length = GetWindowTextLengthA(g_edit);
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    GetWindowTextA(g_edit, text.data(), length + 1);
+    text.resize(static_cast<size_t>(length));
+
+    std::string temp = g_reportPath + ".tmp";
+    HANDLE file = CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return;
+    DWORD written = 0;
+    WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+    CloseHandle(file);
+    MoveFileExA(temp.c_str(), g_reportPath.c_str(), MOVEFILE_REPLACE_EXISTING);
+}
+
+LRESULT CALLBACK TargetWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    switch (msg) {
+    case WM_CREATE:
+        g_edit = CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", "",
+                                 WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN,
+                                 0, 0, 0, 0, hwnd, reinterpret_cast<HMENU>(kEditId), nullptr, nullptr);
+        return g_edit ? 0 : -1;
+    case WM_SIZE:
+        MoveWindow(g_edit, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
+        return 0;
+    case WM_SETFOCUS:
+        SetFocus(g_edit);
+        return 0;
+    case WM_COMMAND:
+        if (LOWORD(wParam) == kEditId && HIWORD(wParam) == EN_CHANGE)
+            WriteReport();
+        return 0;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+} // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
+{
+    if (__argc < 2)
+        return 2;
+    g_reportPath = __argv[1];
+    const char* title = __argc > 2 ? __argv[2] : "ORB Target";
+
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = TargetWndProc;
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    wc.lpszClassName = "OrbE2ETarget";
+    RegisterClassA(&wc);
+    HWND hwnd = CreateWindowA(wc.lpszClassName, title, WS_OVERLAPPEDWINDOW, 100, 100, 600, 400,
+                              nullptr, nullptr, instance, nullptr);
+    if (!hwnd)
+        return 1;
+    ShowWindow(hwnd, SW_SHOW);
+    SetForegroundWindow(hwnd);
+    SetFocus(g_edit);
+    WriteReport(); // an empty report says the window is ready
+
+    MSG msg;
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    return 0;
+}
