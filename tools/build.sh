@@ -9,4 +9,4 @@ if [ ! -f "$build/build.ninja" ]; then
         -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
         -DCMAKE_BUILD_TYPE="${ORB_BUILD_TYPE:-RelWithDebInfo}"
 fi
-cmake --build "$build" -- -j"$(nproc)"
+cmake --build "$build" -- -j"${ORB_JOBS:-$(nproc)}"
