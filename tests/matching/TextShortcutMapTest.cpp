@@ -1,0 +1,68 @@
+#include "model/ItemRegistries.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The map never looks inside an item, so distinct addresses stand for items here.
+struct FakeItems {
+    alignas(8) char storage[4][8];
+    CItem* operator[](int i) { return reinterpret_cast<CItem*>(storage[i]); }
+};
+
+class TextShortcutMapTest : public ::testing::Test {
+protected:
+    void SetUp() override { TextShortcutMap.RemoveAll(); }
+    void TearDown() override { TextShortcutMap.RemoveAll(); }
+    FakeItems items;
+};
+
+TEST_F(TextShortcutMapTest, ListsKeepInsertionOrderAndMoveOnRefile)
+{
+    EXPECT_EQ(0, AddToTextShortcutMap(items[0], "ab"));
+    EXPECT_EQ(0, AddToTextShortcutMap(items[1], "ab"));
+    EXPECT_EQ(0, AddToTextShortcutMap(items[2], "AB"));
+    const TextShortcutList* ab = LookupTextShortcut("ab");
+    ASSERT_NE(nullptr, ab);
+    EXPECT_EQ((TextShortcutList{items[0], items[1]}), *ab);
+    EXPECT_EQ(1u, LookupTextShortcut("AB")->size());
+
+    EXPECT_EQ(0, AddToTextShortcutMap(items[0], "cd"));
+    EXPECT_EQ((TextShortcutList{items[1]}), *LookupTextShortcut("ab"));
+    EXPECT_EQ((TextShortcutList{items[0]}), *LookupTextShortcut("cd"));
+}
+
+TEST_F(TextShortcutMapTest, RemovalDropsEmptiedTextAndRefusesStrangers)
+{
+    AddToTextShortcutMap(items[0], "ab");
+    EXPECT_TRUE(RemoveFromTextShortcutMap(items[0]));
+    EXPECT_EQ(nullptr, LookupTextShortcut("ab"));
+    EXPECT_FALSE(RemoveFromTextShortcutMap(items[0]));
+    EXPECT_FALSE(RemoveFromTextShortcutMap(items[1]));
+    EXPECT_EQ(1, AddToTextShortcutMap(nullptr, "ab"));
+    EXPECT_TRUE(TextShortcutMap.IsEmpty());
+}
+
+TEST_F(TextShortcutMapTest, EmptyTextIsAnOrdinaryKey)
+{
+    AddToTextShortcutMap(items[0], "");
+    ASSERT_NE(nullptr, LookupTextShortcut(""));
+    CString key = "x";
+    EXPECT_TRUE(TextShortcutMap.GetKey(items[0], key));
+    EXPECT_EQ(CString(""), key);
+}
+
+TEST_F(TextShortcutMapTest, LongestKeyFollowsAdditionsAndRemovals)
+{
+    EXPECT_EQ(0, TextShortcutMap.GetLongestKey());
+    AddToTextShortcutMap(items[0], "abcdef");
+    AddToTextShortcutMap(items[1], "abcdef");
+    AddToTextShortcutMap(items[2], "xy");
+    EXPECT_EQ(6, TextShortcutMap.GetLongestKey());
+    RemoveFromTextShortcutMap(items[0]);
+    EXPECT_EQ(6, TextShortcutMap.GetLongestKey());
+    RemoveFromTextShortcutMap(items[1]);
+    EXPECT_EQ(2, TextShortcutMap.GetLongestKey());
+}
+
+}  // namespace
