@@ -1,5 +1,7 @@
 #include "model/ItemRegistries.h"
 
+#include "model/Item.h"
+
 #include <algorithm>
 #include <new>
 
@@ -31,6 +33,7 @@ int TextShortcutRegistry::Add(CItem* item, const CString& text)
             CountKeyLength(key.size(), +1);
         list->second.push_back(item);
         m_keyOf[item] = std::move(key);
+        item->MarkInTextShortcutMap(text);
     } catch (const std::bad_alloc&) {
         DropHalfFiled(item, text);
         return NoMemory;
@@ -40,9 +43,10 @@ int TextShortcutRegistry::Add(CItem* item, const CString& text)
 
 // An allocation failed part-way through Add: whatever was filed goes again, so the item is in no
 // list rather than in one the map cannot find it by.
-void TextShortcutRegistry::DropHalfFiled(const CItem* item, const CString& text)
+void TextShortcutRegistry::DropHalfFiled(CItem* item, const CString& text)
 {
     m_keyOf.erase(item);
+    item->MarkOutOfTextShortcutMap();
     auto list = m_lists.find(std::string_view(text.GetString(), static_cast<size_t>(text.GetLength())));
     if (list == m_lists.end())
         return;
@@ -54,11 +58,12 @@ void TextShortcutRegistry::DropHalfFiled(const CItem* item, const CString& text)
     }
 }
 
-BOOL TextShortcutRegistry::Remove(const CItem* item)
+BOOL TextShortcutRegistry::Remove(CItem* item)
 {
     auto filed = m_keyOf.find(item);
     if (filed == m_keyOf.end())
         return FALSE;
+    item->MarkOutOfTextShortcutMap();
     auto list = m_lists.find(filed->second);
     m_keyOf.erase(filed);
     if (list == m_lists.end())
@@ -77,6 +82,8 @@ BOOL TextShortcutRegistry::Remove(const CItem* item)
 
 void TextShortcutRegistry::RemoveAll()
 {
+    for (auto& [item, key] : m_keyOf)
+        const_cast<CItem*>(item)->MarkOutOfTextShortcutMap();
     m_lists.clear();
     m_keyOf.clear();
     m_keysOfLength.clear();
@@ -118,7 +125,7 @@ int AddToTextShortcutMap(CItem* item, const CString& text)
     return TextShortcutMap.Add(item, text);
 }
 
-BOOL RemoveFromTextShortcutMap(const CItem* item)
+BOOL RemoveFromTextShortcutMap(CItem* item)
 {
     return TextShortcutMap.Remove(item);
 }

@@ -34,15 +34,15 @@ extern CItem* DefaultItem;
 // The items filed under one text, in the order they were filed; an item appears once at most.
 using TextShortcutList = std::vector<CItem*>;
 
-// Text shortcut to items. Each item remembers nowhere under which text it was filed: the map does,
-// so taking an item out never depends on what its text shortcut says by then.
+// Text shortcut to items. The map remembers the text each item was filed under (and tells the item,
+// CItem::MarkInTextShortcutMap), so taking an item out never depends on what its text says by then.
 class TextShortcutRegistry {
 public:
     // AddToTextShortcutMap results.
     enum { Added = 0, NullItem = 1, NoMemory = 2 };
 
     int Add(CItem* item, const CString& text);
-    BOOL Remove(const CItem* item);
+    BOOL Remove(CItem* item);
     void RemoveAll();
 
     // The items filed under exactly this text, or null. The pointer stays valid until the next change.
@@ -61,7 +61,7 @@ private:
         using is_transparent = void;
         size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
-    void DropHalfFiled(const CItem* item, const CString& text);
+    void DropHalfFiled(CItem* item, const CString& text);
     void CountKeyLength(size_t length, int delta);
 
     std::unordered_map<std::string, TextShortcutList, KeyHash, std::equal_to<>> m_lists;
@@ -75,6 +75,6 @@ extern TextShortcutRegistry TextShortcutMap;
 // 2 no memory (the item is then in no list).
 int AddToTextShortcutMap(CItem* item, const CString& text);
 // Takes the item out of its list, dropping the text when its list empties; FALSE when it was in none.
-BOOL RemoveFromTextShortcutMap(const CItem* item);
+BOOL RemoveFromTextShortcutMap(CItem* item);
 // The items filed under exactly this text, or null.
 const TextShortcutList* LookupTextShortcut(const CString& text);

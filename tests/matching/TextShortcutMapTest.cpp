@@ -1,20 +1,20 @@
+#include "model/Item.h"
 #include "model/ItemRegistries.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// The map never looks inside an item, so distinct addresses stand for items here.
-struct FakeItems {
-    alignas(8) char storage[4][8];
-    CItem* operator[](int i) { return reinterpret_cast<CItem*>(storage[i]); }
+struct Items {
+    CItem storage[4];
+    CItem* operator[](int i) { return &storage[i]; }
 };
 
 class TextShortcutMapTest : public ::testing::Test {
 protected:
     void SetUp() override { TextShortcutMap.RemoveAll(); }
     void TearDown() override { TextShortcutMap.RemoveAll(); }
-    FakeItems items;
+    Items items;
 };
 
 TEST_F(TextShortcutMapTest, ListsKeepInsertionOrderAndMoveOnRefile)
@@ -50,6 +50,16 @@ TEST_F(TextShortcutMapTest, EmptyTextIsAnOrdinaryKey)
     CString key = "x";
     EXPECT_TRUE(TextShortcutMap.GetKey(items[0], key));
     EXPECT_EQ(CString(""), key);
+    EXPECT_TRUE(items[0]->IsInTextShortcutMap());
+}
+
+TEST_F(TextShortcutMapTest, ItemLeavesUnderTheTextItWasFiledUnder)
+{
+    AddToTextShortcutMap(items[0], "ab");
+    items[0]->m_textShortcut = "changed behind the map's back";
+    EXPECT_TRUE(RemoveFromTextShortcutMap(items[0]));
+    EXPECT_EQ(nullptr, LookupTextShortcut("ab"));
+    EXPECT_FALSE(items[0]->IsInTextShortcutMap());
 }
 
 TEST_F(TextShortcutMapTest, LongestKeyFollowsAdditionsAndRemovals)
