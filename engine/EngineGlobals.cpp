@@ -1,5 +1,7 @@
 #include "engine/EngineGlobals.h"
 
+#include "engine/AppState.h"
+
 std::atomic<int> g_stopFlag{0};
 std::atomic<int> g_pauseFlag{0};
 std::atomic<int> g_waitState{WaitNone};
@@ -24,31 +26,23 @@ int g_osVersion = DetectOsVersion();
 
 namespace {
 
-std::atomic<int> s_standInState{1};
-
-int StandInGetAppState()
+void StoreAppState(int state)
 {
-    return s_standInState;
-}
-
-void StandInSetAppState(int state)
-{
-    s_standInState = state;
+    g_appState = state;
 }
 
 } // namespace
 
-MainFrameLink g_mainFrame = {nullptr, StandInGetAppState, StandInSetAppState};
+MainFrameLink g_mainFrame = {nullptr, StoreAppState};
 
 void ResetMainFrameLink()
 {
-    g_mainFrame = {nullptr, StandInGetAppState, StandInSetAppState};
-    s_standInState = 1;
+    g_mainFrame = {nullptr, StoreAppState};
 }
 
 int CurrentAppState()
 {
-    return g_mainFrame.getAppState();
+    return g_appState;
 }
 
 void ChangeAppState(int state)

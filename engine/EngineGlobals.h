@@ -59,14 +59,13 @@ int DetectOsVersion();
 
 // The main frame lives in the user-interface layer; engine code (also on a playback thread) reaches
 // it only through this link, which the frame fills when its window is created. Until then, and in
-// tests, the state is kept here.
+// tests, a state change is only stored in g_appState.
 struct MainFrameLink {
     HWND window;                     // the main window
-    int (*getAppState)();            // g_appState
     void (*setAppState)(int state);  // CMainFrame::SetAppState
 };
 extern MainFrameLink g_mainFrame;
 void ResetMainFrameLink();
 
-int CurrentAppState();
+int CurrentAppState();            // g_appState
 void ChangeAppState(int state);  // through the main frame

@@ -2,3 +2,7 @@
 #pragma once
 
 #define IDR_MAINFRAME 128
+
+// Macro player
+#define IDP_EXPANSION_ERROR 483
+#define IDP_NO_KEY_FOCUS 61447
