@@ -55,15 +55,15 @@ namespace {
 
 // Each key tag of the wait text that names this key satisfies the wait; every key tag found is
 // taken out of the text, so the letters of "<enter>" cannot be matched as typed characters later.
-bool MatchKeyTags(CString& waitText, UINT vk, std::span<const WaitKeyName> keyNames)
+bool MatchKeyTags(CString& waitText, UINT vk, std::span<const KeyEntry> keyNames)
 {
     bool satisfied = false;
-    for (const WaitKeyName& key : keyNames) {
+    for (const KeyEntry& key : keyNames) {
         CString tag = CString("<") + key.name + ">";
         int at = waitText.Find(tag);
         if (at < 0)
             continue;
-        if (static_cast<UINT>(key.vk) == vk)
+        if (static_cast<UINT>(key.virtualKey) == vk)
             satisfied = true;
         waitText.Delete(at, tag.GetLength());
     }
@@ -80,7 +80,7 @@ KeyWaitOutcome DecidePauseEnter(UINT vk, int charCount)
 }  // namespace
 
 KeyWaitOutcome DecideKeyWait(int waitState, bool continueSet, const CString& waitText, UINT vk, int charCount,
-                             char firstChar, const CString& keyText, std::span<const WaitKeyName> keyNames)
+                             char firstChar, const CString& keyText, std::span<const KeyEntry> keyNames)
 {
     if (waitState == WaitEnter)
         return DecidePauseEnter(vk, charCount);

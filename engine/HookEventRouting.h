@@ -4,6 +4,7 @@
 // state, and the handlers' own program-wide state. The frame members (HookEventRoutingFrame.cpp)
 // read the keyboard, call these and carry out what they decide.
 
+#include "engine/TagTables.h"
 #include "fw/CString.h"
 
 #include <windows.h>
@@ -42,12 +43,6 @@ bool IsExpandAfterKey(int expandAfterSetting, UINT vk, int charCount, char first
 enum class KeyRoute { None, Matcher, Halt, Recorder };
 KeyRoute RouteKeyByState(int appState);
 
-// A key name of the key table, as <name> in a <waitfor> KEY text.
-struct WaitKeyName {
-    const char* name;
-    int vk;
-};
-
 enum class KeyWaitOutcome {
     None,          // no wait is served by this key
     Satisfied,     // the wait's condition was met
@@ -56,9 +51,9 @@ enum class KeyWaitOutcome {
 };
 
 // The waits served by a key event: <pause>'s Enter and <waitfor>'s key tags, characters and key
-// texts (keyText: the key's shortcut text with its modifiers).
+// texts (keyText: the key's shortcut text with its modifiers; keyNames: the key tags, as <name>).
 KeyWaitOutcome DecideKeyWait(int waitState, bool continueSet, const CString& waitText, UINT vk, int charCount,
-                             char firstChar, const CString& keyText, std::span<const WaitKeyName> keyNames);
+                             char firstChar, const CString& keyText, std::span<const KeyEntry> keyNames);
 
 // Alt+keypad: the digit a key stands for (the keypad's navigation keys count with Num Lock off),
 // or -1.

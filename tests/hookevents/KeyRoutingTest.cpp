@@ -56,7 +56,7 @@ TEST(KeyRouting, PressedCodeCarriesModifiersAndTheKeypadEnter)
     EXPECT_EQ(EffectiveKey(VK_PRIOR, kKeyFlagExtended), UINT(VK_PRIOR));
 }
 
-const WaitKeyName kKeyNames[] = {{"enter", VK_RETURN}, {"esc", VK_ESCAPE}, {"tab", VK_TAB}};
+const KeyEntry kKeyNames[] = {{VK_RETURN, "enter", 0, 1}, {VK_ESCAPE, "esc", 0, 1}, {VK_TAB, "tab", 0, 1}};
 
 KeyWaitOutcome Wait(int waitState, const char* text, UINT vk, const char* chars, const char* keyText,
                     bool continueSet = false)
