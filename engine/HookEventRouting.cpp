@@ -55,15 +55,18 @@ namespace {
 
 // Each key tag of the wait text that names this key satisfies the wait; every key tag found is
 // taken out of the text, so the letters of "<enter>" cannot be matched as typed characters later.
-bool MatchKeyTags(CString& waitText, UINT vk, std::span<const KeyEntry> keyNames)
+// The keypad's Enter answers both to its own tag and to "<enter>".
+bool MatchKeyTags(CString& waitText, UINT vk, LPARAM flags, std::span<const KeyEntry> keyNames)
 {
+    UINT effective = EffectiveKey(vk, flags);
     bool satisfied = false;
     for (const KeyEntry& key : keyNames) {
         CString tag = CString("<") + key.name + ">";
         int at = waitText.Find(tag);
         if (at < 0)
             continue;
-        if (static_cast<UINT>(key.virtualKey) == vk)
+        UINT keyVk = static_cast<UINT>(key.virtualKey);
+        if (keyVk == vk || keyVk == effective)
             satisfied = true;
         waitText.Delete(at, tag.GetLength());
     }
@@ -79,15 +82,15 @@ KeyWaitOutcome DecidePauseEnter(UINT vk, int charCount)
 
 }  // namespace
 
-KeyWaitOutcome DecideKeyWait(int waitState, bool continueSet, const CString& waitText, UINT vk, int charCount,
-                             char firstChar, const CString& keyText, std::span<const KeyEntry> keyNames)
+KeyWaitOutcome DecideKeyWait(int waitState, bool continueSet, const CString& waitText, UINT vk, LPARAM flags,
+                             int charCount, char firstChar, const CString& keyText, std::span<const KeyEntry> keyNames)
 {
     if (waitState == WaitEnter)
         return DecidePauseEnter(vk, charCount);
     if (waitState != WaitKey || continueSet)
         return KeyWaitOutcome::None;
     CString rest = waitText;
-    if (MatchKeyTags(rest, vk, keyNames))
+    if (MatchKeyTags(rest, vk, flags, keyNames))
         return KeyWaitOutcome::Satisfied;
     if (charCount > 0 && firstChar != '\0' && rest.Find(firstChar) >= 0)
         return KeyWaitOutcome::Satisfied;

@@ -52,8 +52,8 @@ enum class KeyWaitOutcome {
 
 // The waits served by a key event: <pause>'s Enter and <waitfor>'s key tags, characters and key
 // texts (keyText: the key's shortcut text with its modifiers; keyNames: the key tags, as <name>).
-KeyWaitOutcome DecideKeyWait(int waitState, bool continueSet, const CString& waitText, UINT vk, int charCount,
-                             char firstChar, const CString& keyText, std::span<const KeyEntry> keyNames);
+KeyWaitOutcome DecideKeyWait(int waitState, bool continueSet, const CString& waitText, UINT vk, LPARAM flags,
+                             int charCount, char firstChar, const CString& keyText, std::span<const KeyEntry> keyNames);
 
 // Alt+keypad: the digit a key stands for (the keypad's navigation keys count with Num Lock off),
 // or -1.

@@ -56,13 +56,14 @@ TEST(KeyRouting, PressedCodeCarriesModifiersAndTheKeypadEnter)
     EXPECT_EQ(EffectiveKey(VK_PRIOR, kKeyFlagExtended), UINT(VK_PRIOR));
 }
 
-const KeyEntry kKeyNames[] = {{VK_RETURN, "enter", 0, 1}, {VK_ESCAPE, "esc", 0, 1}, {VK_TAB, "tab", 0, 1}};
+const KeyEntry kKeyNames[] = {
+    {VK_RETURN, "enter", 0, 1}, {VK_ESCAPE, "esc", 0, 1}, {VK_TAB, "tab", 0, 1}, {0x10D, "numpadenter", 0, 1}};
 
 KeyWaitOutcome Wait(int waitState, const char* text, UINT vk, const char* chars, const char* keyText,
-                    bool continueSet = false)
+                    bool continueSet = false, LPARAM flags = 0)
 {
     int count = static_cast<int>(strlen(chars));
-    return DecideKeyWait(waitState, continueSet, text, vk, count, chars[0], keyText, kKeyNames);
+    return DecideKeyWait(waitState, continueSet, text, vk, flags, count, chars[0], keyText, kKeyNames);
 }
 
 TEST(KeyRouting, KeyWaitsTable)
@@ -97,6 +98,15 @@ TEST(KeyRouting, KeyWaitsTable)
         SCOPED_TRACE(testing::Message() << "wait " << c.waitState << " text " << c.text << " key " << c.keyText);
         EXPECT_EQ(Wait(c.waitState, c.text, c.vk, c.chars, c.keyText), c.expected);
     }
+}
+
+TEST(KeyRouting, KeypadEnterAnswersToItsOwnTagAndToEnter)
+{
+    EXPECT_EQ(Wait(WaitKey, "<numpadenter>", VK_RETURN, "\r", "Ext + Enter", false, kKeyFlagExtended),
+              KeyWaitOutcome::Satisfied);
+    EXPECT_EQ(Wait(WaitKey, "<enter>", VK_RETURN, "\r", "Ext + Enter", false, kKeyFlagExtended),
+              KeyWaitOutcome::Satisfied);
+    EXPECT_EQ(Wait(WaitKey, "<numpadenter>", VK_RETURN, "\r", "Enter"), KeyWaitOutcome::None);
 }
 
 TEST(KeyRouting, KeyWaitAlreadyMetIsNotServedAgain)
