@@ -1,6 +1,7 @@
 #include "engine/EngineGlobals.h"
 
 #include "engine/AppState.h"
+#include "engine/OsVersion.h"
 
 std::atomic<int> g_stopFlag{0};
 std::atomic<int> g_pauseFlag{0};
@@ -22,7 +23,7 @@ std::atomic<int> g_minimizeOnPlay{1};
 std::atomic<int> g_testingShortcut{0};
 CString g_errorText;
 
-int g_osVersion = DetectOsVersion();
+int g_osVersion = GetOsVersion();
 
 namespace {
 
@@ -48,26 +49,4 @@ int CurrentAppState()
 void ChangeAppState(int state)
 {
     g_mainFrame.setAppState(state);
-}
-
-int DetectOsVersion()
-{
-    // GetVersionEx reports what the manifest allows; the codes only tell the old systems apart.
-    OSVERSIONINFOA info = {};
-    info.dwOSVersionInfoSize = sizeof(info);
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    if (!GetVersionExA(&info))
-        return -1;
-#pragma GCC diagnostic pop
-    if (info.dwPlatformId == VER_PLATFORM_WIN32_WINDOWS) {
-        if (info.dwMinorVersion == 0)
-            return 0;
-        return info.dwMinorVersion < 90 ? 1 : 2;
-    }
-    if (info.dwMajorVersion <= 4)
-        return 3;
-    if (info.dwMajorVersion == 5)
-        return info.dwMinorVersion == 0 ? 4 : 5;
-    return -1;
 }

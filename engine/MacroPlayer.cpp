@@ -4,7 +4,7 @@
 
 #include "engine/AppState.h"
 #include "engine/EngineGlobals.h"
-#include "engine/HookLibrary.h"
+#include "engine/OsVersion.h"
 #include "engine/Seams.h"
 #include "engine/TagTables.h"
 #include "hookdll/HookProtocol.h"
@@ -53,11 +53,6 @@ CString LoadMessage(UINT id)
     char text[512] = "";
     LoadStringA(GetModuleHandleA(nullptr), id, text, sizeof(text));
     return text;
-}
-
-UINT TopmostFlag()
-{
-    return g_osVersion > 2 ? MB_TOPMOST : 0;
 }
 
 // The taskbar and the desktop take no keys.
@@ -214,7 +209,7 @@ bool Playback::Interrupted()
 bool Playback::PasteRepetition()
 {
     if (!CanTakeKeys(m_target)) {
-        ShowError(IDP_NO_KEY_FOCUS, MB_OK | MB_SYSTEMMODAL | MB_ICONERROR | TopmostFlag());
+        ShowError(IDP_NO_KEY_FOCUS, MB_OK | MB_SYSTEMMODAL | MB_ICONERROR | TopmostMessageBoxFlag());
         return false;
     }
     HWND parent = g_mainFrame.window ? g_mainFrame.window : HWND_MESSAGE;

@@ -177,7 +177,7 @@ TEST_F(PlayMacroTest, KeyTagIsFollowedByAPause)
 
 TEST_F(PlayMacroTest, ErrorInOneRepetitionEndsOnlyThatOne)
 {
-    EXPECT_EQ("ababa", Play("a<t:failsecond>b", 3));
+    EXPECT_EQ("ab" "a" "ab", Play("a<t:failsecond>b", 3));
     ASSERT_EQ(1u, desktop.messages.size());
     EXPECT_EQ("The parser has encountered an expansion error. The macro will be stopped.", desktop.messages[0].text);
     EXPECT_TRUE(desktop.cursorMoves.empty()) << "the cursor is not restored after an error";
@@ -237,6 +237,7 @@ TEST_F(PlayMacroTest, StopDuringPauseEndsTheRepetitionOnly)
 TEST_F(PlayMacroTest, CapsLockIsSwitchedOffAroundTheTyping)
 {
     g_capsLockOn = 1;
+    desktop.keyState[VK_CAPITAL] = 1;
     EXPECT_EQ("Abc", Play("Abc"));
     auto caps = desktop.KeyEvents(VK_CAPITAL);
     ASSERT_EQ(4u, caps.size());
@@ -352,7 +353,7 @@ TEST_F(PlayMacroTest, PendingTargetIsTheTargetOnce)
 {
     HWND pending = CreateTarget("OrbPendingTarget");
     g_pendingTarget = pending;
-    Play("ab<t:halt>");
+    Play("ab<t:halt>", 2);
     ASSERT_EQ(1u, desktop.foregroundCalls.size());
     EXPECT_EQ(pending, desktop.foregroundCalls[0]);
     EXPECT_EQ(nullptr, g_pendingTarget.load());
