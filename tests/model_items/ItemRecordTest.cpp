@@ -47,7 +47,7 @@ std::string ItemFixture()
 
 class ItemRecordTest : public ::testing::Test {
 protected:
-    void TearDown() override { EXPECT_TRUE(TextShortcutMap.empty()); }
+    void TearDown() override { EXPECT_TRUE(TextShortcutMap.IsEmpty()); }
 };
 
 std::unique_ptr<CItem> ReadItem(const std::string& bytes)
@@ -209,7 +209,7 @@ TEST_F(ItemRecordTest, DamagedRecordsRaiseTheArchiveError)
         EXPECT_THROW(LoadFromBytes(bytes, [&](CArchive& ar) { item->Serialize(ar); }),
                      CArchiveException);
         EXPECT_FALSE(item->IsInTextShortcutMap());
-        EXPECT_TRUE(TextShortcutMap.empty());
+        EXPECT_TRUE(TextShortcutMap.IsEmpty());
     }
 }
 

@@ -12,13 +12,13 @@ namespace {
 // The items filed under text, in order; empty when the text has no entry.
 TextShortcutList Listed(const char* text)
 {
-    auto entry = TextShortcutMap.find(text);
-    return entry == TextShortcutMap.end() ? TextShortcutList() : entry->second;
+    const TextShortcutList* list = TextShortcutMap.Lookup(text);
+    return list ? *list : TextShortcutList();
 }
 
 class TextShortcutMapTest : public ::testing::Test {
 protected:
-    void TearDown() override { EXPECT_TRUE(TextShortcutMap.empty()); }
+    void TearDown() override { EXPECT_TRUE(TextShortcutMap.IsEmpty()); }
 };
 
 TEST_F(TextShortcutMapTest, ChangingTheShortcutMovesTheItem)
@@ -33,7 +33,7 @@ TEST_F(TextShortcutMapTest, ChangingTheShortcutMovesTheItem)
     EXPECT_EQ(Listed("cd"), TextShortcutList{&first});
 
     second.SetTextShortcut("cd");
-    EXPECT_EQ(TextShortcutMap.count("ab"), 0u);
+    EXPECT_EQ(TextShortcutMap.Lookup("ab"), nullptr);
     EXPECT_EQ(Listed("cd"), (TextShortcutList{&first, &second}));
 }
 
@@ -62,7 +62,7 @@ TEST_F(TextShortcutMapTest, ATemplateOnlyChangesItsText)
     item.SetTemplate(1);
     item.SetTextShortcut("ab");
     EXPECT_STREQ(item.GetTextShortcut(), "ab");
-    EXPECT_TRUE(TextShortcutMap.empty());
+    EXPECT_TRUE(TextShortcutMap.IsEmpty());
 }
 
 TEST_F(TextShortcutMapTest, TemplateFlagChangesAddAndRemove)
@@ -70,7 +70,7 @@ TEST_F(TextShortcutMapTest, TemplateFlagChangesAddAndRemove)
     CItem item;
     item.SetTextShortcut("ab");
     item.SetTemplate(1);
-    EXPECT_TRUE(TextShortcutMap.empty());
+    EXPECT_TRUE(TextShortcutMap.IsEmpty());
     item.SetTextShortcut("cd");
     item.SetTemplate(0);
     EXPECT_EQ(Listed("cd"), TextShortcutList{&item});
@@ -88,11 +88,11 @@ TEST_F(TextShortcutMapTest, DeletionUsesTheKeyTheItemWasFiledUnder)
     source.m_textShortcut = "zz";
     copied->CopyFrom(source);
     EXPECT_EQ(Listed("cd"), TextShortcutList{copied.get()});
-    EXPECT_EQ(TextShortcutMap.count("zz"), 0u);
+    EXPECT_EQ(TextShortcutMap.Lookup("zz"), nullptr);
 
     flagged.reset();
     copied.reset();
-    EXPECT_TRUE(TextShortcutMap.empty());
+    EXPECT_TRUE(TextShortcutMap.IsEmpty());
 }
 
 TEST_F(TextShortcutMapTest, ReadRecordsEnterUnlessTemplates)
@@ -102,14 +102,14 @@ TEST_F(TextShortcutMapTest, ReadRecordsEnterUnlessTemplates)
     templ.m_textShortcut = "cd";
     templ.m_isTemplate = 1;
     const std::string bytes = StoreToBytes([&](CArchive& ar) { plain.Serialize(ar); templ.Serialize(ar); });
-    EXPECT_TRUE(TextShortcutMap.empty());
+    EXPECT_TRUE(TextShortcutMap.IsEmpty());
 
     CItem readPlain, readTemplate;
     readPlain.SetTextShortcut("old");
     LoadFromBytes(bytes, [&](CArchive& ar) { readPlain.Serialize(ar); readTemplate.Serialize(ar); });
-    EXPECT_EQ(TextShortcutMap.count("old"), 0u);
+    EXPECT_EQ(TextShortcutMap.Lookup("old"), nullptr);
     EXPECT_EQ(Listed("ab"), TextShortcutList{&readPlain});
-    EXPECT_EQ(TextShortcutMap.count("cd"), 0u);
+    EXPECT_EQ(TextShortcutMap.Lookup("cd"), nullptr);
     EXPECT_EQ(readTemplate.m_isTemplate, 1);
 }
 
@@ -121,18 +121,18 @@ TEST_F(TextShortcutMapTest, TemplatesFileRecordsNeverEnter)
     CItem read;
     LoadFromBytes(bytes, [&](CArchive& ar) { read.SerializeTemplate(ar); });
     EXPECT_EQ(read.m_isTemplate, 1);
-    EXPECT_TRUE(TextShortcutMap.empty());
+    EXPECT_TRUE(TextShortcutMap.IsEmpty());
     read.SetTemplate(0);   // made into an ordinary item from the template
     EXPECT_EQ(Listed("ab"), TextShortcutList{&read});
 }
 
 TEST_F(TextShortcutMapTest, RegistryFunctionsReportTheirCases)
 {
-    EXPECT_EQ(AddToTextShortcutMap(nullptr, "ab"), TextShortcutNullItem);
+    EXPECT_EQ(AddToTextShortcutMap(nullptr, "ab"), TextShortcutRegistry::NullItem);
     EXPECT_FALSE(RemoveFromTextShortcutMap(nullptr));
     CItem item;
     EXPECT_FALSE(RemoveFromTextShortcutMap(&item));
-    EXPECT_EQ(AddToTextShortcutMap(&item, "ab"), TextShortcutAdded);
+    EXPECT_EQ(AddToTextShortcutMap(&item, "ab"), TextShortcutRegistry::Added);
     EXPECT_TRUE(RemoveFromTextShortcutMap(&item));
     EXPECT_FALSE(RemoveFromTextShortcutMap(&item));
 }
