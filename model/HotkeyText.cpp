@@ -1,5 +1,7 @@
 #include "model/HotkeyText.h"
 
+#include "engine/Seams.h"
+
 const HotkeyNameRow HotkeyNameTable[HotkeyNameTableSize] = {
     {8, "Back"},
     {19, "Pause"},
@@ -116,19 +118,13 @@ WORD ShiftNumLockDisplayKey(WORD key)
 bool IsNumLockOn()
 {
     BYTE state[256] = {};
-    GetKeyboardState(state);
+    g_keyboard.getKeyboardState(state);
     return (state[VK_NUMLOCK] & 1) != 0;
-}
-
-HKL ForegroundKeyboardLayout()
-{
-    DWORD thread = GetWindowThreadProcessId(GetForegroundWindow(), nullptr);
-    return GetKeyboardLayout(thread);
 }
 
 CString KeyCharacter(WORD key)
 {
-    auto ch = static_cast<char>(MapVirtualKeyExA(key, MAPVK_VK_TO_CHAR, ForegroundKeyboardLayout()) & 0xFF);
+    auto ch = static_cast<char>(MapVirtualKeyExA(key, MAPVK_VK_TO_CHAR, g_keyboard.foregroundLayout()) & 0xFF);
     // No character in this layout: nothing is shown rather than a zero byte inside the text.
     return ch ? CString(ch) : CString();
 }

@@ -1,5 +1,6 @@
 #include "model/MacroLog.h"
 
+#include "engine/Seams.h"
 #include "model/PathHelpers.h"
 
 MacroLog* g_macroLog = nullptr;
@@ -88,7 +89,7 @@ MacroLog::~MacroLog()
 
 CString MacroLog::FormatTimestamp()
 {
-    m_timestamp = FormatLogTime(CTime::GetCurrentTime(), kTimestampFormat);
+    m_timestamp = FormatLogTime(CTime(g_clock.now()), kTimestampFormat);
     return m_timestamp;
 }
 
