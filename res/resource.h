@@ -2,3 +2,11 @@
 #pragma once
 
 #define IDR_MAINFRAME 128
+
+// Failure messages of the file and folder tags.
+#define IDS_ERROR_COPYING_FILES 484
+#define IDS_ERROR_MOVING_FILES 485
+#define IDS_ERROR_DELETING_FILES 486
+#define IDS_ERROR_COPYING_FOLDER 487
+#define IDS_ERROR_MOVING_FOLDER 488
+#define IDS_ERROR_DELETING_FOLDER 489
