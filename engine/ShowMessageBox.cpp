@@ -1,30 +1,20 @@
 #include "engine/ShowMessageBox.h"
 
 #include "engine/Seams.h"
-#include "fw/CString.h"
 
-#include <vector>
-
-namespace {
-
-constexpr const char* kDefaultCaption = "ORB Keys 3";
-
-CString LoadStringText(UINT id)
-{
-    // A string-table entry holds at most 4095 characters.
-    std::vector<char> buffer(4096);
-    const int length = LoadStringA(GetModuleHandleA(nullptr), id, buffer.data(), static_cast<int>(buffer.size()));
-    return CString(buffer.data(), length > 0 ? length : 0);
-}
-
-}  // namespace
+#include <string>
 
 int ShowMessageBox(const char* text, UINT type, const char* caption)
 {
-    return g_prompts.messageBox(g_input.getForegroundWindow(), text, caption ? caption : kDefaultCaption, type);
+    return g_prompts.messageBox(g_input.getForegroundWindow(), text, caption ? caption : "ORB Keys 3", type);
 }
 
-int ShowMessageBox(UINT stringId, UINT type, const char* caption)
+const char* EngineMessageText(UINT id)
 {
-    return ShowMessageBox(LoadStringText(stringId), type, caption);
+    // Loaded into one buffer that lives as long as the program; the tags run on one thread at a time.
+    static thread_local std::string text;
+    char buffer[1024] = "";
+    LoadStringA(GetModuleHandleA(nullptr), id, buffer, sizeof(buffer));
+    text = buffer;
+    return text.c_str();
 }

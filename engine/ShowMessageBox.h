@@ -1,9 +1,11 @@
 #pragma once
-// The message box of the tag executors: owned by the window in front, so it appears over the
-// application the macro drives; shown through the prompts seam.
+// The message box of the file, folder, open and FTP tags: owned by the window in front (the
+// application the macro plays into), so it shows above it.
 
 #include <windows.h>
 
-int ShowMessageBox(const char* text, UINT type = MB_OK, const char* caption = nullptr);
-// The same with a text of the string table.
-int ShowMessageBox(UINT stringId, UINT type = MB_OK, const char* caption = nullptr);
+// caption null: "ORB Keys 3". Returns the box's result.
+int ShowMessageBox(const char* text, UINT type, const char* caption = nullptr);
+
+// A string-table text of the program's resources ("" when missing).
+const char* EngineMessageText(UINT id);

@@ -60,14 +60,14 @@ CString ParseSinglePath(const char* text, int& position, int numbers)
 void Transfer(UINT operation, const CString& source, const CString& target, UINT failureMessage)
 {
     if (RunShellFileOperation(operation, source, target) != 0)
-        ShowMessageBox(failureMessage);
+        ShowMessageBox(EngineMessageText(failureMessage), MB_OK);
 }
 
 // An empty path would leave the shell to pick what to delete: it is refused.
 void Delete(const CString& path, UINT failureMessage)
 {
     if (path.IsEmpty()) {
-        ShowMessageBox(failureMessage);
+        ShowMessageBox(EngineMessageText(failureMessage), MB_OK);
         return;
     }
     Transfer(FO_DELETE, path, CString(), failureMessage);
@@ -83,14 +83,14 @@ void ShowCreateFileError(const CString& path, DWORD error)
 {
     CString message;
     message.Format("Error creating %s. Code %lu ", path.GetString(), error);
-    ShowMessageBox(message);
+    ShowMessageBox(message, MB_OK);
 }
 
 void ShowCreateFolderError(const CString& path)
 {
     CString message;
     message.Format("Error creating folder %s ", path.GetString());
-    ShowMessageBox(message);
+    ShowMessageBox(message, MB_OK);
 }
 
 // Creates the file (or empties it with CREATE_ALWAYS); ERROR_SUCCESS or the system's error.
