@@ -24,15 +24,15 @@ bool Exists(const CString& path)
     return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
 }
 
-void WriteFile(const CString& path, const std::string& bytes)
+void WriteBytes(const CString& path, const std::string& bytes)
 {
     HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     DWORD done = 0;
-    ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr);
+    WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr);
     CloseHandle(file);
 }
 
-std::string ReadFile(const CString& path)
+std::string ReadBytes(const CString& path)
 {
     std::string bytes;
     HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
@@ -40,7 +40,7 @@ std::string ReadFile(const CString& path)
         return "<missing>";
     char chunk[4096];
     DWORD got = 0;
-    while (::ReadFile(file, chunk, sizeof chunk, &got, nullptr) && got > 0)
+    while (ReadFile(file, chunk, sizeof chunk, &got, nullptr) && got > 0)
         bytes.append(chunk, got);
     CloseHandle(file);
     return bytes;
@@ -78,9 +78,9 @@ protected:
         RemoveTree(m_root);
         CreateDirectoryA(m_root, nullptr);
         CreateDirectoryA(P("src"), nullptr);
-        WriteFile(P("src\\a.txt"), "a");
-        WriteFile(P("src\\b.txt"), "b");
-        WriteFile(P("src\\c.log"), "c");
+        WriteBytes(P("src\\a.txt"), "a");
+        WriteBytes(P("src\\b.txt"), "b");
+        WriteBytes(P("src\\c.log"), "c");
         g_prompted.clear();
         g_answer = IDOK;
         g_prompts.messageBox = [](HWND, const char* text, const char* caption, UINT type) {
@@ -96,7 +96,7 @@ protected:
 
     CString P(const char* relative) const { return m_root + "\\" + relative; }
 
-    // Runs the tag with arguments built from a format whose %s stand for the root folder.
+    // Runs the tag with its argument text, ROOT standing for the test's folder; the thrown code or 0.
     int Run(TagHandler handler, const std::string& arguments)
     {
         CString text = arguments.c_str();
@@ -131,13 +131,13 @@ using Texts = std::vector<std::string>;
 TEST_F(FileTagsTest, CopyMoveAndDeleteFilesWithWildcards)
 {
     EXPECT_EQ(Run(ExecFileCopy, R"(("ROOT\src\*.txt", "ROOT\copy", 1, 0))"), 0);
-    EXPECT_EQ(ReadFile(P("copy\\a.txt")), "a");
-    EXPECT_EQ(ReadFile(P("copy\\b.txt")), "b");
+    EXPECT_EQ(ReadBytes(P("copy\\a.txt")), "a");
+    EXPECT_EQ(ReadBytes(P("copy\\b.txt")), "b");
     EXPECT_FALSE(Exists(P("copy\\c.log")));
 
     EXPECT_EQ(Run(ExecFileMove, R"(( "ROOT\src\*.txt" ,"ROOT\moved",0,0 ))"), 0);
-    EXPECT_EQ(ReadFile(P("moved\\a.txt")), "a");
-    EXPECT_EQ(ReadFile(P("moved\\b.txt")), "b");
+    EXPECT_EQ(ReadBytes(P("moved\\a.txt")), "a");
+    EXPECT_EQ(ReadBytes(P("moved\\b.txt")), "b");
     EXPECT_FALSE(Exists(P("src\\a.txt")));
     EXPECT_TRUE(Exists(P("src\\c.log")));
 
@@ -150,9 +150,9 @@ TEST_F(FileTagsTest, CopyMoveAndDeleteFilesWithWildcards)
 TEST_F(FileTagsTest, CopyMoveAndDeleteFolders)
 {
     EXPECT_EQ(Run(ExecFldCopy, R"(("ROOT\src", "ROOT\copy", 0, 0))"), 0);
-    EXPECT_EQ(ReadFile(P("copy\\c.log")), "c");
+    EXPECT_EQ(ReadBytes(P("copy\\c.log")), "c");
     EXPECT_EQ(Run(ExecFldMove, R"(("ROOT\copy", "ROOT\moved", 0, 0))"), 0);
-    EXPECT_EQ(ReadFile(P("moved\\c.log")), "c");
+    EXPECT_EQ(ReadBytes(P("moved\\c.log")), "c");
     EXPECT_FALSE(Exists(P("copy")));
     EXPECT_EQ(Run(ExecFldDel, R"(("ROOT\mov*", 0))"), 0);   // a wildcard is passed to the shell
     EXPECT_FALSE(Exists(P("moved")));
@@ -200,12 +200,12 @@ TEST_F(FileTagsTest, ShellFailuresShowTheTagMessage)
 TEST_F(FileTagsTest, FileCreate)
 {
     EXPECT_EQ(Run(ExecFileCreate, R"(("ROOT\new.txt", 0))"), 0);
-    EXPECT_EQ(ReadFile(P("new.txt")), "");
+    EXPECT_EQ(ReadBytes(P("new.txt")), "");
     EXPECT_EQ(Messages(), Texts());
 
     g_answer = IDNO;
     EXPECT_EQ(Run(ExecFileCreate, R"(("ROOT\src\a.txt", 0))"), 0);
-    EXPECT_EQ(ReadFile(P("src\\a.txt")), "a");
+    EXPECT_EQ(ReadBytes(P("src\\a.txt")), "a");
     const std::string path(P("src\\a.txt"));
     EXPECT_EQ(Messages(), (Texts{"File " + path + " already exists. Overwrite ?", "Error creating " + path + ". Code 80 "}));
     EXPECT_EQ(g_prompted[0].type, static_cast<UINT>(MB_YESNO));
@@ -213,7 +213,7 @@ TEST_F(FileTagsTest, FileCreate)
     g_prompted.clear();
     g_answer = IDYES;
     EXPECT_EQ(Run(ExecFileCreate, R"(("ROOT\src\a.txt", 0))"), 0);
-    EXPECT_EQ(ReadFile(P("src\\a.txt")), "");
+    EXPECT_EQ(ReadBytes(P("src\\a.txt")), "");
     EXPECT_EQ(Messages().size(), 1u);
 
     g_prompted.clear();
@@ -244,12 +244,12 @@ TEST_F(FileTagsTest, FolderCreateLeavesTheUsersFilesAlone)
 {
     const CString userFile = m_temp + "ORBDirFile.tmp";
     const bool hadOne = Exists(userFile);
-    const std::string before = hadOne ? ReadFile(userFile) : "the user's own";
+    const std::string before = hadOne ? ReadBytes(userFile) : "the user's own";
     if (!hadOne)
-        WriteFile(userFile, before);
+        WriteBytes(userFile, before);
     EXPECT_EQ(Run(ExecFldCreate, R"(("ROOT\x\y", 0))"), 0);
     EXPECT_TRUE(Exists(P("x\\y")));
-    EXPECT_EQ(ReadFile(userFile), before);
+    EXPECT_EQ(ReadBytes(userFile), before);
     if (!hadOne)
         DeleteFileA(userFile);
 }
