@@ -26,10 +26,19 @@ orb_wine_prefix() {
     return 0
 }
 
+# Caption buttons are drawn with Marlett, which the prefix does not get by itself.
+orb_wine_fonts() {
+    local fonts="$WINEPREFIX/drive_c/windows/Fonts"
+    [ -f /usr/share/wine/fonts/marlett.ttf ] && [ -d "$fonts" ] && [ ! -f "$fonts/marlett.ttf" ] &&
+        cp /usr/share/wine/fonts/marlett.ttf "$fonts/"
+    return 0
+}
+
 orb_reg() { "$ORB_WINE" reg add "$@" /f >/dev/null 2>&1; }
 
 orb_wine_configure() {
     local user_dir
+    orb_wine_fonts
     for user_dir in "$WINEPREFIX/drive_c/users/"*/; do
         for f in Desktop Documents Downloads Music Pictures Videos; do
             if [ -L "$user_dir$f" ]; then rm -f "$user_dir$f"; mkdir -p "$user_dir$f"; fi

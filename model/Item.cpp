@@ -1,0 +1,265 @@
+#include "model/Item.h"
+
+#include "engine/TagTables.h"
+#include "fw/CArchive.h"
+#include "fw/CArchiveException.h"
+#include "fw/CFile.h"
+#include "model/ItemRegistries.h"
+#include "model/MouseActiveItem.h"
+#include "model/RecordTime.h"
+#include "model/ScheduleItem.h"
+#include "model/Scramble.h"
+
+#include <algorithm>
+#include <memory>
+
+IMPLEMENT_SERIAL(CItem, CObject, 1)
+
+namespace {
+
+CString DefaultIconFile()
+{
+    char folder[MAX_PATH] = {};
+    const UINT length = GetSystemDirectoryA(folder, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH)
+        return "shell32.dll";
+    return CString(folder) + "\\shell32.dll";
+}
+
+[[noreturn]] void ThrowDamaged(CArchive& ar)
+{
+    CFile* file = ar.GetFile();
+    throw CArchiveException(CArchiveException::badIndex, file ? file->GetFilePath() : CString());
+}
+
+// A count the data cannot hold marks a damaged record; checking it up front keeps a corrupt
+// count from reading the following records as tasks.
+void CheckTaskCount(CArchive& ar, int count)
+{
+    if (count < 0)
+        ThrowDamaged(ar);
+    CFile* file = ar.GetFile();
+    const ULONGLONG available = file ? file->GetLength() : 0;
+    if (static_cast<ULONGLONG>(count) * CScheduleItem::kMinRecordSize > available)
+        ThrowDamaged(ar);
+}
+
+}  // namespace
+
+CItem::CItem()
+    : m_created(CTime::GetCurrentTime()),
+      m_modified(m_created),
+      m_iconFile(DefaultIconFile())
+{
+}
+
+CItem::~CItem()
+{
+    RemoveFromTextShortcutMap(this);
+    DeleteTasks();
+    delete m_mouseActivation;
+    if (m_smallIcon)
+        DestroyIcon(m_smallIcon);
+    if (m_largeIcon)
+        DestroyIcon(m_largeIcon);
+}
+
+void CItem::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        StoreRecord(ar);
+        return;
+    }
+    LoadRecord(ar);
+    if (!m_isTemplate)
+        EnterTextShortcutMap();
+}
+
+void CItem::SerializeTemplate(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        StoreRecord(ar);
+        return;
+    }
+    LoadRecord(ar);
+    m_isTemplate = 1;
+}
+
+void CItem::StoreRecord(CArchive& ar) const
+{
+    ar << m_textShortcut << m_name << m_description << m_macro << m_keyShortcut << m_iconFile
+       << m_iconIndex << m_autoExpand << m_passTextThroughClipboard << m_canBePartOfWord
+       << m_deactivated << m_runInSeparateProcess << m_isTemplate << m_runAtStartup
+       << m_playbackSpeed << m_repeatCount << m_showInTray << m_passwordEnabled
+       << ScrambleText(m_password);
+    StoreRecordTime(ar, m_created);
+    StoreRecordTime(ar, m_modified);
+    ar << static_cast<int>(m_tasks.size());
+    for (CScheduleItem* task : m_tasks)
+        task->Serialize(ar);
+    ar << (m_mouseActivation ? 1 : 0);
+    if (m_mouseActivation)
+        m_mouseActivation->Serialize(ar);
+}
+
+void CItem::LoadRecord(CArchive& ar)
+{
+    // The record replaces the item's shortcut: until it is read whole the item is filed nowhere.
+    RemoveFromTextShortcutMap(this);
+    ar >> m_textShortcut >> m_name >> m_description >> m_macro >> m_keyShortcut >> m_iconFile
+       >> m_iconIndex >> m_autoExpand >> m_passTextThroughClipboard >> m_canBePartOfWord
+       >> m_deactivated >> m_runInSeparateProcess >> m_isTemplate >> m_runAtStartup
+       >> m_playbackSpeed >> m_repeatCount >> m_showInTray >> m_passwordEnabled >> m_password;
+    m_macro.Replace("<execappexe>", "<open>");
+    m_password = UnscrambleText(m_password);
+    ar >> m_created >> m_modified;
+    LoadTasks(ar);
+    LoadMouseActivation(ar);
+}
+
+void CItem::LoadTasks(CArchive& ar)
+{
+    int count = 0;
+    ar >> count;
+    CheckTaskCount(ar, count);
+    std::vector<std::unique_ptr<CScheduleItem>> tasks;
+    for (int i = 0; i < count; ++i) {
+        auto task = std::make_unique<CScheduleItem>();
+        task->m_item = this;
+        task->Serialize(ar);
+        tasks.push_back(std::move(task));
+    }
+    DeleteTasks();
+    for (auto& task : tasks)
+        AddTask(task.release());
+}
+
+void CItem::LoadMouseActivation(CArchive& ar)
+{
+    int present = 0;
+    ar >> present;
+    std::unique_ptr<CMouseActiveItem> activation;
+    if (present) {
+        activation = std::make_unique<CMouseActiveItem>();
+        activation->Serialize(ar);
+    }
+    delete m_mouseActivation;
+    m_mouseActivation = activation.release();
+}
+
+void CItem::SetTextShortcut(const CString& text)
+{
+    RemoveFromTextShortcutMap(this);
+    m_textShortcut = text;
+    if (!m_isTemplate)
+        EnterTextShortcutMap();
+}
+
+void CItem::SetTemplate(int isTemplate)
+{
+    if ((m_isTemplate != 0) == (isTemplate != 0))
+        return;
+    m_isTemplate = isTemplate;
+    if (m_isTemplate)
+        RemoveFromTextShortcutMap(this);
+    else
+        EnterTextShortcutMap();
+}
+
+void CItem::EnterTextShortcutMap()
+{
+    AddToTextShortcutMap(this, m_textShortcut);
+}
+
+void CItem::MarkInTextShortcutMap(const CString& key)
+{
+    m_inTextShortcutMap = true;
+    m_textShortcutMapKey = key;
+}
+
+void CItem::MarkOutOfTextShortcutMap()
+{
+    m_inTextShortcutMap = false;
+    m_textShortcutMapKey.Empty();
+}
+
+void CItem::CopyFrom(const CItem& other)
+{
+    if (&other == this)
+        return;
+    m_textShortcut = other.m_textShortcut;
+    m_keyShortcut = other.m_keyShortcut;
+    m_password = other.m_password;
+    m_passwordEnabled = other.m_passwordEnabled;
+    m_created = other.m_created;
+    m_modified = other.m_modified;
+    m_name = other.m_name;
+    m_description = other.m_description;
+    m_macro = other.m_macro;
+    m_iconFile = other.m_iconFile;
+    m_iconIndex = other.m_iconIndex;
+    m_autoExpand = other.m_autoExpand;
+    m_passTextThroughClipboard = other.m_passTextThroughClipboard;
+    m_canBePartOfWord = other.m_canBePartOfWord;
+    m_deactivated = other.m_deactivated;
+    m_runInSeparateProcess = other.m_runInSeparateProcess;
+    m_isTemplate = other.m_isTemplate;
+    m_runAtStartup = other.m_runAtStartup;
+    m_playbackSpeed = other.m_playbackSpeed;
+    m_repeatCount = other.m_repeatCount;
+    m_showInTray = other.m_showInTray;
+    DeleteTasks();
+    for (const CScheduleItem* task : other.m_tasks) {
+        auto copy = new CScheduleItem;
+        copy->CopyFrom(*task);
+        copy->m_item = this;
+        AddTask(copy);
+    }
+    delete m_mouseActivation;
+    m_mouseActivation = nullptr;
+    if (other.m_mouseActivation) {
+        m_mouseActivation = new CMouseActiveItem;
+        m_mouseActivation->CopyFrom(*other.m_mouseActivation);
+    }
+}
+
+void CItem::AddTask(CScheduleItem* task)
+{
+    if (!task)
+        return;
+    m_tasks.push_back(task);
+    m_taskCount = static_cast<int>(m_tasks.size());
+}
+
+BOOL CItem::RemoveTask(CScheduleItem*& task)
+{
+    if (!task)
+        return FALSE;
+    auto found = std::find(m_tasks.begin(), m_tasks.end(), task);
+    if (found == m_tasks.end())
+        return FALSE;
+    m_tasks.erase(found);
+    m_taskCount = static_cast<int>(m_tasks.size());
+    delete task;
+    task = nullptr;
+    return TRUE;
+}
+
+void CItem::DeleteTasks()
+{
+    for (CScheduleItem* task : m_tasks)
+        delete task;
+    m_tasks.clear();
+    m_taskCount = 0;
+}
+
+int CItem::ShouldPassTextThroughClipboard()
+{
+    if (this != DefaultItem || !m_passTextThroughClipboard)
+        return m_passTextThroughClipboard;
+    // The default item's macro is typed into any application: a command tag in it rules
+    // pasting out, and the decision sticks for the rest of the run.
+    if (FindFirstCommandTag(m_macro, m_macro.GetLength()))
+        m_passTextThroughClipboard = 0;
+    return m_passTextThroughClipboard;
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The program-wide item registries.
+//
+// GlobalItemList     every item of every open document, in order of arrival
+// ItemTemplateList   the template items of "templates.ujt"
+// FoundItemList      the items found by the last search of the matcher or a finder; every user
+//                    empties it after use
+// g_gestureCandidates items whose mouse activation matches the gesture in progress
+// TextShortcutMap    text shortcut (case-sensitive) to the items filed under it, templates excepted
+// DefaultItem        the item built from the DefItem_ settings; in no folder and no document
+//
+// They live here rather than in the application object so that the model and the engine can reach
+// them without the user-interface layer; none of them owns its items.
+
+#include "fw/CString.h"
+#include "model/ItemList.h"
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class CItem;
+
+extern ItemList GlobalItemList;
+extern ItemList ItemTemplateList;
+extern ItemList FoundItemList;
+extern ItemList g_gestureCandidates;
+extern CItem* DefaultItem;
+
+// The items filed under one text, in the order they were filed; an item appears once at most.
+using TextShortcutList = std::vector<CItem*>;
+
+// Text shortcut to items. The map remembers the text each item was filed under (and tells the item,
+// CItem::MarkInTextShortcutMap), so taking an item out never depends on what its text says by then.
+class TextShortcutRegistry {
+public:
+    // AddToTextShortcutMap results.
+    enum { Added = 0, NullItem = 1, NoMemory = 2 };
+
+    int Add(CItem* item, const CString& text);
+    BOOL Remove(CItem* item);
+    void RemoveAll();
+
+    // The items filed under exactly this text, or null. The pointer stays valid until the next change.
+    const TextShortcutList* Lookup(std::string_view text) const;
+    // The text the item is filed under; FALSE when it is in no list.
+    BOOL GetKey(const CItem* item, CString& text) const;
+    bool Contains(const CItem* item) const { return m_keyOf.count(item) != 0; }
+
+    int GetCount() const { return static_cast<int>(m_lists.size()); }
+    bool IsEmpty() const { return m_lists.empty(); }
+    // The length of the longest text filed (0 when empty): no longer tail of typed text can match.
+    int GetLongestKey() const;
+
+private:
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    void DropHalfFiled(CItem* item, const CString& text);
+    void CountKeyLength(size_t length, int delta);
+
+    std::unordered_map<std::string, TextShortcutList, KeyHash, std::equal_to<>> m_lists;
+    std::unordered_map<const CItem*, std::string> m_keyOf;
+    std::vector<int> m_keysOfLength;   // index: key length; value: number of keys that long
+};
+
+extern TextShortcutRegistry TextShortcutMap;
+
+// Files the item under text, after taking it out of the list it was in: 0 done, 1 null item,
+// 2 no memory (the item is then in no list).
+int AddToTextShortcutMap(CItem* item, const CString& text);
+// Takes the item out of its list, dropping the text when its list empties; FALSE when it was in none.
+BOOL RemoveFromTextShortcutMap(CItem* item);
+// The items filed under exactly this text, or null.
+const TextShortcutList* LookupTextShortcut(const CString& text);
