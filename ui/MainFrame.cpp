@@ -53,11 +53,6 @@ const UINT kStatusIndicators[] = {0, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_IND
 constexpr char kPauseHotkeyAtomName[] = "FileType2App";
 constexpr UINT kPauseHotkeyKey = 0x50;   // P, with Ctrl+Alt+Shift
 
-int FrameAppState()
-{
-    return g_appState;
-}
-
 } // namespace
 
 CMainFrame::CMainFrame()
@@ -135,7 +130,6 @@ int CMainFrame::OnCreate(LPCREATESTRUCTA cs)
     m_nextClipboardViewer = SetClipboardViewer(m_hWnd);
     BuildTagMaps();
     g_mainFrame.window = m_hWnd;
-    g_mainFrame.getAppState = &FrameAppState;
 
     if (!InstallHook())
         return -1;

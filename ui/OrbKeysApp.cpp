@@ -3,6 +3,7 @@
 #include "engine/EngineGlobals.h"
 #include "engine/HookLibrary.h"
 #include "engine/MacroPlayer.h"
+#include "engine/OsVersion.h"
 #include "engine/Seams.h"
 #include "fw/CDocTemplate.h"
 #include "fw/CDocument.h"
@@ -183,7 +184,7 @@ BOOL COrbKeysApp::InitInstance()
         EnableShellOpen();
     }
 
-    g_osVersion = DetectOsVersion();
+    g_osVersion = GetOsVersion();
     if (!IsHookLibraryLoaded())
         LoadHookLibrary();
     auto* frame = new CMainFrame;
