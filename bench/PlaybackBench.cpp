@@ -86,7 +86,6 @@ bool StartTarget(Target& target)
     if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                         &target.process))
         return false;
-    WaitForInputIdle(target.process.hProcess, 10000);
     for (int i = 0; i < 200 && !target.edit; ++i) {
         Sleep(50);
         target.window = FindWindowA(kTargetClass, nullptr);
@@ -193,11 +192,11 @@ void Print(const char* name, const Result& result, const std::string& text)
 
 } // namespace
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
+int main(int argc, char** argv)
 {
-    if (__argc > 1 && strcmp(__argv[1], "--target") == 0)
-        return RunTarget(instance);
-    int count = __argc > 1 ? atoi(__argv[1]) : 10000;
+    if (argc > 1 && strcmp(argv[1], "--target") == 0)
+        return RunTarget(GetModuleHandleA(nullptr));
+    int count = argc > 1 ? atoi(argv[1]) : 10000;
     std::string text = BenchText(count > 0 ? count : 10000);
 
     Target target;
