@@ -2,8 +2,8 @@
 // another process, next to a bare SendInput loop typing the same text into the same control in the
 // same run. The ratio of the two rates is the figure (the goal: at least 0.8), with no character lost.
 //
-//   playback_bench.exe [characters]      (default 10000)
-//   playback_bench.exe --target          (the window typed into; started by the benchmark itself)
+//   PlaybackBench.exe [characters]      (default 10000)
+//   PlaybackBench.exe --target          (the window typed into; started by the benchmark itself)
 #include "engine/AppState.h"
 #include "engine/MacroPlayer.h"
 #include "engine/TagTables.h"

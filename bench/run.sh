@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds and runs the benchmarks under Wine in a throwaway prefix; arguments go to playback_bench.
+# Builds and runs the benchmarks under Wine in a throwaway prefix; arguments go to PlaybackBench.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ORB_BUILD_DIR:-$root/build}
@@ -12,4 +12,4 @@ orb_display
 orb_wine_prefix "$scratch"
 wineserver -p
 "$ORB_WINE" cmd /c exit >/dev/null 2>&1 </dev/null || true
-"$ORB_WINE" "$build/bin/playback_bench.exe" "$@" | cat
+"$ORB_WINE" "$build/bin/PlaybackBench.exe" "$@" | cat
