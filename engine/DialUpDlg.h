@@ -9,8 +9,8 @@
 #include <windows.h>
 #include <ras.h>
 
-// Posted to g_dialWindow by the dial notifier: wParam the connection state, lParam the error.
-const UINT WM_RASDIALEVENT = 0xCCCD;
+// The dial notifier posts WM_RASDIALEVENT (0xCCCD, from <ras.h>) to g_dialWindow: wParam the
+// connection state, lParam the error.
 
 // The Calling dialog while it dials; null otherwise (the notifier then drops events).
 extern HWND g_dialWindow;

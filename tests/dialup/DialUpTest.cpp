@@ -7,6 +7,8 @@
 #include "engine/TagExecutors.h"
 #include "engine/TagTokenizer.h"
 
+#include <raserror.h>
+
 #include <gtest/gtest.h>
 
 #include <functional>
