@@ -37,6 +37,14 @@ class MainWindowStartsAndEnds(unittest.TestCase):
             window = wait_until(find_main_window, timeout=60)
             self.assertIsNotNone(window, "the main window did not appear")
             self.assertIn("ThisInstance", wait_until(lambda: reg_query("Settings"), timeout=10))
+
+            # A second start hands its command line over and ends at once, saving nothing.
+            second = WineProgram(os.path.join(BIN_DIR, "ORBKeys.exe"), "handed-over.ujd")
+            self.assertEqual(0, second.process.wait(30))
+            settings = reg_query("Settings")
+            self.assertIn("handed-over.ujd", settings)
+            self.assertNotIn("LastDirectory", settings)
+            self.assertEqual([window], xdotool("search", "--name", "^ORB Keys$").stdout.split())
             shot = os.path.join(BIN_DIR, "..", "frame-main-window.png")
             subprocess.run(["import", "-window", "root", shot], capture_output=True)
 
