@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class CItem;
@@ -104,4 +105,7 @@ private:
     void DropIfEmpty(ItemBucket* bucket);
 
     std::map<std::string, std::unique_ptr<ItemBucket>> m_buckets;
+    // An item may point at a bucket of another document's index (or one long gone): only these
+    // addresses are ever followed.
+    std::unordered_set<const ItemBucket*> m_owned;
 };

@@ -1,0 +1,58 @@
+#pragma once
+// The macro player and the keystroke output that the matcher, the tag executors and the recorder
+// share: typing, key tags, releases, the program-wide waits and the thread of a separate-process item.
+
+#include "engine/KeyboardInputArray.h"
+
+#include <windows.h>
+
+#include <atomic>
+
+class CItem;
+struct KeyEntry;
+
+// Posted to the main window when the thread of a separate-process item has ended; the window
+// procedure answers it with OnPlaybackThreadEnded().
+#define WM_PLAYBACK_THREAD_ENDED 0x0510
+
+// Playbacks nested by <run>, <extmacro>, <actwin> and QuickLists; one more is an executor error.
+constexpr int kMaxPlaybackDepth = 32;
+// Thrown (as an int, like the tokenizer's codes) by a playback nested deeper than that.
+constexpr int kErrorPlaybackTooDeep = 32;
+
+// Plays the item's macro into target (null: the recorder's pending window, else the foreground
+// window). The caller sets state 4 first; in state 1 nothing is typed.
+void PlayMacro(CItem* item, int eraseAbbreviation, HWND target);
+bool IsPlaybackRunning();  // on any thread
+
+// Backspaces over the typed abbreviation (and the expand-after character unless auto-expand).
+void EraseAbbreviation(const CItem* item);
+// TRUE when none of the tag texts of the syntax table occurs in the macro.
+BOOL HasNoCommandTags(const CItem* item);
+
+// One key event (low byte of vk), then two dispatch rounds of pending messages.
+void SendKeyEvent(WORD vk, DWORD flags, ULONG_PTR extraInfo = 0);
+// One character on the keyboard layout of the application in front.
+void TypeChar(char ch);
+void TypeText(const char* buffer, int length);
+// <shift>, <ctrl> and <alt> toggle; every other key is pressed and released.
+void PressKeyTag(KeyEntry& entry);
+// Releases the modifiers that <shift>, <ctrl> and <alt> hold and clears their marks.
+void ReleaseHeldKeys();
+// Releases the keys of a key shortcut that fired (HotkeyCode), then waits 50 ms.
+void ReleaseHotkeyKeys(DWORD hotkeyCode);
+
+// Waits with pending messages of the calling thread dispatched; a negative duration waits nothing.
+void WaitWithPump(int milliseconds);
+// While a wait state is set: dispatches messages until flag is nonzero or the time-out passes, then
+// clears g_waitState. True when the flag ended the wait.
+bool WaitForContinue(const std::atomic<int>& flag, DWORD milliseconds);
+// Takes and dispatches one pending message of the calling thread; false when there was none.
+bool PumpOneMessage();
+
+// Plays a separate-process item on a thread of its own. The caller leaves the state at 4: the
+// thread's end, handed to the main window, sets state 1 and ends the expanding mode.
+bool StartPlayMacroThread(CItem* item);
+DWORD WINAPI PlayMacroThreadProc(LPVOID item);
+void OnPlaybackThreadEnded();
+bool IsPlaybackThreadRunning();

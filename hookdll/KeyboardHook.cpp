@@ -1,0 +1,109 @@
+#include "hookdll/KeyboardHook.h"
+
+#include "hookdll/HookProtocol.h"
+#include "hookdll/HookState.h"
+
+namespace {
+
+// Only the hook thread touches it. A low-level hook runs before the system's key state changes,
+// so the system's own state cannot tell which modifiers are down with the current key.
+BYTE s_keyState[256];
+
+bool IsDown(int vk)
+{
+    return (s_keyState[vk] & 0x80) != 0;
+}
+
+void SetKey(int vk, bool down)
+{
+    s_keyState[vk] = down ? (s_keyState[vk] | 0x80) : (s_keyState[vk] & ~0x80);
+}
+
+struct SidePair {
+    int generic, left, right;
+};
+constexpr SidePair kSidePairs[] = {
+    {VK_SHIFT, VK_LSHIFT, VK_RSHIFT}, {VK_CONTROL, VK_LCONTROL, VK_RCONTROL}, {VK_MENU, VK_LMENU, VK_RMENU}};
+
+void UpdateKeyState(DWORD vk, bool up)
+{
+    if (vk > 0xFF)
+        return;
+    if (!up && !IsDown(vk))
+        s_keyState[vk] ^= 0x01;  // toggle bit, as Caps Lock shows it
+    SetKey(vk, !up);
+    // The left and right keys also move their generic key, as the system's key state does.
+    for (const SidePair& pair : kSidePairs) {
+        if (static_cast<int>(vk) == pair.left || static_cast<int>(vk) == pair.right)
+            SetKey(pair.generic, IsDown(pair.left) || IsDown(pair.right));
+    }
+    int modifiers = 0;
+    if (IsDown(VK_SHIFT))
+        modifiers |= HookShiftBit;
+    if (IsDown(VK_CONTROL))
+        modifiers |= HookCtrlBit;
+    if (IsDown(VK_MENU))
+        modifiers |= HookAltBit;
+    g_hook.modifiers = modifiers;
+}
+
+// The keystroke flags of a WM_KEYDOWN/WM_KEYUP lParam: repeat count 1, scan code, extended (bit
+// 24), context (29), previous state (30), release (31).
+LPARAM KeystrokeFlags(const KBDLLHOOKSTRUCT& info, bool up, bool wasDown)
+{
+    LPARAM flags = 1 | (static_cast<LPARAM>(info.scanCode & 0xFF) << 16);
+    if (info.flags & LLKHF_EXTENDED)
+        flags |= LPARAM(1) << 24;
+    if (info.flags & LLKHF_ALTDOWN)
+        flags |= LPARAM(1) << 29;
+    if (wasDown)
+        flags |= LPARAM(1) << 30;
+    if (up)
+        flags |= (LPARAM(1) << 30) | (LPARAM(1) << 31);
+    return flags;
+}
+
+bool IsOwnInput(ULONG_PTR extraInfo, DWORD flags)
+{
+    return extraInfo == kOrbInputTag || (g_hook.expanding && (flags & LLKHF_INJECTED));
+}
+
+// True when the main window answers nonzero: the key is swallowed.
+bool DeliverKey(DWORD vk, LPARAM flags)
+{
+    HWND window = g_hook.mainWindow;
+    DWORD_PTR reply = 0;
+    g_hook.hookCode = HC_ACTION;
+    LRESULT sent = SendMessageTimeoutA(window, g_hook.keybEventMessage, vk, flags,
+                                       SMTO_BLOCK | SMTO_ABORTIFHUNG, kKeyReplyTimeout, &reply);
+    return sent && reply != 0;
+}
+
+} // namespace
+
+void ResetKeyState()
+{
+    for (BYTE& key : s_keyState)
+        key = 0;
+    g_hook.modifiers = 0;
+}
+
+LRESULT CALLBACK KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code != HC_ACTION)
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    const auto& info = *reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
+    // Unicode key-ups lack the up flag in the hook data: the message tells.
+    bool up = wParam == WM_KEYUP || wParam == WM_SYSKEYUP;
+    bool wasDown = info.vkCode <= 0xFF && IsDown(info.vkCode);
+    UpdateKeyState(info.vkCode, up);
+
+    if (IsOwnInput(info.dwExtraInfo, info.flags))
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    NoteUserInput();
+    if (!g_hook.enabled || !g_hook.mainWindow || (up && !g_hook.recording))
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    if (DeliverKey(info.vkCode, KeystrokeFlags(info, up, wasDown)))
+        return 1;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}

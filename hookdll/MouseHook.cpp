@@ -1,0 +1,62 @@
+#include "hookdll/MouseHook.h"
+
+#include "hookdll/HookProtocol.h"
+#include "hookdll/HookState.h"
+
+namespace {
+
+// Hook thread only.
+bool s_leftDown, s_rightDown, s_middleDown;
+
+void TrackButtons(WPARAM message)
+{
+    switch (message) {
+    case WM_LBUTTONDOWN: s_leftDown = true; break;
+    case WM_LBUTTONUP: s_leftDown = false; break;
+    case WM_RBUTTONDOWN: s_rightDown = true; break;
+    case WM_RBUTTONUP: s_rightDown = false; break;
+    case WM_MBUTTONDOWN: s_middleDown = true; break;
+    case WM_MBUTTONUP: s_middleDown = false; break;
+    }
+}
+
+// Moves matter to a recording, and to a gesture made with a button that takes part in mouse
+// activation; sending every move otherwise would only load the main window.
+bool WantsMove()
+{
+    if (g_hook.recording)
+        return true;
+    if (!g_hook.mouseActivation)
+        return false;
+    bool buttonHeld = s_leftDown || (g_hook.rightButtonMA && s_rightDown) || (g_hook.middleButtonMA && s_middleDown);
+    return buttonHeld || g_hook.gestureUnderWay;
+}
+
+bool IsOwnInput(const MSLLHOOKSTRUCT& info)
+{
+    return info.dwExtraInfo == kOrbInputTag || (g_hook.expanding && (info.flags & LLMHF_INJECTED));
+}
+
+} // namespace
+
+void ResetMouseState()
+{
+    s_leftDown = s_rightDown = s_middleDown = false;
+}
+
+LRESULT CALLBACK MouseHookProc(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code != HC_ACTION)
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    const auto& info = *reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam);
+    TrackButtons(wParam);
+    if (IsOwnInput(info))
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    NoteUserInput();
+    HWND window = g_hook.mainWindow;
+    if (g_hook.enabled && window && (wParam != WM_MOUSEMOVE || WantsMove())) {
+        // Posted, not sent: the pointer must never wait for the main window.
+        PostMessageA(window, g_hook.mouseEventMessage, wParam, 0);
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
