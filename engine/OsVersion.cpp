@@ -1,7 +1,5 @@
 #include "engine/OsVersion.h"
 
-int g_osVersion = -1;
-
 int OsVersionCode(DWORD platformId, DWORD major, DWORD minor)
 {
     if (platformId == VER_PLATFORM_WIN32_WINDOWS) {

@@ -3,7 +3,7 @@
 #include <windows.h>
 
 // 0 Windows 95, 1 Windows 98, 2 Windows Me, 3 NT 4 or older, 4 Windows 2000, 5 Windows XP,
-// -1 anything else. Set once at start-up from GetOsVersion.
+// -1 anything else. Defined with the engine globals (engine/EngineGlobals.cpp).
 extern int g_osVersion;
 
 int OsVersionCode(DWORD platformId, DWORD major, DWORD minor);

@@ -1,0 +1,92 @@
+#pragma once
+// Routing of the hook library's events: the decisions behind CMainFrame::WindowProc and the three
+// hook handlers (OnHookKeyEvent, OnHookMouseEvent, OnHookShellEvent), as plain functions over the
+// state, and the handlers' own program-wide state. The frame members (HookEventRoutingFrame.cpp)
+// read the keyboard, call these and carry out what they decide.
+
+#include "engine/TagTables.h"
+#include "fw/CString.h"
+
+#include <windows.h>
+
+#include <optional>
+#include <span>
+
+// Alt+numeric-keypad composition, kept across key events.
+extern int g_asciiCode;    // code so far, kept modulo 256
+extern int g_asciiDigits;  // digits so far
+extern int g_asciiOem;     // 1: codes above 126 are code page 437 codes, mapped to ANSI
+// A clipboard change was seen while a clipboard-set wait is pending.
+extern int g_clipboardSetSeen;
+
+// Keystroke flags of "OrbKeybEvent" (lParam).
+inline constexpr LPARAM kKeyFlagExtended = 1 << 24;
+inline constexpr LPARAM kKeyFlagRelease = LPARAM(1) << 31;
+// The numeric keypad's Enter as a key of its own.
+inline constexpr UINT kKeypadEnter = 0x10D;
+
+// Modifier flags of a HotkeyCode (high 16 bits) and of the hook's keyboard state.
+enum KeyModifierBits : int {
+    ModShift = 1,
+    ModCtrl = 2,
+    ModAlt = 4,
+};
+
+UINT EffectiveKey(UINT vk, LPARAM flags);
+
+// The HotkeyCode of the key with the modifiers held (bits of KeyModifierBits).
+DWORD PressedKeyCode(UINT vk, LPARAM flags, int modifiers);
+
+// ExpandAfterPressing: 0 Space, 1 Tab, 2 ".", 3 ",", 4 ";" (the last three by the character typed).
+bool IsExpandAfterKey(int expandAfterSetting, UINT vk, int charCount, char firstChar);
+
+enum class KeyRoute { None, Matcher, Halt, Recorder };
+KeyRoute RouteKeyByState(int appState);
+
+enum class KeyWaitOutcome {
+    None,          // no wait is served by this key
+    Satisfied,     // the wait's condition was met
+    EnterSwallowed,  // <pause> continues; the Enter goes nowhere else
+    OtherKeyInPause, // a printable key during <pause>: the continue flag is cleared, the key goes on
+};
+
+// The waits served by a key event: <pause>'s Enter and <waitfor>'s key tags, characters and key
+// texts (keyText: the key's shortcut text with its modifiers; keyNames: the key tags, as <name>).
+KeyWaitOutcome DecideKeyWait(int waitState, bool continueSet, const CString& waitText, UINT vk, LPARAM flags,
+                             int charCount, char firstChar, const CString& keyText, std::span<const KeyEntry> keyNames);
+
+// Alt+keypad: the digit a key stands for (the keypad's navigation keys count with Num Lock off),
+// or -1.
+int KeypadDigit(UINT vk, LPARAM flags, bool numLockOn);
+
+struct AltKeypadState {
+    int code = 0;
+    int digits = 0;
+    int oem = 1;
+};
+
+// One key event for the composition; the value to hand to SetAsciiCode (-1: composition reset),
+// or nothing when the event is ignored (a key press while recording).
+std::optional<int> StepAltKeypad(AltKeypadState& state, UINT vk, LPARAM flags, int modifiers, bool numLockOn,
+                                 bool recording);
+
+// Code page 437 to ANSI for the composed codes 127 to 255.
+int OemToAnsi(int code);
+
+// Mouse events
+bool ClickSatisfiesWait(int waitState, UINT mouseMessage);
+enum class MouseRoute { None, Gesture, GestureQuickList, Recorder };
+MouseRoute RouteMouseByState(int appState, bool activated, bool recordMouse, int waitState);
+bool IsButtonPress(UINT mouseMessage);
+bool IsButtonRelease(UINT mouseMessage);
+
+// Shell events (kinds of HookShellCode)
+bool ShellEventSatisfiesWait(int kind, int waitState, bool titleMatches);
+
+// A clipboard change seen during a clipboard-set wait ends it at the next message, unless the right
+// Ctrl key was the last Ctrl event.
+bool ClipboardSetWaitDone(int waitState, bool setSeen, bool rightCtrl);
+
+// The Window menu's entries.
+inline constexpr UINT kFirstWindowMenuCommand = 1802;
+inline constexpr UINT kLastWindowMenuCommand = 1900;
