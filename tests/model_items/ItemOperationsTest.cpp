@@ -138,7 +138,7 @@ TEST(Scramble, RoundTripsKeepingLengthAndFirstByte)
         EXPECT_EQ(scrambled[0], text[0]);
         EXPECT_EQ(UnscrambleText(scrambled), text);
     }
-    EXPECT_EQ(ScrambleText("\x07\x07"), CString("\x07\x00", 2));   // a zero byte stays in the text
+    EXPECT_EQ(ScrambleText("\x01\x01"), CString("\x01\x00", 2));   // a zero byte stays in the text
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ void AppendTask(RecordBytes& bytes, const std::string& name, int kind)
         .Int(0).Int(RepeatDays).Int(3).Int(19).Int(kLastRun);
 }
 
-// An item with two tasks, a mouse activation and the password "abc" (scrambled "a[U": each byte
-// moved down by seven times its position).
+// An item with two tasks, a mouse activation and the password "abc" (scrambled "aaa": each byte
+// moved down by its position).
 std::string ItemFixture()
 {
     RecordBytes bytes;
@@ -37,7 +37,7 @@ std::string ItemFixture()
         .Str("C:\\icons.dll").Int(4)
         .Int(1).Int(0).Int(1).Int(0).Int(1).Int(0).Int(1)        // auto-expand .. run at start
         .Int(PlaybackFiveTimes).Int(3).Int(1).Int(1)               // speed, repeat, tray, pw on
-        .Str("a[U").Int(kCreated).Int(kModified)
+        .Str("aaa").Int(kCreated).Int(kModified)
         .Int(2);
     AppendTask(bytes, "First", TaskIdle);
     AppendTask(bytes, "Second", TaskShutdown);
