@@ -100,20 +100,19 @@ void UpgradeActivateWindow(CString& text)
 void UpgradeExecApp(CString& text)
 {
     static const char tag[] = "<execapp>";
-    static const char newTag[] = "<execappexe>";
     for (int found = text.Find(tag); found >= 0;) {
         int start = OpeningParen(text, found + static_cast<int>(sizeof tag) - 1);
-        int comma = text.Find(',', start);
-        int close = comma >= 0 ? text.Find(')', comma) : -1;
-        if (close < 0) {
+        int close = text.Find(')', start);
+        int comma = FindBefore(text, ',', start, close);
+        if (close < 0 || comma < 0) {
             found = text.Find(tag, found + 1);
             continue;
         }
         text.Insert(close, ", 0");
         text.Insert(comma + 1, " \"\", \"\", ");
-        text.Delete(found, static_cast<int>(sizeof tag) - 1);
-        text.Insert(found, newTag);
-        found = text.Find(tag, close + 3 + 9 + 3);
+        text.Insert(found + static_cast<int>(sizeof tag) - 2, "exe");   // "<execapp" + "exe" + ">"
+        // Past the ")", which moved by the three insertions before it.
+        found = text.Find(tag, close + 9 + 3 + 3);
     }
 }
 
