@@ -1,8 +1,5 @@
 #include "model/OrbKeysDoc.h"
 
-#include "engine/AppState.h"
-#include "engine/EngineGlobals.h"
-#include "engine/MacroPlayer.h"
 #include "fw/CView.h"
 #include "model/Folder.h"
 #include "model/Item.h"
@@ -58,17 +55,6 @@ void COrbKeysDoc::DeleteContents()
         return;
     for (HTREEITEM root = tree->GetRootItem(); root; root = tree->GetRootItem())
         DeleteFolderTree(*tree, root, TRUE);
-}
-
-BOOL COrbKeysDoc::RunItemByShortcut(const CString& textShortcut)
-{
-    CItem* item = nullptr;
-    if (!m_itemIndex->Lookup(textShortcut, item, 0) || !item)
-        return FALSE;
-    ChangeAppState(StatePlaying);
-    PlayMacro(item, 0, nullptr);
-    ChangeAppState(StateActive);
-    return TRUE;
 }
 
 void COrbKeysDoc::SetNetworkShared(int networkShared)

@@ -46,6 +46,15 @@ public:
     // Deletes every folder of the tree with its items (before a read, and after a failed one).
     void DeleteContents() override;
 
+    // The save question, through the prompt seam; FALSE when the user cancels or the save fails.
+    BOOL SaveModified() override;
+    BOOL OnCmdMsg(UINT id, CCmdUI* ui) override;
+
+    // Commands: Close All (every document of the template, stopping at a cancelled question)
+    // and Merge (a file dialog, then MergeFile).
+    void OnCloseAll();
+    void OnFileMerge();
+
     // Appends the folders of another document file (current or rectangle-less layout; an old
     // text document is refused with a message). Whole folders read before damage stay.
     BOOL MergeFile(LPCSTR path);

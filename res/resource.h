@@ -2,3 +2,7 @@
 #pragma once
 
 #define IDR_MAINFRAME 128
+
+// Document commands (menu 131)
+#define ID_FILE_CLOSE_ALL 412
+#define ID_FILE_MERGE 414

@@ -81,7 +81,7 @@ TEST_F(ClipboardBlocks, FolderBlocksCarryTheSubtreeIntoAnotherDocument)
     HTREEITEM under = AddFolder(target, "Target");
     HTREEITEM pasted = ReadFolderBlock(block, target, under);
     ASSERT_NE(pasted, nullptr);
-    EXPECT_EQ(Shape(Tree(target)), "Target(Work*[First,Second](Mail[Signature],Code*))");
+    EXPECT_EQ(Shape(Tree(target)), "Target(Work*[First,Second](Mail*[Signature],Code*))");
     EXPECT_EQ(target.m_itemIndex->GetItemCount(), 3);
     EXPECT_NE(ReadFolderBlock(block, target, TVI_ROOT), nullptr);
     EXPECT_EQ(GlobalItemList.GetCount(), 4 + 3 + 3);

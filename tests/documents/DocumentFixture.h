@@ -12,6 +12,8 @@
 #include "model/ItemIndex.h"
 #include "model/ItemRegistries.h"
 #include "model/OrbKeysDoc.h"
+#include "model/Settings.h"
+#include "fw/CProfile.h"
 #include "ui/FolderTree.h"
 #include "ui/LeftView.h"
 
@@ -145,6 +147,9 @@ protected:
         ScriptedPrompts::Shown().clear();
         ScriptedPrompts::Answers().clear();
         g_osVersion = -1;
+        AppProfile().SetRegistryKey("ORB Keys tests");
+        AppProfile().SetProfileName("documents");
+        SetSaveSettingsOnExit(0);
     }
 
     void TearDown() override

@@ -78,7 +78,6 @@ TEST_F(DocumentRecord, WritingBackGivesTheSameBytes)
     COrbKeysDoc& document = NewDocument();
     Read(document, fixture);
     EXPECT_EQ(Written(document), fixture);
-    SetSaveSettingsOnExit(0);
 }
 
 TEST_F(DocumentRecord, TreeStatesAndImages)
@@ -129,7 +128,6 @@ TEST_F(DocumentRecord, WriterRecordsTreeStateOnlyWithSaveSettingsOnExit)
     EXPECT_EQ(statesWritten(), (std::vector<int>{-1, -1}));
     SetSaveSettingsOnExit(1);
     EXPECT_EQ(statesWritten(), (std::vector<int>{1, 0}));
-    SetSaveSettingsOnExit(0);
 }
 
 TEST_F(DocumentRecord, PasswordsAreNeverWrittenPlain)

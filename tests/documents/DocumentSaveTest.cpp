@@ -10,6 +10,7 @@ protected:
 
 TEST_F(DocumentSave, SaveAndReopenKeepTheTree)
 {
+    SetSaveSettingsOnExit(1);   // collapsed folders stay collapsed
     COrbKeysDoc& document = NewDocument();
     Read(document, TwoLevelDocument());
     document.SetModifiedFlag(TRUE);
@@ -78,6 +79,26 @@ TEST_F(DocumentSave, SaveAllSkipsUnchangedSharedDocumentsAndReportsFailures)
     untitled.SetPathName(m_folder.Path("gone\\x.ujd"), FALSE);
     EXPECT_FALSE(mine.SaveAllDocuments());
     for (COrbKeysDoc* document : {&mine, &shared, &untitled})
+        documents.RemoveDocument(document);
+}
+
+TEST_F(DocumentSave, CloseAllStopsAtTheFirstCancelledQuestion)
+{
+    CMultiDocTemplate documents(0, RUNTIME_CLASS(COrbKeysDoc), nullptr, nullptr);
+    COrbKeysDoc* open[4] = {&NewDocument(), &NewDocument(), &NewDocument(), &NewDocument()};
+    for (COrbKeysDoc* document : open)
+        documents.AddDocument(document);
+    open[1]->SetModifiedFlag(TRUE);   // answered No: closed without saving
+    open[2]->SetModifiedFlag(TRUE);   // answered Cancel: the walk stops here
+    ScriptedPrompts::Answers() = {IDNO, IDCANCEL};
+
+    open[0]->OnCloseAll();
+    EXPECT_EQ(ScriptedPrompts::Shown().size(), 2u);
+    std::vector<CDocument*> left;
+    for (POSITION pos = documents.GetFirstDocPosition(); pos;)
+        left.push_back(documents.GetNextDoc(pos));
+    EXPECT_EQ(left, (std::vector<CDocument*>{open[2], open[3]}));
+    for (CDocument* document : left)
         documents.RemoveDocument(document);
 }
 

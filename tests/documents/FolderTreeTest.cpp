@@ -51,13 +51,13 @@ void ExerciseTree(FolderTree& tree)
     tree.SetItemText(d, "renamed");
     tree.DeleteItem(a);
     EXPECT_EQ(Shape(tree), "first,renamed");
-    EXPECT_EQ(tree.GetSelectedItem(), nullptr);
 }
 
 TEST(FolderTree, ModelBehavesAsTheControlDoes)
 {
     FolderTreeModel model;
     ExerciseTree(model);
+    EXPECT_EQ(model.GetSelectedItem(), nullptr) << "the selection went with its subtree";
     EXPECT_EQ(model.GetItemData(reinterpret_cast<HTREEITEM>(&model)), 0u);   // a stale handle is ignored
 }
 
