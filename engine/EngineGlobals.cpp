@@ -1,5 +1,8 @@
 #include "engine/EngineGlobals.h"
 
+#include "engine/AppState.h"
+#include "engine/OsVersion.h"
+
 std::atomic<int> g_stopFlag{0};
 std::atomic<int> g_pauseFlag{0};
 std::atomic<int> g_waitState{WaitNone};
@@ -20,60 +23,30 @@ std::atomic<int> g_minimizeOnPlay{1};
 std::atomic<int> g_testingShortcut{0};
 CString g_errorText;
 
-int g_osVersion = DetectOsVersion();
+int g_osVersion = GetOsVersion();
 
 namespace {
 
-std::atomic<int> s_standInState{1};
-
-int StandInGetAppState()
+void StoreAppState(int state)
 {
-    return s_standInState;
-}
-
-void StandInSetAppState(int state)
-{
-    s_standInState = state;
+    g_appState = state;
 }
 
 } // namespace
 
-MainFrameLink g_mainFrame = {nullptr, StandInGetAppState, StandInSetAppState};
+MainFrameLink g_mainFrame = {nullptr, StoreAppState};
 
 void ResetMainFrameLink()
 {
-    g_mainFrame = {nullptr, StandInGetAppState, StandInSetAppState};
-    s_standInState = 1;
+    g_mainFrame = {nullptr, StoreAppState};
 }
 
 int CurrentAppState()
 {
-    return g_mainFrame.getAppState();
+    return g_appState;
 }
 
 void ChangeAppState(int state)
 {
     g_mainFrame.setAppState(state);
-}
-
-int DetectOsVersion()
-{
-    // GetVersionEx reports what the manifest allows; the codes only tell the old systems apart.
-    OSVERSIONINFOA info = {};
-    info.dwOSVersionInfoSize = sizeof(info);
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    if (!GetVersionExA(&info))
-        return -1;
-#pragma GCC diagnostic pop
-    if (info.dwPlatformId == VER_PLATFORM_WIN32_WINDOWS) {
-        if (info.dwMinorVersion == 0)
-            return 0;
-        return info.dwMinorVersion < 90 ? 1 : 2;
-    }
-    if (info.dwMajorVersion <= 4)
-        return 3;
-    if (info.dwMajorVersion == 5)
-        return info.dwMinorVersion == 0 ? 4 : 5;
-    return -1;
 }

@@ -53,20 +53,18 @@ extern std::atomic<int> g_minimizeOnPlay;   // FALSE only during a scheduled run
 extern std::atomic<int> g_testingShortcut;  // the shortcut test dialog is open
 extern CString g_errorText;                 // text of the player's last error message
 
-// Windows version code: 0 95, 1 98, 2 Me, 3 NT 4 or older, 4 2000, 5 XP, -1 any other.
+// Windows version code (engine/OsVersion.h), set before start-up.
 extern int g_osVersion;
-int DetectOsVersion();
 
 // The main frame lives in the user-interface layer; engine code (also on a playback thread) reaches
 // it only through this link, which the frame fills when its window is created. Until then, and in
-// tests, the state is kept here.
+// tests, a state change is only stored in g_appState.
 struct MainFrameLink {
     HWND window;                     // the main window
-    int (*getAppState)();            // g_appState
     void (*setAppState)(int state);  // CMainFrame::SetAppState
 };
 extern MainFrameLink g_mainFrame;
 void ResetMainFrameLink();
 
-int CurrentAppState();
+int CurrentAppState();            // g_appState
 void ChangeAppState(int state);  // through the main frame

@@ -90,3 +90,25 @@ bool ClipboardSetWaitDone(int waitState, bool setSeen, bool rightCtrl);
 // The Window menu's entries.
 inline constexpr UINT kFirstWindowMenuCommand = 1802;
 inline constexpr UINT kLastWindowMenuCommand = 1900;
+
+// The keyboard as it stood for a key event. The modifiers come from the hook library's own key
+// state (a low-level hook runs before the system's state changes, so the system cannot show the
+// modifiers of the key being delivered); the rest of the array is the system's, with the toggle
+// of a Caps, Num or Scroll Lock press already applied.
+struct KeyEventKeyboard {
+    BYTE state[256];
+    int modifiers;  // KeyModifierBits
+};
+KeyEventKeyboard ReadKeyEventKeyboard(UINT vk, LPARAM flags);
+
+// The characters the key produces on the layout, with the state given (count > 0: characters).
+struct KeyCharacters {
+    int count;
+    char chars[4];
+    char First() const { return count > 0 ? chars[0] : '\0'; }
+};
+KeyCharacters TranslateKey(UINT vk, const BYTE* state, HKL layout);
+
+// Windows 98 and Me: a modifier also counts as down when the system shows it down or it is the key
+// itself, and the hook's modifiers are added when its code differs from pressedCode.
+void CorrectLegacyModifiers(KeyEventKeyboard& keyboard, UINT vk, DWORD pressedCode);

@@ -12,6 +12,7 @@ enum TagError {
     TagErrorStringExpected = 2,      // missing opening or closing double quote
     TagErrorStringTooLong = 3,       // longer than the executor's buffer
     TagErrorFolderWildcard = 16,
+    TagErrorOutOfRange = 97,         // a date or time beyond what the calendar can break down
     TagErrorUnavailable = 98,        // the tag has no executor in this build
     TagErrorSyntax = 99,             // "(" or "," or ")" expected
 };

@@ -76,8 +76,8 @@ CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* doc)
     context.m_pNewDocTemplate = this;
     context.m_pCurrentFrame = frame;
     if (!frame->LoadFrame(m_nIDResource, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, nullptr, &context)) {
-        if (!frame->m_hWnd)
-            delete frame;   // never became a window, so PostNcDestroy will not delete it
+        if (!CWnd::LastCreationWasBound())
+            delete frame;   // never became a window, so PostNcDestroy did not delete it
         return nullptr;
     }
     return frame;

@@ -40,10 +40,9 @@ BOOL CFrameWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, CCreateCon
         title = title.Left(newline);
     m_createContext = context;
     CRect rect(CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT + 800, CW_USEDEFAULT + 600);
-    BOOL created = CreateEx(0, RegisterFrameClass(resourceId), title, style, rect, parent, 0);
+    if (!CreateEx(0, RegisterFrameClass(resourceId), title, style, rect, parent, 0))
+        return FALSE;   // when the window existed, the frame has deleted itself
     m_createContext = nullptr;
-    if (!created)
-        return FALSE;
     if (m_hMenuDefault && !(style & WS_CHILD))
         SetMenu(m_hMenuDefault);
     return TRUE;

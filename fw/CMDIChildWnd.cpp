@@ -30,10 +30,10 @@ BOOL CMDIChildWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, CCreate
         hwnd = reinterpret_cast<HWND>(::SendMessageA(mdiFrame->m_hWndMDIClient, WM_MDICREATE, 0,
                                                      reinterpret_cast<LPARAM>(&mcs)));
     }
+    if (!hwnd)
+        return FALSE;   // when the window existed, the frame has deleted itself
     m_createContext = nullptr;
-    if (!hwnd && m_hWnd)
-        Detach();
-    return hwnd != nullptr;
+    return TRUE;
 }
 
 CMDIFrameWnd* CMDIChildWnd::GetMDIFrame() const

@@ -35,6 +35,8 @@ BOOL CView::CreateView(CWnd* parent, UINT id, CCreateContext* context, DWORD sty
         context->m_pCurrentDoc->AddView(this);
     if (CreateEx(WS_EX_CLIENTEDGE, nullptr, nullptr, style | WS_CHILD, CRect(0, 0, 0, 0), parent, id))
         return TRUE;
+    if (LastCreationWasBound())
+        return FALSE;   // PostNcDestroy left the document and deleted the view
     if (m_pDocument)
         m_pDocument->RemoveView(this);
     delete this;

@@ -337,11 +337,9 @@ void CWinApp::OnUpdateRecentFileMenu(CCmdUI* ui)
     m_pRecentFileList->UpdateMenu(ui->m_hMenu, ID_FILE_MRU_FILE1);
 }
 
-int RunApplication(HINSTANCE instance, LPSTR commandLine, int showCmd)
+int RunApplication(CWinApp& application, HINSTANCE instance, LPSTR commandLine, int showCmd)
 {
-    CWinApp* app = CWinApp::GetApp();
-    if (!app)
-        return 1;
+    CWinApp* app = &application;
     app->m_hInstance = instance;
     app->m_lpCmdLine = commandLine;
     app->m_nCmdShow = showCmd;

@@ -1,7 +1,7 @@
 #pragma once
 // CWinApp: the application object. One static instance of a derived class exists; its
 // constructor makes it the running application (CWinApp::GetApp). The program's entry point
-// calls RunApplication, which runs InitInstance, the message loop (Run) and ExitInstance.
+// calls RunApplication with it, which runs InitInstance, the message loop (Run) and ExitInstance.
 //
 // Settings: SetRegistryKey names HKCU\Software\<key>\<application name> for the profile
 // functions (fw/CProfile.h). Documents: document templates, OpenDocumentFile, the recent-file
@@ -11,6 +11,7 @@
 #include "fw/CCommandLineInfo.h"
 #include "fw/CRecentFileList.h"
 #include "fw/CString.h"
+#include "fw/FrameworkIds.h"
 
 #include <memory>
 #include <vector>
@@ -21,39 +22,6 @@ class CWnd;
 
 using POSITION = struct PositionTag*;
 
-// Framework command ids shared by menus, toolbars and accelerators.
-enum FrameworkCommand : UINT {
-    ID_FILE_NEW = 57600,
-    ID_FILE_OPEN = 57601,
-    ID_FILE_CLOSE = 57602,
-    ID_FILE_SAVE = 57603,
-    ID_FILE_SAVE_AS = 57604,
-    ID_FILE_PRINT_SETUP = 57606,
-    ID_FILE_PRINT = 57607,
-    ID_FILE_PRINT_PREVIEW = 57609,
-    ID_FILE_MRU_FILE1 = 57616,
-    ID_FILE_MRU_FILE16 = 57631,
-    ID_EDIT_CLEAR = 57632,
-    ID_EDIT_COPY = 57634,
-    ID_EDIT_CUT = 57635,
-    ID_EDIT_PASTE = 57637,
-    ID_EDIT_SELECT_ALL = 57642,
-    ID_WINDOW_ARRANGE = 57649,
-    ID_WINDOW_CASCADE = 57650,
-    ID_WINDOW_TILE_HORZ = 57651,
-    ID_WINDOW_TILE_VERT = 57652,
-    ID_APP_ABOUT = 57664,
-    ID_APP_EXIT = 57665,
-    ID_HELP_INDEX = 57666,
-    ID_HELP_FINDER = 57667,
-    ID_HELP = 57670,
-    ID_VIEW_TOOLBAR = 59392,
-    ID_VIEW_STATUS_BAR = 59393,
-    ID_INDICATOR_CAPS = 59137,
-    ID_INDICATOR_NUM = 59138,
-    ID_INDICATOR_SCRL = 59139,
-    ID_MENUBAR = 59398,
-};
 
 class CWinApp : public CCmdTarget {
     DECLARE_DYNAMIC(CWinApp)
@@ -124,5 +92,5 @@ protected:
     std::vector<CDocTemplate*> m_templates;
 };
 
-// The entry point's body: InitInstance, Run, ExitInstance of the running application.
-int RunApplication(HINSTANCE instance, LPSTR commandLine, int showCmd);
+// The entry point's body: InitInstance, Run, ExitInstance of the application object.
+int RunApplication(CWinApp& app, HINSTANCE instance, LPSTR commandLine, int showCmd);

@@ -11,6 +11,7 @@ namespace {
 // Windows belong to the thread that created them, and so do their objects.
 thread_local std::map<HWND, CWnd*> t_handleMap;
 thread_local CWnd* t_pendingCreation = nullptr;
+thread_local bool t_lastCreationBound = false;
 
 CWnd& ForeignStandIn(HWND hwnd)
 {
@@ -103,13 +104,20 @@ HWND CWnd::UnsubclassWindow()
 
 CreationBinding::CreationBinding(CWnd* wnd)
     : m_hook(SetWindowsHookExA(WH_CBT, &CreationHookProc, nullptr, GetCurrentThreadId())),
-      m_previous(t_pendingCreation)
+      m_wnd(wnd), m_previous(t_pendingCreation)
 {
     t_pendingCreation = wnd;
+    t_lastCreationBound = false;
+}
+
+bool CreationBinding::Bound() const
+{
+    return t_pendingCreation != m_wnd;
 }
 
 CreationBinding::~CreationBinding()
 {
+    t_lastCreationBound = Bound();
     t_pendingCreation = m_previous;
     if (m_hook)
         UnhookWindowsHookEx(m_hook);
@@ -148,17 +156,16 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     cs.lpCreateParams = param;
     if (!PreCreateWindow(cs))
         return FALSE;
-    HWND hwnd;
-    {
-        CreationBinding binding(this);
-        hwnd = CreateWindowExA(cs.dwExStyle, cs.lpszClass, cs.lpszName, cs.style, cs.x, cs.y, cs.cx,
-                               cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
-    }
-    if (!hwnd && m_hWnd) {
-        // WM_CREATE refused: the window is gone, the binding must go too.
-        Detach();
-    }
-    return hwnd != nullptr;
+    CreationBinding binding(this);
+    // A refused WM_CREATE destroys the window at once; PostNcDestroy has then run (see
+    // LastCreationWasBound), so nothing of the object may be touched here after a failure.
+    return CreateWindowExA(cs.dwExStyle, cs.lpszClass, cs.lpszName, cs.style, cs.x, cs.y, cs.cx, cs.cy,
+                           cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams) != nullptr;
+}
+
+bool CWnd::LastCreationWasBound()
+{
+    return t_lastCreationBound;
 }
 
 BOOL CWnd::Create(LPCSTR className, LPCSTR windowName, DWORD style, const RECT& rect,

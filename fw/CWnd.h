@@ -56,6 +56,9 @@ public:
                         CWnd* parent, UINT id);
     virtual BOOL DestroyWindow();
     virtual BOOL PreCreateWindow(CREATESTRUCTA& cs);
+    // After a failed creation: TRUE when the window did exist (its WM_CREATE refused), so the
+    // object went through PostNcDestroy already (and a self-deleting object is gone).
+    static bool LastCreationWasBound();
 
     // The message loop offers every message to the windows from its target up to the top-level
     // window; TRUE means the message was consumed (an accelerator, a dialog key).
@@ -171,11 +174,13 @@ class CreationBinding {
 public:
     explicit CreationBinding(CWnd* wnd);
     ~CreationBinding();
+    bool Bound() const;   // the window was created and bound to the object
     CreationBinding(const CreationBinding&) = delete;
     CreationBinding& operator=(const CreationBinding&) = delete;
 
 private:
     HHOOK m_hook;
+    CWnd* m_wnd;
     CWnd* m_previous;
 };
 

@@ -22,7 +22,7 @@ UINT ToolbarResetMessage()
 BOOL CToolBar::CreateBar(CWnd* parent, DWORD style, UINT id)
 {
     DWORD controlStyle = WS_CHILD | WS_CLIPSIBLINGS | CCS_NORESIZE | CCS_NOPARENTALIGN | CCS_NODIVIDER
-                         | TBSTYLE_TOOLTIPS | (style & (WS_VISIBLE | TBSTYLE_FLAT));
+                         | TBSTYLE_TOOLTIPS | TBSTYLE_LIST | (style & (WS_VISIBLE | TBSTYLE_FLAT));
     if (!CreateEx(0, TOOLBARCLASSNAMEA, nullptr, controlStyle, CRect(0, 0, 100, 28), parent, id))
         return FALSE;
     SendMessage(TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON));

@@ -1,5 +1,7 @@
 #include "model/ItemIndex.h"
 
+#include "engine/Seams.h"
+
 namespace {
 
 int AskRenameBox()
@@ -7,7 +9,7 @@ int AskRenameBox()
     char text[256] = "";
     if (!LoadStringA(GetModuleHandleA(nullptr), 452, text, sizeof(text)))
         lstrcpynA(text, "There is already an item with this name/text shortcut. Do you want to rename it ?", sizeof(text));
-    return MessageBoxA(GetActiveWindow(), text, "ORB Keys 3", MB_YESNO | MB_ICONQUESTION);
+    return g_prompts.messageBox(GetActiveWindow(), text, "ORB Keys 3", MB_YESNO | MB_ICONQUESTION);
 }
 
 // The rename dialogs are set at start-up by the user-interface layer; without them a clash cannot

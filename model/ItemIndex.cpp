@@ -150,7 +150,7 @@ BOOL ItemIndex::ResolveClash(CItem* item)
             DWORD code = item->m_keyShortcut;
             if (!g_clashPrompts.askKeyShortcut(code))
                 return FALSE;
-            item->m_keyShortcut = code;
+            SetItemKeyShortcut(item, code);
         }
     }
     return TRUE;

@@ -1,11 +1,15 @@
 #include "model/ItemList.h"
 
+#include "model/Item.h"
+
 BOOL ItemList::AddTail(CItem* item)
 {
     if (!item || Contains(item))
         return FALSE;
     m_items.push_back(item);
-    m_places.emplace(item, std::prev(m_items.end()));
+    Place& place = m_places[item];
+    place = {std::prev(m_items.end()), m_arrivals++, 0};
+    FileKeyShortcut(item, place);
     return TRUE;
 }
 
@@ -14,7 +18,8 @@ BOOL ItemList::Remove(const CItem* item)
     auto place = m_places.find(item);
     if (place == m_places.end())
         return FALSE;
-    m_items.erase(place->second);
+    UnfileKeyShortcut(place->second);
+    m_items.erase(place->second.at);
     m_places.erase(place);
     return TRUE;
 }
@@ -23,4 +28,44 @@ void ItemList::RemoveAll()
 {
     m_items.clear();
     m_places.clear();
+    m_byKeyShortcut.clear();
+}
+
+std::vector<CItem*> ItemList::FindKeyShortcut(DWORD code) const
+{
+    std::vector<CItem*> found;
+    auto filed = m_byKeyShortcut.find(code);
+    if (code == 0 || filed == m_byKeyShortcut.end())
+        return found;
+    for (const auto& [arrival, item] : filed->second) {
+        if (item->m_keyShortcut == code)   // a key shortcut changed without re-filing is not trusted
+            found.push_back(item);
+    }
+    return found;
+}
+
+void ItemList::RefileKeyShortcut(CItem* item)
+{
+    auto place = m_places.find(item);
+    if (place == m_places.end())
+        return;
+    UnfileKeyShortcut(place->second);
+    FileKeyShortcut(item, place->second);
+}
+
+void ItemList::FileKeyShortcut(CItem* item, Place& place)
+{
+    place.keyShortcut = item->m_keyShortcut;
+    if (place.keyShortcut != 0)
+        m_byKeyShortcut[place.keyShortcut].emplace(place.arrival, item);
+}
+
+void ItemList::UnfileKeyShortcut(const Place& place)
+{
+    auto filed = m_byKeyShortcut.find(place.keyShortcut);
+    if (filed == m_byKeyShortcut.end())
+        return;
+    filed->second.erase(place.arrival);
+    if (filed->second.empty())
+        m_byKeyShortcut.erase(filed);
 }

@@ -3,11 +3,14 @@
 //
 // The registries hold every item of every open document (tens of thousands in large setups), and
 // their users add, test and remove single items all the time: a plain list would make closing a
-// document quadratic and the matcher's "not yet found" test linear. The list never owns its items.
+// document quadratic and the matcher's "not yet found" test linear. The matcher also asks for the
+// items of one key shortcut on every key, so the list files its members by key shortcut as well.
+// The list never owns its items.
 
 #include <windows.h>
 
 #include <list>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -38,7 +41,22 @@ public:
     // A copy to walk while the list may change underneath (playing an item can open documents).
     std::vector<CItem*> Snapshot() const { return {m_items.begin(), m_items.end()}; }
 
+    // The members whose key shortcut is code (never 0), in list order. A member's key shortcut is
+    // filed when it joins; one changed later must be re-filed (SetItemKeyShortcut does both).
+    std::vector<CItem*> FindKeyShortcut(DWORD code) const;
+    void RefileKeyShortcut(CItem* item);
+
 private:
+    struct Place {
+        std::list<CItem*>::iterator at;
+        unsigned long long arrival;   // orders the members of one key shortcut as in the list
+        DWORD keyShortcut;            // as filed
+    };
+    void FileKeyShortcut(CItem* item, Place& place);
+    void UnfileKeyShortcut(const Place& place);
+
     std::list<CItem*> m_items;
-    std::unordered_map<const CItem*, std::list<CItem*>::iterator> m_places;
+    std::unordered_map<const CItem*, Place> m_places;
+    std::unordered_map<DWORD, std::map<unsigned long long, CItem*>> m_byKeyShortcut;
+    unsigned long long m_arrivals = 0;
 };

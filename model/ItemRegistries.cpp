@@ -134,3 +134,11 @@ const TextShortcutList* LookupTextShortcut(const CString& text)
 {
     return TextShortcutMap.Lookup(std::string_view(text.GetString(), static_cast<size_t>(text.GetLength())));
 }
+
+void SetItemKeyShortcut(CItem* item, DWORD code)
+{
+    if (!item)
+        return;
+    item->m_keyShortcut = code;
+    GlobalItemList.RefileKeyShortcut(item);
+}

@@ -34,6 +34,10 @@ extern CItem* DefaultItem;
 // The items filed under one text, in the order they were filed; an item appears once at most.
 using TextShortcutList = std::vector<CItem*>;
 
+// Changes an item's key shortcut and re-files it in the lists that find items by key shortcut.
+// Every change of CItem::m_keyShortcut after the item joined GlobalItemList goes through here.
+void SetItemKeyShortcut(CItem* item, DWORD code);
+
 // Text shortcut to items. The map remembers the text each item was filed under (and tells the item,
 // CItem::MarkInTextShortcutMap), so taking an item out never depends on what its text says by then.
 class TextShortcutRegistry {

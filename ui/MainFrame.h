@@ -24,7 +24,7 @@
 #include <vector>
 
 class CItem;
-class COrbKeysDoc;
+class CDocument;
 class CRecordingDlg;
 class CRecordMacroDlg;
 
@@ -40,12 +40,18 @@ constexpr UINT WM_PROEP_SAVE_PROPERTIES = 0x50F;
 constexpr UINT_PTR kSchedulerTimerId = 8;     // every 1000 ms: the scheduler tick
 constexpr UINT kSchedulerIntervalMs = 1000;
 
-// Command ids from here up address the entries of the tray item list.
-constexpr UINT kFirstTrayItemCommand = 100000;
+// Command ids from here up address the entries of the tray item list. They stay below 65536,
+// the most a WM_COMMAND id can carry.
+constexpr UINT kFirstTrayItemCommand = 40000;
+constexpr UINT kMaxTrayItemCommands = 1000;
+
+// The Window menu's own list of document windows: entry n (from 1) has command 1801 + n.
+constexpr UINT kWindowListBase = 1801;
+constexpr UINT kWindowListLast = 1900;
 
 // One entry of the tray's item list: run `item` of `doc`.
 struct TrayItemEntry {
-    COrbKeysDoc* doc = nullptr;
+    CDocument* doc = nullptr;
     CItem* item = nullptr;
 };
 
@@ -73,13 +79,24 @@ public:
     int GetAppLook() const { return m_appLook; }
     // Writes the template items to "templates.ujt" in the program folder (count, then records).
     static BOOL SaveTemplatesFile();
-    // The Window menu's list of document windows (command ids 1802 and up).
+    // The Window menu's list of document windows (command ids 1802 and up), and its selection.
     void BuildWindowList();
+    void OnWindowListCommand(UINT id);
+    void OnViewToolbar();
+    void OnUpdateViewToolbar(CCmdUI* ui);
+    void OnViewStatusBar();
+    void OnUpdateViewStatusBar(CCmdUI* ui);
+    void OnViewInsertSyntaxBar();
+    void OnUpdateViewInsertSyntaxBar(CCmdUI* ui);
 
     BOOL OnCmdMsg(UINT id, CCmdUI* ui) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     HMENU GetWindowMenuPopup(HMENU menuBar) override;
     void OnChildFramesChanged() override;
+
+    // ---- Clipboard viewer chain (the messages arrive through WindowProc) ----
+    void OnDrawClipboard();
+    void OnChangeCbChain(HWND removed, HWND next);
 
     // ---- Tray icon (ui/MainFrameTray.cpp until the tray is complete) ----
     void AddTrayIcon();
@@ -141,6 +158,7 @@ protected:
     int OnCreate(LPCREATESTRUCTA cs) override;
     void OnClose() override;
     BOOL OnQueryEndSession() override;
+    void OnEndSession(BOOL ending) override;
     void OnDestroy() override;
     void OnSize(UINT type, int cx, int cy) override;
     void OnSetFocus(HWND oldFocus) override;
@@ -157,6 +175,8 @@ private:
     // Whether the frame may close now: state 1 and no modal window of ours open.
     bool CanCloseNow() const;
     void SaveAtClose();
+
+    bool m_hookInstalled = false;   // OnDestroy undoes only what OnCreate got to
 
     // ---- Engine members added by their Parts go below this line ----
 };

@@ -1,90 +1,271 @@
-// Date and time tags. Not built yet: each fails loudly, so a macro that uses one shows the
-// tag error instead of seeming to work.
+// Date and time tags: the current local date or time, or a part of it, shifted by an offset.
+// Names and the AM/PM marker are the C locale's; the program never changes the time locale.
 
+#include "engine/Seams.h"
 #include "engine/TagExecutors.h"
 #include "engine/TagTokenizer.h"
+#include "fw/CString.h"
+#include "fw/CTime.h"
 
-void ExecDate(const char*, int&, char*, int&, int)
+#include <cstring>
+#include <ctime>
+
+namespace {
+
+constexpr int kSeparatorSize = 100;
+constexpr double kDaysPerMonth = 30.4375;
+constexpr double kDaysPerYear = 365.25;
+
+// Now plus the offsets, in 64 bits; a moment the calendar cannot break down is a tag error.
+CTime MakeOffsetTime(LONGLONG days, LONGLONG minutes, LONGLONG seconds)
 {
-    ThrowTagError(TagErrorUnavailable);
+    const CTime result(g_clock.now() + days * 86400 + minutes * 60 + seconds);
+    struct tm local;
+    if (!result.GetLocalTm(local))
+        ThrowTagError(TagErrorOutOfRange);
+    return result;
 }
 
-void ExecTdDow(const char*, int&, char*, int&, int)
+LONGLONG MonthsToDays(int months)
 {
-    ThrowTagError(TagErrorUnavailable);
+    return static_cast<LONGLONG>(months * kDaysPerMonth);
 }
 
-void ExecTdD(const char*, int&, char*, int&, int)
+LONGLONG YearsToDays(int years)
 {
-    ThrowTagError(TagErrorUnavailable);
+    return static_cast<LONGLONG>(years * kDaysPerYear);
 }
 
-void ExecTdM(const char*, int&, char*, int&, int)
+void AppendOutput(const CString& text, char* output, int& outputLength)
 {
-    ThrowTagError(TagErrorUnavailable);
+    if (outputLength < 0 || outputLength + text.GetLength() > kTagOutputSize)
+        ThrowTagError(TagErrorOutOfRange);
+    std::memcpy(output + outputLength, text.GetString(), text.GetLength());
+    outputLength += text.GetLength();
 }
 
-void ExecTdY(const char*, int&, char*, int&, int)
+CString Number(int value, bool leadingZero)
 {
-    ThrowTagError(TagErrorUnavailable);
+    CString text;
+    text.Format(leadingZero ? "%02d" : "%d", value);
+    return text;
 }
 
-void ExecTdDlz(const char*, int&, char*, int&, int)
+// "AM" becomes "A.M.": a two-letter marker gets a dot after each letter.
+CString DottedMarker(const CString& marker)
 {
-    ThrowTagError(TagErrorUnavailable);
+    if (marker.GetLength() != 2)
+        return marker;
+    return CString(marker[0]) + "." + CString(marker[1]) + ".";
 }
 
-void ExecTdMlz(const char*, int&, char*, int&, int)
+struct tm LocalFields(const CTime& time)
 {
-    ThrowTagError(TagErrorUnavailable);
+    struct tm local;
+    time.GetLocalTm(local);
+    return local;
 }
 
-void ExecTime(const char*, int&, char*, int&, int)
+void ExpectParen(const char* text, int& position, int open)
 {
-    ThrowTagError(TagErrorUnavailable);
+    if (!ParseParen(text, position, open))
+        ThrowTagError(TagErrorSyntax);
 }
 
-void ExecCtH12(const char*, int&, char*, int&, int)
+// The separator stands literally between the pieces of the format: it never reaches strftime,
+// so a "%" in it types as "%".
+CString FormatDate(const CTime& time, const char* format, const CString& separator, bool dayZero, bool monthZero)
 {
-    ThrowTagError(TagErrorUnavailable);
+    CString result;
+    CString rest(format);
+    for (;;) {
+        const int slash = rest.Find('/');
+        CString piece = slash < 0 ? rest : rest.Left(slash);
+        if (!dayZero)
+            piece.Replace("%d", "%#d");
+        if (!monthZero)
+            piece.Replace("%m", "%#m");
+        result += time.Format(piece);
+        if (slash < 0)
+            return result;
+        result += separator;
+        rest = rest.Mid(slash + 1);
+    }
 }
 
-void ExecCtH24(const char*, int&, char*, int&, int)
+const char* DateFormatOfIndex(int index)
 {
-    ThrowTagError(TagErrorUnavailable);
+    static const char* const kFormats[] = {
+        "%d/%m/%Y", "%m/%d/%Y", "", "", "%d/%m", "%m/%d", "%m/%Y", "%d %B, %Y",
+        "%B %d, %Y", "%A, %B %d, %Y", "%A %d %B", "%A %d %B %Y", "%A", "%B", "",
+    };
+    if (index < 0 || index >= static_cast<int>(sizeof kFormats / sizeof kFormats[0]))
+        return "";
+    return kFormats[index];
 }
 
-void ExecCtH12lz(const char*, int&, char*, int&, int)
+enum class DayField { Day, Month, Year };
+
+void TypeDayField(const char* text, int& position, char* output, int& outputLength, DayField field, bool zero)
 {
-    ThrowTagError(TagErrorUnavailable);
+    const int offset = ParseOptionalNumber(text, position);
+    LONGLONG days = offset;
+    if (field == DayField::Month)
+        days = MonthsToDays(offset);
+    if (field == DayField::Year)
+        days = YearsToDays(offset);
+    const struct tm local = LocalFields(MakeOffsetTime(days, 0, 0));
+    int value = local.tm_mday;
+    if (field == DayField::Month)
+        value = local.tm_mon + 1;
+    if (field == DayField::Year)
+        value = local.tm_year + 1900;
+    AppendOutput(Number(value, zero), output, outputLength);
 }
 
-void ExecCtH24lz(const char*, int&, char*, int&, int)
+void TypeHour(const char* text, int& position, char* output, int& outputLength, const char* format)
 {
-    ThrowTagError(TagErrorUnavailable);
+    const int hours = ParseOptionalNumber(text, position);
+    AppendOutput(MakeOffsetTime(0, static_cast<LONGLONG>(hours) * 60, 0).Format(format), output, outputLength);
 }
 
-void ExecCtM(const char*, int&, char*, int&, int)
+void TypeMinute(const char* text, int& position, char* output, int& outputLength, bool zero)
 {
-    ThrowTagError(TagErrorUnavailable);
+    const int minutes = ParseOptionalNumber(text, position);
+    AppendOutput(Number(LocalFields(MakeOffsetTime(0, minutes, 0)).tm_min, zero), output, outputLength);
 }
 
-void ExecCtS(const char*, int&, char*, int&, int)
+void TypeSecond(const char* text, int& position, char* output, int& outputLength, bool zero)
 {
-    ThrowTagError(TagErrorUnavailable);
+    const int seconds = ParseOptionalNumber(text, position);
+    AppendOutput(Number(LocalFields(MakeOffsetTime(0, 0, seconds)).tm_sec, zero), output, outputLength);
 }
 
-void ExecCtMlz(const char*, int&, char*, int&, int)
+}  // namespace
+
+void ExecDate(const char* text, int& position, char* output, int& outputLength, int)
 {
-    ThrowTagError(TagErrorUnavailable);
+    ExpectParen(text, position, 1);
+    const int index = ParseNumber(text, position);
+    ParseComma(text, position);
+    char separator[kSeparatorSize];
+    ParseQuotedString(text, position, separator, kSeparatorSize);
+    ParseComma(text, position);
+    const int dayZero = ParseNumber(text, position);
+    ParseComma(text, position);
+    const int monthZero = ParseNumber(text, position);
+    ParseComma(text, position);
+    const int dayOffset = ParseNumber(text, position);
+    ExpectParen(text, position, 0);
+
+    const CTime time = MakeOffsetTime(dayOffset, 0, 0);
+    const char* format = DateFormatOfIndex(index);
+    if (!*format)
+        return;
+    AppendOutput(FormatDate(time, format, separator, dayZero != 0, monthZero != 0), output, outputLength);
 }
 
-void ExecCtSlz(const char*, int&, char*, int&, int)
+void ExecTime(const char* text, int& position, char* output, int& outputLength, int)
 {
-    ThrowTagError(TagErrorUnavailable);
+    ExpectParen(text, position, 1);
+    int values[6];
+    for (int i = 0; i < 6; ++i) {
+        if (i > 0)
+            ParseComma(text, position);
+        values[i] = ParseNumber(text, position);
+    }
+    ExpectParen(text, position, 0);
+    const int shift = values[0];
+    const bool hourZero = values[1] != 0, minuteZero = values[2] != 0, secondZero = values[3] != 0;
+    const bool marker = values[4] != 0, twelveHours = values[5] != 0;
+
+    const CTime time = MakeOffsetTime(0, shift, 0);
+    CString format = hourZero ? "%" : "%#";
+    format += twelveHours ? "I:" : "H:";
+    format += minuteZero ? "%M:" : "%#M:";
+    format += secondZero ? "%S" : "%#S";
+    CString result = time.Format(format);
+    if (marker) {
+        const CString suffix = time.Format(" %p");
+        result += suffix.GetLength() == 3 ? " " + DottedMarker(suffix.Mid(1)) : suffix;
+    }
+    AppendOutput(result, output, outputLength);
 }
 
-void ExecCtAmPm(const char*, int&, char*, int&, int)
+void ExecTdDow(const char* text, int& position, char* output, int& outputLength, int)
 {
-    ThrowTagError(TagErrorUnavailable);
+    const int days = ParseOptionalNumber(text, position);
+    AppendOutput(MakeOffsetTime(days, 0, 0).Format("%A"), output, outputLength);
+}
+
+void ExecTdD(const char* text, int& position, char* output, int& outputLength, int)
+{
+    TypeDayField(text, position, output, outputLength, DayField::Day, false);
+}
+
+void ExecTdM(const char* text, int& position, char* output, int& outputLength, int)
+{
+    TypeDayField(text, position, output, outputLength, DayField::Month, false);
+}
+
+void ExecTdY(const char* text, int& position, char* output, int& outputLength, int)
+{
+    TypeDayField(text, position, output, outputLength, DayField::Year, false);
+}
+
+void ExecTdDlz(const char* text, int& position, char* output, int& outputLength, int)
+{
+    TypeDayField(text, position, output, outputLength, DayField::Day, true);
+}
+
+void ExecTdMlz(const char* text, int& position, char* output, int& outputLength, int)
+{
+    TypeDayField(text, position, output, outputLength, DayField::Month, true);
+}
+
+void ExecCtH12(const char* text, int& position, char* output, int& outputLength, int)
+{
+    TypeHour(text, position, output, outputLength, "%#I");
+}
+
+void ExecCtH24(const char* text, int& position, char* output, int& outputLength, int)
+{
+    TypeHour(text, position, output, outputLength, "%#H");
+}
+
+void ExecCtH12lz(const char* text, int& position, char* output, int& outputLength, int)
+{
+    TypeHour(text, position, output, outputLength, "%I");
+}
+
+void ExecCtH24lz(const char* text, int& position, char* output, int& outputLength, int)
+{
+    TypeHour(text, position, output, outputLength, "%H");
+}
+
+void ExecCtM(const char* text, int& position, char* output, int& outputLength, int)
+{
+    TypeMinute(text, position, output, outputLength, false);
+}
+
+void ExecCtS(const char* text, int& position, char* output, int& outputLength, int)
+{
+    TypeSecond(text, position, output, outputLength, false);
+}
+
+void ExecCtMlz(const char* text, int& position, char* output, int& outputLength, int)
+{
+    TypeMinute(text, position, output, outputLength, true);
+}
+
+void ExecCtSlz(const char* text, int& position, char* output, int& outputLength, int)
+{
+    TypeSecond(text, position, output, outputLength, true);
+}
+
+void ExecCtAmPm(const char* text, int& position, char* output, int& outputLength, int)
+{
+    const int hours = ParseOptionalNumber(text, position);
+    const CTime time = MakeOffsetTime(0, static_cast<LONGLONG>(hours) * 60, 0);
+    AppendOutput(DottedMarker(time.Format("%p")), output, outputLength);
 }

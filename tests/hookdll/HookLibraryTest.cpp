@@ -1,0 +1,258 @@
+// HOOKDLL.dll for real, loaded as the program loads it: its exports, its switches, and the events it
+// delivers to a window of this process (keys sent with SendInput from another thread, windows of
+// another process).
+#include "engine/HookLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+struct Delivered {
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+    int code;
+};
+
+HookMessages s_messages;
+std::vector<Delivered> s_delivered;
+LRESULT s_keyReply;
+
+LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == s_messages.keybEvent || message == s_messages.shellEvent || message == s_messages.mouseEvent) {
+        s_delivered.push_back({message, wParam, lParam, GetHookProcCode()});
+        return message == s_messages.keybEvent ? s_keyReply : 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+void PumpFor(DWORD milliseconds)
+{
+    DWORD start = GetTickCount();
+    while (GetTickCount() - start < milliseconds) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+    }
+}
+
+INPUT Key(WORD vk, bool up, ULONG_PTR extraInfo = 0)
+{
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = vk;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    input.ki.dwExtraInfo = extraInfo;
+    return input;
+}
+
+// SendInput returns only after the hooks saw every event, and the hook waits for this thread's
+// window: so the keys go out from another thread while this one keeps dispatching.
+void SendFromAnotherThread(std::vector<INPUT> inputs)
+{
+    std::atomic<bool> done{false};
+    std::thread sender([&] {
+        SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+        done = true;
+    });
+    while (!done)
+        PumpFor(10);
+    sender.join();
+    PumpFor(100);
+}
+
+std::vector<Delivered> Of(UINT message)
+{
+    std::vector<Delivered> found;
+    for (const Delivered& event : s_delivered) {
+        if (event.message == message)
+            found.push_back(event);
+    }
+    return found;
+}
+
+class HookLibraryTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(LoadHookLibrary());
+        s_messages = RegisterHookMessages();
+        WNDCLASSA wc = {};
+        wc.lpfnWndProc = MainWindowProc;
+        wc.hInstance = GetModuleHandleA(nullptr);
+        wc.lpszClassName = "OrbHookTestMain";
+        RegisterClassA(&wc);
+        main = CreateWindowA(wc.lpszClassName, "hook test", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr,
+                             wc.hInstance, nullptr);
+        edit = CreateWindowA("EDIT", "", WS_CHILD | WS_VISIBLE, 0, 0, 200, 30, main, nullptr, wc.hInstance, nullptr);
+        SetForegroundWindow(main);
+        SetFocus(edit);
+        s_delivered.clear();
+        s_keyReply = 0;
+    }
+    void TearDown() override
+    {
+        UninstallHookLibrary();
+        EnableHook(0);
+        SetDllRecording(0);
+        SetDllExpanding(0);
+        DestroyWindow(main);
+        UnloadHookLibrary();
+    }
+
+    void Install()
+    {
+        ASSERT_TRUE(InstallHookLibrary(main));
+        EnableHook(1);
+        PumpFor(50);
+        s_delivered.clear();
+    }
+
+    std::string EditText()
+    {
+        char text[64] = "";
+        GetWindowTextA(edit, text, sizeof(text));
+        return text;
+    }
+
+    HWND main = nullptr;
+    HWND edit = nullptr;
+};
+
+TEST_F(HookLibraryTest, InstallNeedsAWindowAndUninstallReportsWhetherItWasInstalled)
+{
+    EXPECT_FALSE(InstallHookLibrary(nullptr));
+    EXPECT_FALSE(UninstallHookLibrary());
+    EXPECT_TRUE(InstallHookLibrary(main));
+    EXPECT_TRUE(UninstallHookLibrary());
+    EXPECT_FALSE(UninstallHookLibrary());
+}
+
+TEST_F(HookLibraryTest, MissingLibraryLeavesTheStandIns)
+{
+    EXPECT_FALSE(LoadHookLibrary("Z:\\nowhere\\HOOKDLL.dll"));
+    EXPECT_FALSE(IsHookLibraryLoaded());
+    EXPECT_FALSE(InstallHookLibrary(main));
+}
+
+TEST_F(HookLibraryTest, MouseActivationMasterSwitchMovesOnlyWithEnableMA)
+{
+    EnableMA(1);
+    SetMAState(1);
+    SetMAExpand(1);
+    SetMAState(0);
+    SetMAExpand(0);
+    EnableRMouseMA(0);
+    EnableMMouseMA(0);
+    EXPECT_TRUE(IsEnableMA());
+    EnableMA(0);
+    EXPECT_FALSE(IsEnableMA());
+    EnableMA(1);
+    EXPECT_TRUE(IsEnableMA()) << "switched off is never off for good";
+}
+
+TEST_F(HookLibraryTest, KeyPressArrivesWithItsVirtualKeyAndReleasesOnlyWhileRecording)
+{
+    Install();
+    SendFromAnotherThread({Key('Q', false), Key('Q', true)});
+    auto keys = Of(s_messages.keybEvent);
+    ASSERT_EQ(1u, keys.size());
+    EXPECT_EQ(WPARAM('Q'), keys[0].wParam);
+    EXPECT_EQ(0, keys[0].lParam >> 31 & 1);
+    EXPECT_EQ(0, keys[0].code);
+
+    s_delivered.clear();
+    SetDllRecording(1);
+    SendFromAnotherThread({Key('W', false), Key('W', true)});
+    keys = Of(s_messages.keybEvent);
+    ASSERT_EQ(2u, keys.size());
+    EXPECT_EQ(1, keys[1].lParam >> 31 & 1);
+}
+
+TEST_F(HookLibraryTest, NonzeroReplySwallowsTheKey)
+{
+    Install();
+    s_keyReply = 1;
+    SendFromAnotherThread({Key('Q', false), Key('Q', true)});
+    EXPECT_EQ("", EditText());
+    s_keyReply = 0;
+    SendFromAnotherThread({Key('Z', false), Key('Z', true)});
+    EXPECT_EQ("z", EditText());
+}
+
+TEST_F(HookLibraryTest, DisabledHookAndTheProgramsOwnInputDeliverNothing)
+{
+    Install();
+    SendFromAnotherThread({Key('A', false, kOrbInputTag), Key('A', true, kOrbInputTag)});
+    SetDllExpanding(1);
+    SendFromAnotherThread({Key('B', false), Key('B', true)});
+    SetDllExpanding(0);
+    EnableHook(0);
+    SendFromAnotherThread({Key('C', false), Key('C', true)});
+    EXPECT_TRUE(Of(s_messages.keybEvent).empty());
+    EXPECT_EQ("abc", EditText()) << "the keys themselves still pass";
+}
+
+TEST_F(HookLibraryTest, ModifierStateAndIdleTimeFollowTheKeys)
+{
+    Install();
+    SendFromAnotherThread({Key(VK_SHIFT, false)});
+    EXPECT_EQ(1, GetDllKeybState());
+    SendFromAnotherThread({Key(VK_SHIFT, true)});
+    EXPECT_EQ(0, GetDllKeybState());
+
+    FILETIME last = GetLastInputFileTime();
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    ULONGLONG lastTicks = (ULONGLONG(last.dwHighDateTime) << 32) | last.dwLowDateTime;
+    ULONGLONG nowTicks = (ULONGLONG(now.dwHighDateTime) << 32) | now.dwLowDateTime;
+    EXPECT_LE(lastTicks, nowTicks);
+    EXPECT_LT(nowTicks - lastTicks, 20000000ull) << "the last input was the Shift release, under 2 s ago";
+}
+
+TEST_F(HookLibraryTest, WindowOfAnotherProcessGivesCreatedActivatedAndDestroyed)
+{
+    Install();
+    char folder[MAX_PATH] = "";
+    GetModuleFileNameA(nullptr, folder, MAX_PATH);
+    std::string command = folder;
+    command = "\"" + command.substr(0, command.find_last_of('\\') + 1) + "e2e_target.exe\" \"";
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    command += std::string(temp) + "orb-hook-target.txt\" \"ORB Hook Target\"";
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process = {};
+    ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                               &process));
+    HWND target = nullptr;
+    for (int i = 0; i < 100 && !target; ++i) {
+        PumpFor(50);
+        target = FindWindowA("OrbE2ETarget", "ORB Hook Target");
+    }
+    ASSERT_TRUE(target);
+    PumpFor(500);
+    PostMessageA(target, WM_CLOSE, 0, 0);
+    WaitForSingleObject(process.hProcess, 5000);
+    PumpFor(800);
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+
+    std::vector<int> codes;
+    for (const Delivered& event : Of(s_messages.shellEvent)) {
+        if (reinterpret_cast<HWND>(event.wParam) == target)
+            codes.push_back(event.code);
+    }
+    EXPECT_EQ((std::vector<int>{HookShellCreated, HookShellActivated, HookShellDestroyed}), codes);
+}
+
+} // namespace
