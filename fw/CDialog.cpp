@@ -61,6 +61,8 @@ INT_PTR CDialog::DoModal()
     if (g_modalOverride)
         return g_modalOverride(*this);
     CreationBinding binding(this);
+    if (m_templateIndirect)
+        return DialogBoxIndirectParamA(ResourceInstance(), m_templateIndirect, OwnerWindow(), &PassiveDialogProc, 0);
     return DialogBoxParamA(ResourceInstance(), MAKEINTRESOURCEA(m_templateId), OwnerWindow(),
                            &PassiveDialogProc, 0);
 }
@@ -72,8 +74,10 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent)
     HWND hwnd;
     {
         CreationBinding binding(this);
-        hwnd = CreateDialogParamA(ResourceInstance(), MAKEINTRESOURCEA(templateId), OwnerWindow(),
-                                  &PassiveDialogProc, 0);
+        hwnd = m_templateIndirect
+                   ? CreateDialogIndirectParamA(ResourceInstance(), m_templateIndirect, OwnerWindow(), &PassiveDialogProc, 0)
+                   : CreateDialogParamA(ResourceInstance(), MAKEINTRESOURCEA(templateId), OwnerWindow(),
+                                        &PassiveDialogProc, 0);
     }
     return hwnd != nullptr;
 }

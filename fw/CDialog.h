@@ -21,6 +21,9 @@ public:
     CDialog() = default;
     explicit CDialog(UINT templateId, CWnd* parent = nullptr);
 
+    // A template built in memory (DLGTEMPLATE layout) in place of a resource; kept by the caller.
+    void SetTemplateIndirect(const DLGTEMPLATE* dialogTemplate) { m_templateIndirect = dialogTemplate; }
+
     virtual INT_PTR DoModal();
     virtual BOOL Create(UINT templateId, CWnd* parent = nullptr);
     void EndDialog(int result);
@@ -49,6 +52,7 @@ protected:
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     UINT m_templateId = 0;
+    const DLGTEMPLATE* m_templateIndirect = nullptr;
     CWnd* m_pParentWnd = nullptr;
 
 private:

@@ -4,6 +4,7 @@
 #include "fw/CDocTemplate.h"
 #include "fw/CFile.h"
 #include "fw/CFrameWnd.h"
+#include "fw/FwPrompt.h"
 #include "fw/CView.h"
 #include "fw/CWinApp.h"
 
@@ -106,7 +107,7 @@ void CDocument::ReportSaveLoadError(LPCSTR path, BOOL saving)
     else
         text.Format("Failed to open document %s.", path);
     CWnd* main = CWinApp::GetMainWnd();
-    MessageBoxA(main ? main->m_hWnd : nullptr, text, "ORB Keys 3", MB_OK | MB_ICONEXCLAMATION);
+    FwMessageBox(main ? main->m_hWnd : nullptr, text, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CDocument::OnCloseDocument()
@@ -148,7 +149,7 @@ BOOL CDocument::SaveModified()
     CString text;
     text.Format("Save changes to %s?", static_cast<LPCSTR>(name));
     CWnd* main = CWinApp::GetMainWnd();
-    int answer = MessageBoxA(main ? main->m_hWnd : nullptr, text, "ORB Keys 3", MB_YESNOCANCEL | MB_ICONEXCLAMATION);
+    int answer = FwMessageBox(main ? main->m_hWnd : nullptr, text, MB_YESNOCANCEL | MB_ICONEXCLAMATION);
     if (answer == IDCANCEL)
         return FALSE;
     if (answer == IDNO)

@@ -1,6 +1,7 @@
 #include "fw/CWnd.h"
 
 #include "fw/CFrameWnd.h"
+#include "fw/FwPrompt.h"
 
 #include <map>
 
@@ -464,7 +465,7 @@ BOOL CWnd::GetWindowPlacement(WINDOWPLACEMENT* wp) const
 
 int CWnd::MessageBox(LPCSTR text, LPCSTR caption, UINT type)
 {
-    return ::MessageBoxA(m_hWnd, text, caption ? caption : "ORB Keys 3", type);
+    return g_fwMessageBox(m_hWnd, text, caption ? caption : "ORB Keys 3", type);
 }
 
 void CWnd::CenterWindow(CWnd* alternateOwner)

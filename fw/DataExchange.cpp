@@ -1,6 +1,7 @@
 #include "fw/DataExchange.h"
 
 #include "fw/CWnd.h"
+#include "fw/FwPrompt.h"
 
 #include <climits>
 #include <cstdlib>
@@ -9,7 +10,7 @@ namespace {
 
 void Complain(CDataExchange* dx, LPCSTR text)
 {
-    MessageBoxA(dx->m_pDlgWnd->m_hWnd, text, "ORB Keys 3", MB_OK | MB_ICONEXCLAMATION);
+    FwMessageBox(dx->m_pDlgWnd->m_hWnd, text, MB_OK | MB_ICONEXCLAMATION);
     dx->Fail();
 }
 

@@ -8,6 +8,7 @@
 #include "fw/CDocTemplate.h"
 #include "fw/CDocument.h"
 #include "fw/CProfile.h"
+#include "fw/FwPrompt.h"
 #include "model/Item.h"
 #include "model/ItemRegistries.h"
 #include "model/PathHelpers.h"
@@ -39,6 +40,10 @@ constexpr char kInstancePrefix[] = "ORB Keys";
 
 COrbKeysApp::COrbKeysApp() : CWinApp("ORB Keys 3")
 {
+    // The framework's own boxes go through the program's prompts like every other box.
+    g_fwMessageBox = [](HWND owner, const char* text, const char* caption, UINT type) {
+        return g_prompts.messageBox(owner, text, caption, type);
+    };
 }
 
 CMainFrame* COrbKeysApp::GetMainFrame() const
