@@ -150,14 +150,11 @@ BOOL IsExceptedTextSeq(const CString& value)
 
 BOOL IsExceptedKeySeq(char letter)
 {
+    if (letter == ' ' || letter == ',')
+        return FALSE;   // the list's separators
     CString list = GetExceptKeysInSeq();
     list.MakeUpper();
-    for (int i = 0; i < list.GetLength(); ++i) {
-        char ch = list[i];
-        if (ch != ' ' && ch != ',' && ch == letter)
-            return TRUE;
-    }
-    return FALSE;
+    return list.Find(letter) >= 0 ? TRUE : FALSE;
 }
 
 void StepTextShortcutSeq(CString& letters)
