@@ -18,3 +18,6 @@
 // Macro player
 #define IDP_EXPANSION_ERROR 483
 #define IDP_NO_KEY_FOCUS 61447
+
+// Application state: the halt key
+#define IDS_PLAYBACK_HALTED 482
