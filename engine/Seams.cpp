@@ -76,4 +76,5 @@ void ResetSeams()
     g_prompts = kRealPrompts;
     g_clock = kRealClock;
     g_system = kRealSystem;
+    ResetTagSeams();
 }

@@ -60,3 +60,23 @@ extern SystemSeam g_system;
 
 // Puts the real functions back in every seam.
 void ResetSeams();
+
+// ---- Process starts and system clock of the window, system and open tags ----
+struct _SHELLEXECUTEINFOA;
+
+struct TagSystemSeam {
+    BOOL (*getLocalTime)(SYSTEMTIME* time);
+    DWORD (*getTimeZoneId)();  // what GetTimeZoneInformation returns (TIME_ZONE_ID_DAYLIGHT ...)
+    BOOL (*enableShutdownPrivilege)();
+    BOOL (*createProcess)(const char* application, char* commandLine, DWORD creationFlags,
+                          STARTUPINFOA* startup, PROCESS_INFORMATION* info);
+    BOOL (*shellExecuteEx)(_SHELLEXECUTEINFOA* info);
+    HINSTANCE (*findExecutable)(const char* file, const char* directory, char* result);
+    DWORD (*waitForInputIdle)(HANDLE process, DWORD milliseconds);
+    BOOL (*closeHandle)(HANDLE handle);
+};
+
+extern TagSystemSeam g_tagSystem;
+
+// Puts the real functions back in g_tagSystem (ResetSeams does it too).
+void ResetTagSeams();

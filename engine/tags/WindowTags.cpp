@@ -1,160 +1,213 @@
-// Window, mouse and system tags. Not built yet: each fails loudly, so a macro that uses one shows the
-// tag error instead of seeming to work.
-
+// Window tags: <actwin>, <winmove>, <winresize>, <winstate>, <winclose> and the four show tags of
+// the foreground window.
+#include "engine/EngineGlobals.h"
+#include "engine/MacroPlayer.h"
+#include "engine/OsVersion.h"
+#include "engine/Seams.h"
 #include "engine/TagExecutors.h"
-#include "engine/TagTokenizer.h"
+#include "engine/WindowMatch.h"
+#include "engine/tags/WindowActivation.h"
+#include "engine/tags/WindowTagArgs.h"
+#include "engine/tags/WindowTagRules.h"
 
-void ExecActWin(const char*, int&, char*, int&, int)
+namespace {
+
+constexpr int kTitleSize = 300;
+constexpr int kWordSize = 100;
+
+// A window that is not visible stays so: the normal rectangle is changed in its placement only.
+void ApplyNormalRect(HWND window, WINDOWPLACEMENT placement, const RECT& normalRect)
 {
-    ThrowTagError(TagErrorUnavailable);
+    placement.rcNormalPosition = normalRect;
+    placement.showCmd = SW_HIDE;
+    SetWindowPlacement(window, &placement);
 }
 
-void ExecWinMove(const char*, int&, char*, int&, int)
+// Moves or sizes the window's restored rectangle and keeps its show state: a maximised or
+// minimised window is restored for the move and returns to its state with the new normal rectangle.
+template <typename Change>
+void ChangeNormalRect(HWND window, Change change)
 {
-    ThrowTagError(TagErrorUnavailable);
+    WINDOWPLACEMENT saved = {};
+    saved.length = sizeof(saved);
+    GetWindowPlacement(window, &saved);
+    if (!IsWindowVisible(window)) {
+        RECT normal = saved.rcNormalPosition;
+        change(normal, true);
+        ApplyNormalRect(window, saved, normal);
+        return;
+    }
+    ShowWindow(window, SW_SHOWNORMAL);
+    RECT rect;
+    GetWindowRect(window, &rect);
+    change(rect, false);
+    MoveWindow(window, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, TRUE);
+    WINDOWPLACEMENT moved = {};
+    moved.length = sizeof(moved);
+    GetWindowPlacement(window, &moved);
+    saved.rcNormalPosition = moved.rcNormalPosition;
+    SetWindowPlacement(window, &saved);
 }
 
-void ExecWinResize(const char*, int&, char*, int&, int)
+// Placement rectangles are in work-area coordinates, the tags' corners in screen coordinates.
+POINT WorkAreaOrigin(HWND window)
 {
-    ThrowTagError(TagErrorUnavailable);
+    MONITORINFO info = {};
+    info.cbSize = sizeof(info);
+    if (!GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &info))
+        return {0, 0};
+    return {info.rcWork.left - info.rcMonitor.left, info.rcWork.top - info.rcMonitor.top};
 }
 
-void ExecWinState(const char*, int&, char*, int&, int)
+void MoveCorner(HWND window, int x, int y)
 {
-    ThrowTagError(TagErrorUnavailable);
+    POINT origin = WorkAreaOrigin(window);
+    ChangeNormalRect(window, [&](RECT& rect, bool workArea) {
+        int left = workArea ? x - origin.x : x;
+        int top = workArea ? y - origin.y : y;
+        OffsetRect(&rect, left - rect.left, top - rect.top);
+    });
 }
 
-void ExecWinClose(const char*, int&, char*, int&, int)
+void Resize(HWND window, int width, int height)
 {
-    ThrowTagError(TagErrorUnavailable);
+    ChangeNormalRect(window, [&](RECT& rect, bool) {
+        rect.right = rect.left + width;
+        rect.bottom = rect.top + height;
+    });
 }
 
-void ExecWinMinAll(const char*, int&, char*, int&, int)
+void ApplyWinState(HWND window, WinStateAction action)
 {
-    ThrowTagError(TagErrorUnavailable);
+    HWND front = g_input.getForegroundWindow();
+    switch (action) {
+    case WinStateAction::Minimize:
+        ShowWindowAsync(window, SW_MINIMIZE);
+        return;
+    case WinStateAction::Maximize:
+    case WinStateAction::Restore:
+        ShowWindow(window, action == WinStateAction::Maximize ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+        WaitWithPump(50);
+        if (front)
+            g_input.setForegroundWindow(front);
+        return;
+    case WinStateAction::AlwaysOnTop:
+    case WinStateAction::NotAlwaysOnTop:
+        SetWindowPos(window, action == WinStateAction::AlwaysOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                     SWP_ASYNCWINDOWPOS | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
+        return;
+    case WinStateAction::None:
+        return;
+    }
 }
 
-void ExecWinUnMinAll(const char*, int&, char*, int&, int)
+void ShowForegroundWindow(int command)
 {
-    ThrowTagError(TagErrorUnavailable);
+    HWND front = g_input.getForegroundWindow();
+    if (front)
+        ShowWindowAsync(front, command);
+}
+
+} // namespace
+
+void ExecActWin(const char* text, int& position, char*, int& outputLength, int)
+{
+    char title[kTitleSize];
+    char shortcut[kWordSize];
+    RequireOpenParen(text, position);
+    ParseQuotedString(text, position, title, sizeof(title));
+    ParseComma(text, position);
+    int match = ParseNumber(text, position);
+    ParseComma(text, position);
+    int show = ParseNumber(text, position);
+    ParseComma(text, position);
+    ParseQuotedString(text, position, shortcut, sizeof(shortcut));
+    RequireCloseParen(text, position);
+    if (!ActivateWindowOrFallBack(title, match, show, shortcut))
+        outputLength = -1;
+}
+
+void ExecWinMove(const char* text, int& position, char*, int&, int)
+{
+    char title[kTitleSize];
+    RequireOpenParen(text, position);
+    ParseQuotedString(text, position, title, sizeof(title));
+    ParseComma(text, position);
+    int match = ParseNumber(text, position);
+    ParseComma(text, position);
+    int x = ParseNumber(text, position);
+    ParseComma(text, position);
+    int y = ParseNumber(text, position);
+    RequireCloseParen(text, position);
+    if (HWND window = FindWindowByTitle(title, match))
+        MoveCorner(window, x, y);
+    WaitWithPump(200);
+}
+
+void ExecWinResize(const char* text, int& position, char*, int&, int)
+{
+    char title[kTitleSize];
+    RequireOpenParen(text, position);
+    ParseQuotedString(text, position, title, sizeof(title));
+    ParseComma(text, position);
+    int match = ParseNumber(text, position);
+    ParseComma(text, position);
+    int width = ParseNumber(text, position);
+    ParseComma(text, position);
+    int height = ParseNumber(text, position);
+    RequireCloseParen(text, position);
+    if (HWND window = FindWindowByTitle(title, match))
+        Resize(window, width, height);
+    WaitWithPump(50);
+}
+
+void ExecWinState(const char* text, int& position, char*, int&, int)
+{
+    char title[kTitleSize];
+    char word[kWordSize];
+    RequireOpenParen(text, position);
+    ParseQuotedString(text, position, title, sizeof(title));
+    ParseComma(text, position);
+    ParseQuotedString(text, position, word, sizeof(word));
+    RequireCloseParen(text, position);
+    WinStateAction action = WinStateFromWord(word);
+    if (action == WinStateAction::None)
+        return;
+    if (HWND window = FindWindowByTitle(title, FALSE))
+        ApplyWinState(window, action);
+}
+
+void ExecWinClose(const char* text, int& position, char*, int&, int)
+{
+    char title[kTitleSize];
+    RequireOpenParen(text, position);
+    ParseQuotedString(text, position, title, sizeof(title));
+    ParseComma(text, position);
+    int match = ParseNumber(text, position);
+    RequireCloseParen(text, position);
+    if (HWND window = FindWindowByTitle(title, match)) {
+        WaitWithPump(20);
+        PostMessageA(window, WM_CLOSE, 0, 0);
+    }
+    WaitWithPump(50);
 }
 
 void ExecWinMin(const char*, int&, char*, int&, int)
 {
-    ThrowTagError(TagErrorUnavailable);
+    ShowForegroundWindow(SW_MINIMIZE);
 }
 
 void ExecWinMinActive(const char*, int&, char*, int&, int)
 {
-    ThrowTagError(TagErrorUnavailable);
+    ShowForegroundWindow(SW_SHOWMINNOACTIVE);
 }
 
 void ExecWinMax(const char*, int&, char*, int&, int)
 {
-    ThrowTagError(TagErrorUnavailable);
+    ShowForegroundWindow(SW_SHOWMAXIMIZED);
 }
 
 void ExecWinRestore(const char*, int&, char*, int&, int)
 {
-    ThrowTagError(TagErrorUnavailable);
-}
-
-void ExecFindFilesDlg(const char*, int&, char*, int&, int)
-{
-    ThrowTagError(TagErrorUnavailable);
-}
-
-void ExecFindCompDlg(const char*, int&, char*, int&, int)
-{
-    ThrowTagError(TagErrorUnavailable);
-}
-
-void ExecRunDlg(const char*, int&, char*, int&, int)
-{
-    ThrowTagError(TagErrorUnavailable);
-}
-
-void ExecContextMenu(const char*, int&, char*, int&, int)
-{
-    ThrowTagError(TagErrorUnavailable);
-}
-
-void ExecRecBinEmpty(const char*, int&, char*, int&, int)
-{
-    ThrowTagError(TagErrorUnavailable);
-}
-
-void ExecShutdown(const char*, int&, char*, int&, int)
-{
-    ThrowTagError(TagErrorUnavailable);
-}
-
-void ExecSetSysTime(const char*, int&, char*, int&, int)
-{
-    ThrowTagError(TagErrorUnavailable);
-}
-
-void ExecSetSysDate(const char*, int&, char*, int&, int)
-{
-    ThrowTagError(TagErrorUnavailable);
-}
-
-void ExecBeep(const char*, int&, char*, int&, int)
-{
-    ThrowTagError(TagErrorUnavailable);
-}
-
-void ExecCtrlPanel(const char*, int&, char*, int&, int)
-{
-    ThrowTagError(TagErrorUnavailable);
-}
-
-void ExecMlbd(const char*, int&, char*, int&, int)
-{
-    ThrowTagError(TagErrorUnavailable);
-}
-
-void ExecMlbu(const char*, int&, char*, int&, int)
-{
-    ThrowTagError(TagErrorUnavailable);
-}
-
-void ExecMmbd(const char*, int&, char*, int&, int)
-{
-    ThrowTagError(TagErrorUnavailable);
-}
-
-void ExecMmbu(const char*, int&, char*, int&, int)
-{
-    ThrowTagError(TagErrorUnavailable);
-}
-
-void ExecMrbd(const char*, int&, char*, int&, int)
-{
-    ThrowTagError(TagErrorUnavailable);
-}
-
-void ExecMrbu(const char*, int&, char*, int&, int)
-{
-    ThrowTagError(TagErrorUnavailable);
-}
-
-void ExecMouseMoveRelativePos(const char*, int&, char*, int&, int)
-{
-    ThrowTagError(TagErrorUnavailable);
-}
-
-void ExecMouseMoveRelativeWin(const char*, int&, char*, int&, int)
-{
-    ThrowTagError(TagErrorUnavailable);
-}
-
-void ExecMouseMoveAbsolute(const char*, int&, char*, int&, int)
-{
-    ThrowTagError(TagErrorUnavailable);
-}
-
-void ExecMm(const char*, int&, char*, int&, int)
-{
-    ThrowTagError(TagErrorUnavailable);
+    ShowForegroundWindow(SW_RESTORE);
 }
