@@ -4,11 +4,6 @@
 
 #include "ui/MainFrame.h"
 
-int CMainFrame::OnKeyEventActive(BOOL, UINT, int, const char*, DWORD, DWORD)
-{
-    return 0;
-}
-
 bool CMainFrame::IsRecordingMouse() const
 {
     return false;

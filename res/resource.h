@@ -85,3 +85,8 @@
 
 // Application state: the halt key
 #define IDS_PLAYBACK_HALTED 482
+
+// Shortcut matching: the clash prompt of the item index and the duplicate chooser
+#define IDP_RENAME_CLASH 452
+#define IDD_DUPLICATE_ITEMS 616
+#define IDC_DUPLICATE_LIST 344
