@@ -193,6 +193,23 @@ TEST_F(HookEventFrame, WindowActivationEmptiesTheTypedText)
     EXPECT_EQ(frame->m_typedLength, 0);
 }
 
+TEST_F(HookEventFrame, ButtonPressInStateActiveEmptiesTheTypedText)
+{
+    strcpy(frame->m_typedText, "abc");
+    frame->m_typedLength = 3;
+    Mouse(WM_MOUSEMOVE);
+    Mouse(WM_LBUTTONUP);
+    EXPECT_EQ(frame->m_typedLength, 3);
+    Mouse(WM_RBUTTONDOWN);
+    EXPECT_EQ(frame->m_typedLength, 0);
+
+    // While deactivated the mouse is not watched at all.
+    frame->m_typedLength = 3;
+    frame->m_activated = 0;
+    Mouse(WM_LBUTTONDOWN);
+    EXPECT_EQ(frame->m_typedLength, 3);
+}
+
 TEST_F(HookEventFrame, ClipboardSetAndEmptyWaits)
 {
     g_waitState = WaitClipboardSet;
