@@ -1,8 +1,15 @@
 #include "ui/DocumentTemplate.h"
 
+#include "fw/CDocTemplate.h"
+#include "fw/CMDIFrameWnd.h"
+#include "model/OrbKeysDoc.h"
+#include "res/resource.h"
+#include "ui/LeftView.h"
+
 CDocTemplate* CreateOrbKeysDocTemplate()
 {
-    // Call point: new CMultiDocTemplate(IDR_ORBKEYSTYPE, RUNTIME_CLASS(COrbKeysDoc),
-    // RUNTIME_CLASS(CChildFrame), RUNTIME_CLASS(CLeftView)) once those classes are in.
-    return nullptr;
+    // The framework's child frame holds the folder tree until the document window with its
+    // splitters (CChildFrame) takes its place.
+    return new CMultiDocTemplate(IDR_ORBKEYSTYPE, RUNTIME_CLASS(COrbKeysDoc), RUNTIME_CLASS(CMDIChildWnd),
+                                 RUNTIME_CLASS(CLeftView));
 }
