@@ -4,6 +4,7 @@
 
 void RunItemByShortcutIn(CDocument* doc, const CString& shortcut)
 {
-    if (auto* document = dynamic_cast<COrbKeysDoc*>(doc))
-        document->RunItemByShortcut(shortcut);
+    auto* orbDoc = dynamic_cast<COrbKeysDoc*>(doc);
+    if (orbDoc)
+        orbDoc->RunItemByShortcut(shortcut);
 }

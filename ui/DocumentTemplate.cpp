@@ -8,8 +8,7 @@
 
 CDocTemplate* CreateOrbKeysDocTemplate()
 {
-    // The framework's child frame holds the folder tree until the document window with its
-    // splitters (CChildFrame) takes its place.
+    // The document window is a plain MDI child until the child frame with its splitters is in.
     return new CMultiDocTemplate(IDR_ORBKEYSTYPE, RUNTIME_CLASS(COrbKeysDoc), RUNTIME_CLASS(CMDIChildWnd),
                                  RUNTIME_CLASS(CLeftView));
 }
