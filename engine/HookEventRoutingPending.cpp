@@ -26,3 +26,7 @@ BOOL CMainFrame::RecordMouseEvent(UINT)
 void CMainFrame::RefreshActiveItemList()
 {
 }
+
+void CMainFrame::StartRecording()
+{
+}
