@@ -1,10 +1,28 @@
 #include "engine/ItemFinders.h"
 
+#include "engine/Seams.h"
+#include "engine/WindowMatch.h"
+#include "model/Folder.h"
 #include "model/Item.h"
 
-// Folders with an application filter arrive with the document model; until an item can sit in such
-// a folder every item passes.
 BOOL PassesFolderWindowFilter(const CItem* item)
 {
-    return item != nullptr;
+    if (!item)
+        return FALSE;
+    const CFolder* folder = item->m_folder;
+    if (!folder || folder->m_appMode == AllApplications)
+        return TRUE;
+    HWND foreground = g_input.getForegroundWindow();
+    if (!foreground)
+        return FALSE;
+    bool listed = false;
+    for (const CString& title : folder->m_appTitles) {
+        if (MatchWindowTitle(foreground, title, FALSE)) {
+            listed = true;
+            break;
+        }
+    }
+    if (folder->m_appMode == ListedApplicationsOnly)
+        return listed;
+    return folder->m_appMode == NotListedApplications && !listed;
 }
