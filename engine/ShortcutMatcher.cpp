@@ -74,7 +74,13 @@ void AddLastWord(const char* text, int end, char expandAfter, bool autoExpandOnl
     const char* separator = FindLastSeparator(text, end, expandAfter);
     if (!separator || separator == text + end - 1)
         return;
-    const TextShortcutList* items = Candidates(text, static_cast<int>(separator - text) + 1, end);
+    const int first = static_cast<int>(separator - text) + 1;
+    unsigned hash = TextShortcutRegistry::kTailHashSeed;
+    for (int i = end - 1; i >= first; --i)
+        hash = TextShortcutRegistry::ExtendTailHash(hash, text[i]);
+    if (!TextShortcutMap.MayBeAKey(hash))
+        return;
+    const TextShortcutList* items = Candidates(text, first, end);
     if (!items)
         return;
     for (CItem* item : *items) {
@@ -83,25 +89,39 @@ void AddLastWord(const char* text, int end, char expandAfter, bool autoExpandOnl
     }
 }
 
-// The expand-after key was typed: the tails before it, longest last. An item that may not end a
-// longer word takes only the whole buffer or a tail after tab or LF here; AddLastWord gives it the
-// whole last word.
+// Calls visit(first, items) for each tail text[first, end) that is filed, shortest first, up to a
+// position holding the expand-after character. The sieve ends the walk as soon as no filed text ends
+// with the tail, so a key costs a few probes however many items there are.
+template <class Visit>
+void ForEachFiledTail(const char* text, int end, char expandAfter, Visit visit)
+{
+    unsigned hash = TextShortcutRegistry::kTailHashSeed;
+    for (int first = end - 1; first >= 0; --first) {
+        if (text[first] == expandAfter)
+            break;
+        hash = TextShortcutRegistry::ExtendTailHash(hash, text[first]);
+        if (!TextShortcutMap.MayEndAKey(hash))
+            break;
+        if (!TextShortcutMap.MayBeAKey(hash))
+            continue;
+        if (const TextShortcutList* items = Candidates(text, first, end))
+            visit(first, *items);
+    }
+}
+
+// The expand-after key was typed: the tails before it. An item that may not end a longer word
+// takes only the whole buffer or a tail after tab or LF here; AddLastWord gives it the whole last
+// word.
 void LookupBeforeExpandAfter(const char* text, int length, char expandAfter, ItemFilter filter, ItemList& found)
 {
     const int end = length - 1;
-    const int longest = TextShortcutMap.GetLongestKey();
-    for (int first = end - 1; first >= 0 && end - first <= longest; --first) {
-        if (text[first] == expandAfter)
-            break;
-        const TextShortcutList* items = Candidates(text, first, end);
-        if (!items)
-            continue;
+    ForEachFiledTail(text, end, expandAfter, [&](int first, const TextShortcutList& items) {
         const bool startsWord = first == 0 || IsTabOrNewline(text[first - 1]);
-        for (CItem* item : *items) {
+        for (CItem* item : items) {
             if ((item->m_canBePartOfWord || startsWord) && Acceptable(item, filter, found))
                 found.AddTail(item);
         }
-    }
+    });
     if (length > 2)
         AddLastWord(text, end, expandAfter, false, filter, found);
 }
@@ -109,18 +129,12 @@ void LookupBeforeExpandAfter(const char* text, int length, char expandAfter, Ite
 // A character was typed: auto-expand items whose shortcut it completes.
 void LookupAutoExpand(const char* text, int length, char expandAfter, ItemFilter filter, ItemList& found)
 {
-    const int longest = TextShortcutMap.GetLongestKey();
-    for (int first = length - 1; first >= 0 && length - first <= longest; --first) {
-        if (text[first] == expandAfter)
-            break;
-        const TextShortcutList* items = Candidates(text, first, length);
-        if (!items)
-            continue;
-        for (CItem* item : *items) {
+    ForEachFiledTail(text, length, expandAfter, [&](int first, const TextShortcutList& items) {
+        for (CItem* item : items) {
             if ((item->m_canBePartOfWord || first == 0) && item->m_autoExpand && Acceptable(item, filter, found))
                 found.AddTail(item);
         }
-    }
+    });
     if (length > 1)
         AddLastWord(text, length, expandAfter, true, filter, found);
 }

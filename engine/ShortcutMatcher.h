@@ -44,7 +44,10 @@ struct MatcherSettings {
     DWORD keyAutoAdd = 0;
     int expandAfterPressing = 0;   // 0 space, 1 tab, 2 ".", 3 ",", 4 ";"
 };
+// The settings as stored, re-read at most a few times a second.
 MatcherSettings ReadMatcherSettings();
+// The next ReadMatcherSettings reads the store again (after the options change).
+void ForgetMatcherSettings();
 
 // The expand-after character of the setting; 0 for a value outside 0 to 4 (then nothing expands
 // through it and caret keys break no word).

@@ -3,6 +3,7 @@
 #include "model/Item.h"
 
 #include <algorithm>
+#include <bit>
 #include <new>
 
 ItemList GlobalItemList;
@@ -30,7 +31,7 @@ int TextShortcutRegistry::Add(CItem* item, const CString& text)
         std::string key = ToKey(text);
         auto [list, isNew] = m_lists.try_emplace(key);
         if (isNew)
-            CountKeyLength(key.size(), +1);
+            KeyAdded(key);
         list->second.push_back(item);
         m_keyOf[item] = std::move(key);
         item->MarkInTextShortcutMap(text);
@@ -53,7 +54,7 @@ void TextShortcutRegistry::DropHalfFiled(CItem* item, const CString& text)
     TextShortcutList& items = list->second;
     items.erase(std::remove(items.begin(), items.end(), item), items.end());
     if (items.empty()) {
-        CountKeyLength(list->first.size(), -1);
+        KeyRemoved(list->first);
         m_lists.erase(list);
     }
 }
@@ -74,7 +75,7 @@ BOOL TextShortcutRegistry::Remove(CItem* item)
         return FALSE;
     items.erase(place);
     if (items.empty()) {
-        CountKeyLength(list->first.size(), -1);
+        KeyRemoved(list->first);
         m_lists.erase(list);
     }
     return TRUE;
@@ -87,6 +88,7 @@ void TextShortcutRegistry::RemoveAll()
     m_lists.clear();
     m_keyOf.clear();
     m_keysOfLength.clear();
+    m_sieve.clear();
 }
 
 const TextShortcutList* TextShortcutRegistry::Lookup(std::string_view text) const
@@ -111,6 +113,61 @@ int TextShortcutRegistry::GetLongestKey() const
             return static_cast<int>(length - 1);
     }
     return 0;
+}
+
+bool TextShortcutRegistry::MayEndAKey(unsigned tailHash) const
+{
+    return !m_sieve.empty() && m_sieve[CellOf(tailHash)].tails != 0;
+}
+
+bool TextShortcutRegistry::MayBeAKey(unsigned tailHash) const
+{
+    return !m_sieve.empty() && m_sieve[CellOf(tailHash)].keys != 0;
+}
+
+size_t TextShortcutRegistry::CellOf(unsigned tailHash) const
+{
+    unsigned mixed = (tailHash ^ (tailHash >> 16)) * 0x45D9F3Bu;
+    mixed ^= mixed >> 16;
+    return mixed & (m_sieve.size() - 1);
+}
+
+// The sieve keeps about sixteen cells per text, so that few tails of typed text find a cell in use.
+void TextShortcutRegistry::KeyAdded(const std::string& key)
+{
+    CountKeyLength(key.size(), +1);
+    constexpr size_t kCellsPerKey = 16, kFewestCells = 4096, kMostCells = size_t(1) << 22;
+    const size_t wanted = std::clamp(std::bit_ceil(m_lists.size() * kCellsPerKey), kFewestCells, kMostCells);
+    if (wanted <= m_sieve.size()) {
+        CountTails(key, +1);
+        return;
+    }
+    m_sieve.assign(wanted, SieveCell{});
+    for (const auto& [text, items] : m_lists)
+        CountTails(text, +1);   // the new key is among them already
+}
+
+void TextShortcutRegistry::KeyRemoved(const std::string& key)
+{
+    CountKeyLength(key.size(), -1);
+    CountTails(key, -1);
+}
+
+// A counter that reached its ceiling stays there: it may then answer TRUE wrongly, never FALSE.
+void TextShortcutRegistry::CountTails(const std::string& key, int delta)
+{
+    auto count = [delta](unsigned char& counter) {
+        if (counter == 255)
+            return;
+        counter = static_cast<unsigned char>(counter + delta);
+    };
+    unsigned hash = kTailHashSeed;
+    for (size_t i = key.size(); i > 0; --i) {
+        hash = ExtendTailHash(hash, key[i - 1]);
+        count(m_sieve[CellOf(hash)].tails);
+    }
+    if (!key.empty())
+        count(m_sieve[CellOf(hash)].keys);
 }
 
 void TextShortcutRegistry::CountKeyLength(size_t length, int delta)

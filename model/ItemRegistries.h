@@ -60,6 +60,16 @@ public:
     // The length of the longest text filed (0 when empty): no longer tail of typed text can match.
     int GetLongestKey() const;
 
+    // A quick sieve for the matcher, which tries every tail of the typed text on every key: tails
+    // are hashed from their last character backwards (ExtendTailHash over the tail's characters,
+    // last first, from kTailHashSeed). MayEndAKey FALSE: no text filed ends with that tail, so no
+    // longer tail can match either. MayBeAKey FALSE: the tail itself is not filed. TRUE answers may
+    // be wrong; Lookup decides.
+    static constexpr unsigned kTailHashSeed = 2166136261u;
+    static unsigned ExtendTailHash(unsigned hash, char ch) { return (hash ^ static_cast<unsigned char>(ch)) * 16777619u; }
+    bool MayEndAKey(unsigned tailHash) const;
+    bool MayBeAKey(unsigned tailHash) const;
+
 private:
     struct KeyHash {
         using is_transparent = void;
@@ -67,6 +77,17 @@ private:
     };
     void DropHalfFiled(CItem* item, const CString& text);
     void CountKeyLength(size_t length, int delta);
+    void KeyAdded(const std::string& key);
+    void KeyRemoved(const std::string& key);
+    void CountTails(const std::string& key, int delta);
+    size_t CellOf(unsigned tailHash) const;
+
+    // Saturating counters of the sieve: of texts ending with a tail, and of texts equal to it.
+    struct SieveCell {
+        unsigned char tails = 0;
+        unsigned char keys = 0;
+    };
+    std::vector<SieveCell> m_sieve;   // a power of two, grown with the number of texts
 
     std::unordered_map<std::string, TextShortcutList, KeyHash, std::equal_to<>> m_lists;
     std::unordered_map<const CItem*, std::string> m_keyOf;

@@ -74,7 +74,10 @@ MacroLog::MacroLog(const CString& fileName)
     m_openError.m_cause = CFileException::none;
     try {
         m_file.SeekToEnd();
-    } catch (const CFileException&) {
+    } catch (const CFileException& error) {
+        // Writing from the start would overwrite the earlier runs: stay silent instead.
+        m_openError.m_cause = error.m_cause == CFileException::none ? CFileException::genericException : error.m_cause;
+        m_file.Abort();
         return;
     }
     WriteLine("ORB Keys opened");

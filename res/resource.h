@@ -1,7 +1,71 @@
 // Resource ids shared by the resource script and the program.
+// Grouped by kind; append new ids to the group they belong to.
 #pragma once
 
+#include "../fw/FrameworkIds.h"
+
+// ---- Application name ----
 #define IDR_MAINFRAME 128
+
+// ---- Main window and document type ----
+#define IDR_MAINWND 130          // main window: icon, menu with no document open, accelerators, title
+#define IDR_ORBKEYSTYPE 131      // document template: type string, menu with documents open, icon
+#define IDR_LOCKED_MENU 531      // menu of lock mode
+#define IDR_TOOLBAR_MENU 645     // context menu of the toolbars
+
+// ---- Tray icons ----
+#define IDI_TRAY_ACTIVE 131
+#define IDI_TRAY_OFF 152
+#define IDI_TRAY_BUSY 607
+#define IDI_TRAY_PAUSED 622
+#define IDI_TRAY_RECORDING 629
+
+// ---- Strings ----
+#define IDS_CLIPBOARD_REGISTER_FAILED 423
+#define IDS_CANNOT_INIT_DLL 425
+#define IDS_NO_SHARED_OPTIONS 61450
+
+// ---- Commands (menus, toolbars, accelerators) ----
+#define ID_FILE_CLOSE_ALL 412
+#define ID_FILE_SAVE_ALL 413
+#define ID_FILE_MERGE 414
+#define ID_FILE_LOCK_MODE 415
+#define ID_EDIT_SEARCH 416
+#define ID_EDIT_PROPERTIES 417
+#define ID_INSERT_FOLDER 419
+#define ID_INSERT_MACRO 420
+#define ID_INSERT_FROM_TEMPLATE 422
+#define ID_HELP_ONLINE_SUPPORT 426
+#define ID_HELP_HOME_PAGE 427
+#define ID_TOOLS_OPTIONS 429
+#define ID_CONTROL_KEYBOARD 430
+#define ID_CONTROL_MOUSE 431
+#define ID_CONTROL_DATETIME 432
+#define ID_TOOLS_RECORD_MACRO 433
+#define ID_TOOLS_SCHEDULED_TASKS 434
+#define ID_RUN_MACRO 435
+#define ID_VIEW_MACRO_LOG 437
+#define ID_TEST_SHORTCUT 440
+#define ID_INSERT_SUBFOLDER 441
+#define ID_TOOLS_MACRO_WIZARD 442
+#define ID_TRAY_DEACTIVATE 459
+#define ID_HIDE 460
+#define ID_TOOLS_TASK_PROPERTIES 540
+#define ID_TOOLS_MACRO_TEMPLATE 549
+#define ID_VIEW_CHOOSE_COLUMNS 551
+#define ID_TOOLS_MOUSE_ACTIVATIONS 565
+#define ID_VIEW_TASK_LOG 572
+#define ID_DATA_EXPORT_OPTIONS 573
+#define ID_DATA_IMPORT_OPTIONS 574
+#define ID_HELP_NET_UPDATE 575
+#define ID_VIEW_PREVIEW_PANE 576
+#define ID_FILE_DEACTIVATE 577
+#define ID_DATA_EXPORT_TEXT 585
+#define ID_VIEW_INSERT_SYNTAX 613
+#define ID_NO_HANDLER_CTRL_BACKSPACE 615
+#define ID_LOOK_CLASSIC 617
+#define ID_LOOK_OFFICEXP 618
+#define ID_LOOK_OFFICE2003 619
 
 // Failure messages of the file and folder tags.
 #define IDS_ERROR_COPYING_FILES 484

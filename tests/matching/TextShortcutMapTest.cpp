@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace {
 
 struct Items {
@@ -73,6 +77,40 @@ TEST_F(TextShortcutMapTest, LongestKeyFollowsAdditionsAndRemovals)
     EXPECT_EQ(6, TextShortcutMap.GetLongestKey());
     RemoveFromTextShortcutMap(items[1]);
     EXPECT_EQ(2, TextShortcutMap.GetLongestKey());
+}
+
+unsigned TailHash(const std::string& text)
+{
+    unsigned hash = TextShortcutRegistry::kTailHashSeed;
+    for (size_t i = text.size(); i > 0; --i)
+        hash = TextShortcutRegistry::ExtendTailHash(hash, text[i - 1]);
+    return hash;
+}
+
+// The matcher trusts a FALSE answer of the sieve, so it must never give one for a filed text or
+// one of its tails, also after the sieve grew and after removals.
+TEST(TextShortcutSieveTest, NeverDeniesAFiledTextOrItsTails)
+{
+    TextShortcutMap.RemoveAll();
+    std::vector<std::unique_ptr<CItem>> items;
+    for (int i = 0; i < 5000; ++i) {
+        items.push_back(std::make_unique<CItem>());
+        items.back()->SetTextShortcut(CString(("k" + std::to_string(i * 7919)).c_str()));
+    }
+    for (int i = 0; i < 5000; i += 2)
+        items[i].reset();
+    for (int i = 1; i < 5000; i += 2) {
+        const std::string text = "k" + std::to_string(i * 7919);
+        ASSERT_TRUE(TextShortcutMap.MayBeAKey(TailHash(text))) << text;
+        for (size_t tail = 1; tail <= text.size(); ++tail)
+            ASSERT_TRUE(TextShortcutMap.MayEndAKey(TailHash(text.substr(text.size() - tail)))) << text;
+    }
+    int denied = 0;
+    for (int i = 0; i < 1000; ++i)
+        denied += !TextShortcutMap.MayBeAKey(TailHash("absent" + std::to_string(i)));
+    EXPECT_GT(denied, 900);   // a sieve that lets everything through would save nothing
+    items.clear();
+    EXPECT_TRUE(TextShortcutMap.IsEmpty());
 }
 
 }  // namespace

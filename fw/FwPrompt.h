@@ -1,0 +1,12 @@
+#pragma once
+// The message boxes the framework itself shows (save questions, file errors, data exchange
+// complaints) go through this one function, so the program can route them through its prompts
+// and tests can answer them.
+
+#include <windows.h>
+
+using FwMessageBoxFunction = int (*)(HWND owner, const char* text, const char* caption, UINT type);
+extern FwMessageBoxFunction g_fwMessageBox;
+
+// g_fwMessageBox with the program's caption.
+int FwMessageBox(HWND owner, const char* text, UINT type);

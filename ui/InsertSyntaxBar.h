@@ -1,0 +1,10 @@
+#pragma once
+// CInsertSyntaxBar: the "Insert Syntax" docking bar of the main window. Its command catalogue
+// is added with the macro-command front ends; until then it is an empty docked panel.
+
+#include "kit/CDockingBar.h"
+
+class CInsertSyntaxBar : public CDockingBar {
+public:
+    static constexpr UINT kBarId = 47870;
+};

@@ -1,0 +1,182 @@
+#pragma once
+// CMainFrame: the program's one main window. The multiple-document frame with the menu bar, the
+// main toolbar, the status bar, the document tabs and the "Insert Syntax" docking bar; it owns the
+// tray icon, the recording windows and the two logs, installs the hook library for itself, keeps
+// its position in the registry and switches the visual style.
+//
+// The hook library sends every event to this window, so the engine's event handlers are members
+// too. They are declared here and defined with the engine (engine/*.cpp); the frame's own members
+// are defined in ui/MainFrame*.cpp.
+
+#include "fw/CMDIFrameWnd.h"
+#include "kit/CDockingBar.h"
+#include "kit/CMDITabBar.h"
+#include "kit/CMenuBar.h"
+#include "kit/CStatusBar.h"
+#include "kit/CVisualStyle.h"
+#include "ui/InsertSyntaxBar.h"
+#include "ui/MyToolBar.h"
+
+#include <windows.h>
+
+#include <shellapi.h>
+
+#include <vector>
+
+class CItem;
+class CDocument;
+class CRecordingDlg;
+class CRecordMacroDlg;
+
+// Private window messages of the program.
+constexpr UINT WM_TRAY_NOTIFY = 0x501;        // tray icon callback
+constexpr UINT WM_DROPPED_FILE = 0x502;       // a dropped file for the item list view
+constexpr UINT WM_SECOND_INSTANCE = 0x503;    // a second start handed its command line over
+constexpr UINT WM_PROEP_ASK_SAVE = 0x504;
+constexpr UINT WM_PROEP_CHECK_MODIFIED = 0x505;
+constexpr UINT WM_PROEP_SAVE_PROPERTIES = 0x50F;
+
+// Timers of the main window.
+constexpr UINT_PTR kSchedulerTimerId = 8;     // every 1000 ms: the scheduler tick
+constexpr UINT kSchedulerIntervalMs = 1000;
+
+// Command ids from here up address the entries of the tray item list. They stay below 65536,
+// the most a WM_COMMAND id can carry.
+constexpr UINT kFirstTrayItemCommand = 40000;
+constexpr UINT kMaxTrayItemCommands = 1000;
+
+// The Window menu's own list of document windows: entry n (from 1) has command 1801 + n.
+constexpr UINT kWindowListBase = 1801;
+constexpr UINT kWindowListLast = 1900;
+
+// One entry of the tray's item list: run `item` of `doc`.
+struct TrayItemEntry {
+    CDocument* doc = nullptr;
+    CItem* item = nullptr;
+};
+
+class CMainFrame : public CMDIFrameWnd {
+    DECLARE_DYNCREATE(CMainFrame)
+
+public:
+    CMainFrame();
+    ~CMainFrame() override;
+
+    // ---- Frame: creation, position, styles, close (ui/MainFrame*.cpp) ----
+    BOOL InstallHook();
+    BOOL SaveWindowPosition();
+    // The saved rectangle of section Window Position, corrected to the screen; `adjusted` is set
+    // when a value had to be corrected (the caller clears it first).
+    static void LoadWindowPosition(CRect& rect, BOOL& adjusted);
+    void OnHideShow();
+    void OnUpdateHideShow(CCmdUI* ui);
+    void OnLookClassic();
+    void OnLookOfficeXP();
+    void OnLookOffice2003();
+    void OnUpdateLookClassic(CCmdUI* ui);
+    void OnUpdateLookOfficeXP(CCmdUI* ui);
+    void OnUpdateLookOffice2003(CCmdUI* ui);
+    int GetAppLook() const { return m_appLook; }
+    // Writes the template items to "templates.ujt" in the program folder (count, then records).
+    static BOOL SaveTemplatesFile();
+    // The Window menu's list of document windows (command ids 1802 and up), and its selection.
+    void BuildWindowList();
+    void OnWindowListCommand(UINT id);
+    void OnViewToolbar();
+    void OnUpdateViewToolbar(CCmdUI* ui);
+    void OnViewStatusBar();
+    void OnUpdateViewStatusBar(CCmdUI* ui);
+    void OnViewInsertSyntaxBar();
+    void OnUpdateViewInsertSyntaxBar(CCmdUI* ui);
+
+    BOOL OnCmdMsg(UINT id, CCmdUI* ui) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    HMENU GetWindowMenuPopup(HMENU menuBar) override;
+    void OnChildFramesChanged() override;
+
+    // ---- Clipboard viewer chain (the messages arrive through WindowProc) ----
+    void OnDrawClipboard();
+    void OnChangeCbChain(HWND removed, HWND next);
+
+    // ---- Tray icon (ui/MainFrameTray.cpp until the tray is complete) ----
+    void AddTrayIcon();
+    void RemoveTrayIcon();
+    LRESULT OnTrayNotify(WPARAM wParam, LPARAM lParam);
+
+    // ---- Second start hand-over (ui/MainFrameSecondInstance.cpp) ----
+    LRESULT OnSecondInstance(WPARAM wParam, LPARAM lParam);
+
+    // ---- Engine: hook event routing, state, matcher, gestures, scheduler (engine/*.cpp) ----
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    LRESULT OnHookKeyEvent(WPARAM virtualKey, LPARAM keyFlags, int hookCode);
+    LRESULT OnHookMouseEvent(WPARAM mouseMessage);
+    LRESULT OnHookShellEvent(int eventKind, HWND window);
+    int FeedMouseGesture(UINT mouseMessage);
+    int FeedMouseGestureQuickList(UINT mouseMessage);
+    // Returns 1 when the key was swallowed by a hit. `code` is the key's HotkeyCode.
+    int OnKeyEventActive(BOOL expandAfter, UINT virtualKey, int charCount, const char* chars, DWORD code,
+                         DWORD hookCode);
+    void SetAppState(int state);
+    int HaltPlayback(UINT virtualKey);
+    void ToggleActivation();
+    void OnDeactivate();
+    void OnUpdateActivate(CCmdUI* ui);
+    LRESULT OnHotKey(WPARAM hotkeyId, LPARAM lParam);
+    void OnTimer(UINT_PTR id) override;
+    // Recorder (Parts of the recorder add their members below).
+    void StartRecording();
+    void StopRecording();
+
+    // ---- Members ----
+    int m_appLook = 0;               // 10 classic, 20 flat, 30 banded; 0 until OnCreate applies one
+    HMENU m_normalMenu = nullptr;    // menu 131, the document menu
+    HMENU m_lockedMenu = nullptr;    // menu 531, the locked menu
+    CInsertSyntaxBar m_wndInsertSyntax;
+    int m_pauseHotkeyAtom = 0;
+    int m_activated = 1;
+    int m_trayIconAdded = 0;
+    NOTIFYICONDATAA m_trayIconData = {};
+    int m_trayMenuId = 148;
+    std::vector<TrayItemEntry> m_trayItemList;
+    CRecordingDlg* m_recordingDlg = nullptr;
+    CRecordMacroDlg* m_recordMacroDlg = nullptr;
+    CString m_recordedText;
+    int m_typedCapacity = 20;
+    int m_typedLength = 0;
+    char m_typedText[21] = {};
+    CStatusBar m_wndStatusBar;
+    CMenuBar m_wndMenuBar;
+    CMyToolBar m_wndToolBar;
+    CMDITabBar m_wndTabs;
+    HWND m_nextClipboardViewer = nullptr;
+    HMENU m_trayMenu = nullptr;
+    UINT m_keybEventMsg = 0;
+    UINT m_mouseEventMsg = 0;
+    UINT m_shellEventMsg = 0;
+
+protected:
+    int OnCreate(LPCREATESTRUCTA cs) override;
+    void OnClose() override;
+    BOOL OnQueryEndSession() override;
+    void OnEndSession(BOOL ending) override;
+    void OnDestroy() override;
+    void OnSize(UINT type, int cx, int cy) override;
+    void OnSetFocus(HWND oldFocus) override;
+    void PostNcDestroy() override;
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    LRESULT OnToolbarContextMenu(WPARAM wParam, LPARAM lParam);
+    LRESULT OnToolbarReset(WPARAM wParam, LPARAM lParam);
+
+private:
+    BOOL CreateBars();
+    void EmptyClipboardText();
+    void ApplySavedLook();
+    void ApplyLook(int look);
+    // Whether the frame may close now: state 1 and no modal window of ours open.
+    bool CanCloseNow() const;
+    void SaveAtClose();
+
+    bool m_hookInstalled = false;   // OnDestroy undoes only what OnCreate got to
+
+    // ---- Engine members added by their Parts go below this line ----
+};

@@ -1,0 +1,99 @@
+#include "ui/MainFrame.h"
+
+#include "engine/AppState.h"
+#include "fw/CDialog.h"
+#include "fw/CDocTemplate.h"
+#include "fw/CDocument.h"
+#include "fw/CProfile.h"
+#include "model/ItemRegistries.h"
+#include "model/MacroLog.h"
+#include "model/Settings.h"
+#include "ui/OrbKeysApp.h"
+#include "ui/ShutdownTasks.h"
+#include "ui/TemplatesFile.h"
+
+namespace {
+
+// Saves, without asking, every open document that has a file.
+void SaveAllDocumentsWithPath()
+{
+    CWinApp* app = CWinApp::GetApp();
+    POSITION tpos = app->GetFirstDocTemplatePosition();
+    while (tpos) {
+        CDocTemplate* docTemplate = app->GetNextDocTemplate(tpos);
+        POSITION pos = docTemplate->GetFirstDocPosition();
+        while (pos) {
+            CDocument* doc = docTemplate->GetNextDoc(pos);
+            if (!doc->GetPathName().IsEmpty())
+                doc->OnSaveDocument(doc->GetPathName());
+        }
+    }
+}
+
+int OpenDocumentCount()
+{
+    int count = 0;
+    CWinApp* app = CWinApp::GetApp();
+    POSITION tpos = app->GetFirstDocTemplatePosition();
+    while (tpos)
+        count += app->GetNextDocTemplate(tpos)->GetDocumentCount();
+    return count;
+}
+
+} // namespace
+
+BOOL CMainFrame::SaveTemplatesFile()
+{
+    return ::SaveTemplatesFile(TemplatesFilePath(), ItemTemplateList);
+}
+
+bool CMainFrame::CanCloseNow() const
+{
+    // A disabled frame means one of our modal windows (a dialog or a message box) is open.
+    return g_appState == StateActive && CDialog::GetModalDepth() == 0 && IsWindowEnabled();
+}
+
+void CMainFrame::SaveAtClose()
+{
+    if (GetSaveSettingsOnExit() && OpenDocumentCount() > 0)
+        SaveAllDocumentsWithPath();
+    SaveTemplatesFile();
+    SaveWindowPosition();
+}
+
+void CMainFrame::OnClose()
+{
+    if (!CanCloseNow())
+        return;
+    SaveAtClose();
+    CMDIFrameWnd::OnClose();
+}
+
+BOOL CMainFrame::OnQueryEndSession()
+{
+    if (!CanCloseNow())
+        return FALSE;
+    SaveTemplatesFile();
+    SaveWindowPosition();
+    RunShutdownTasks();
+    return TRUE;
+}
+
+void CMainFrame::OnEndSession(BOOL ending)
+{
+    if (!ending)
+        return;
+    // The process ends without a close: keep what a normal close would have kept.
+    if (GetSaveSettingsOnExit()) {
+        CRect rect;
+        GetWindowRect(&rect);
+        AppProfile().WriteProfileBinary("Global", "MainWindowRect", &rect, sizeof(RECT));
+    }
+    SaveBarState("Docking");
+    if (theApp.m_startupComplete)
+        AppProfile().WriteProfileString("Settings", "LastDirectory", g_lastDirectory);
+    delete g_macroLog;
+    g_macroLog = nullptr;
+    delete g_eventLog;
+    g_eventLog = nullptr;
+}

@@ -1,0 +1,165 @@
+#include "ui/MainFrame.h"
+
+#include "fw/CDocument.h"
+#include "model/Item.h"
+#include "res/resource.h"
+#include "ui/DocumentRuns.h"
+#include "ui/OrbKeysApp.h"
+
+namespace {
+
+// Posted to itself when the document windows changed, so the tabs are rebuilt after the change
+// is complete (a closing window is still listed while it closes).
+constexpr UINT WM_REFRESH_DOCUMENT_TABS = WM_APP + 0x60;
+
+constexpr int kWindowMenuPosition = 5;
+
+const CommandEntry<CMainFrame> kCommands[] = {
+    {.first = ID_HIDE, .onCommand = &CMainFrame::OnHideShow, .onUpdate = &CMainFrame::OnUpdateHideShow},
+    {.first = ID_LOOK_CLASSIC, .onCommand = &CMainFrame::OnLookClassic, .onUpdate = &CMainFrame::OnUpdateLookClassic},
+    {.first = ID_LOOK_OFFICEXP, .onCommand = &CMainFrame::OnLookOfficeXP, .onUpdate = &CMainFrame::OnUpdateLookOfficeXP},
+    {.first = ID_LOOK_OFFICE2003,
+     .onCommand = &CMainFrame::OnLookOffice2003,
+     .onUpdate = &CMainFrame::OnUpdateLookOffice2003},
+    {.first = ID_VIEW_TOOLBAR, .onCommand = &CMainFrame::OnViewToolbar, .onUpdate = &CMainFrame::OnUpdateViewToolbar},
+    {.first = ID_VIEW_STATUS_BAR,
+     .onCommand = &CMainFrame::OnViewStatusBar,
+     .onUpdate = &CMainFrame::OnUpdateViewStatusBar},
+    {.first = ID_VIEW_INSERT_SYNTAX,
+     .onCommand = &CMainFrame::OnViewInsertSyntaxBar,
+     .onUpdate = &CMainFrame::OnUpdateViewInsertSyntaxBar},
+    {.first = kWindowListBase + 1, .last = kWindowListLast, .onRange = &CMainFrame::OnWindowListCommand},
+};
+
+} // namespace
+
+BOOL CMainFrame::OnCmdMsg(UINT id, CCmdUI* ui)
+{
+    return DispatchCommand(this, kCommands, id, ui) || CMDIFrameWnd::OnCmdMsg(id, ui);
+}
+
+BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    UINT id = LOWORD(wParam);
+    if (id >= kFirstTrayItemCommand && id < kFirstTrayItemCommand + m_trayItemList.size()) {
+        const TrayItemEntry& entry = m_trayItemList[id - kFirstTrayItemCommand];
+        if (entry.doc && entry.item)
+            RunItemByShortcutIn(entry.doc, entry.item->GetTextShortcut());
+    }
+    return CMDIFrameWnd::OnCommand(wParam, lParam);
+}
+
+BOOL CMainFrame::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    if (message == WM_TRAY_NOTIFY)
+        *result = OnTrayNotify(wParam, lParam);
+    else if (message == WM_SECOND_INSTANCE)
+        *result = OnSecondInstance(wParam, lParam);
+    else if (message == WM_HOTKEY)
+        *result = OnHotKey(wParam, lParam);
+    else if (message == ToolbarContextMenuMessage())
+        *result = OnToolbarContextMenu(wParam, lParam);
+    else if (message == ToolbarResetMessage())
+        *result = OnToolbarReset(wParam, lParam);
+    else if (message == WM_REFRESH_DOCUMENT_TABS) {
+        m_wndTabs.Refresh();
+        RecalcLayout();
+        *result = 0;
+    } else {
+        return FALSE;
+    }
+    return TRUE;
+}
+
+LRESULT CMainFrame::OnToolbarContextMenu(WPARAM, LPARAM lParam)
+{
+    HMENU menu = LoadMenuA(ResourceInstance(), MAKEINTRESOURCEA(IDR_TOOLBAR_MENU));
+    if (!menu)
+        return 0;
+    CPoint point(lParam);
+    TrackPopupMenu(GetSubMenu(menu, 0), TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, 0, m_hWnd, nullptr);
+    DestroyMenu(menu);
+    return 0;
+}
+
+LRESULT CMainFrame::OnToolbarReset(WPARAM wParam, LPARAM)
+{
+    if (wParam == IDR_MAINWND)
+        m_wndToolBar.SetSizes(CSize(28, 26), CSize(16, 15));
+    return 0;
+}
+
+HMENU CMainFrame::GetWindowMenuPopup(HMENU)
+{
+    return nullptr;   // the program keeps its own list of document windows (BuildWindowList)
+}
+
+void CMainFrame::OnChildFramesChanged()
+{
+    PostMessage(WM_REFRESH_DOCUMENT_TABS);
+}
+
+void CMainFrame::BuildWindowList()
+{
+    HMENU windowMenu = GetSubMenu(m_normalMenu, kWindowMenuPosition);
+    if (!windowMenu)
+        return;
+    AppendMenuA(windowMenu, MF_SEPARATOR, 0, nullptr);
+    UINT number = 1;
+    for (CMDIChildWnd* child : GetChildFrames()) {
+        if (kWindowListBase + number > kWindowListLast)
+            break;
+        CString text;
+        text.Format("&%u %s", number, static_cast<LPCSTR>(child->GetWindowText()));
+        AppendMenuA(windowMenu, MF_STRING, kWindowListBase + number, text);
+        ++number;
+    }
+    DrawMenuBar();
+}
+
+void CMainFrame::OnWindowListCommand(UINT id)
+{
+    HMENU windowMenu = GetSubMenu(m_normalMenu, kWindowMenuPosition);
+    char text[300] = {};
+    if (!windowMenu || !GetMenuStringA(windowMenu, id, text, sizeof(text), MF_BYCOMMAND))
+        return;
+    // The entry reads "&<n> <title>": the window is found by its title.
+    CString entry(text);
+    CString title = entry.Mid(entry.Find(' ') + 1);
+    for (CMDIChildWnd* child : GetChildFrames()) {
+        if (child->GetWindowText() == title) {
+            MDIActivate(child);
+            return;
+        }
+    }
+}
+
+void CMainFrame::OnViewToolbar()
+{
+    ShowControlBar(&m_wndToolBar, !m_wndToolBar.IsWindowVisible());
+}
+
+void CMainFrame::OnUpdateViewToolbar(CCmdUI* ui)
+{
+    ui->SetCheck(m_wndToolBar.IsWindowVisible() ? 1 : 0);
+}
+
+void CMainFrame::OnViewStatusBar()
+{
+    ShowControlBar(&m_wndStatusBar, !m_wndStatusBar.IsWindowVisible());
+}
+
+void CMainFrame::OnUpdateViewStatusBar(CCmdUI* ui)
+{
+    ui->SetCheck(m_wndStatusBar.IsWindowVisible() ? 1 : 0);
+}
+
+void CMainFrame::OnViewInsertSyntaxBar()
+{
+    ShowControlBar(&m_wndInsertSyntax, !m_wndInsertSyntax.IsWindowVisible());
+}
+
+void CMainFrame::OnUpdateViewInsertSyntaxBar(CCmdUI* ui)
+{
+    ui->SetCheck(m_wndInsertSyntax.IsWindowVisible() ? 1 : 0);
+}

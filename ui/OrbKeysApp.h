@@ -1,0 +1,82 @@
+#pragma once
+// COrbKeysApp: the application object. Start-up (single instance, main window, settings source,
+// lock mode, command line, start-up documents, default item, window placement, templates),
+// shutdown, the document commands New and Open, and the help entry point.
+//
+// The program-wide item lists (GlobalItemList, ItemTemplateList, FoundItemList,
+// g_gestureCandidates) live in model/ItemRegistries.h so that the model and the engine reach them
+// without this layer.
+
+#include "fw/CWinApp.h"
+
+#include <vector>
+
+class CMainFrame;
+class COrbKeysDoc;
+
+// Help context id to topic number of the help file.
+struct HelpTopic {
+    int helpId;
+    int topic;
+};
+extern const HelpTopic HelpTopicTable[59];
+// The topic of a help context id, or 0 when the table has none.
+int FindHelpTopic(int helpId);
+
+// Program-wide values set up at start.
+extern CString g_helpFilePath;     // "orbkeys3.chm" in the program folder
+extern CString g_lastDirectory;    // folder of the document open and save dialogs
+extern int g_columnOrder[7];       // display position to item-list column id, -1 for none
+extern int g_startedByDde;         // the shell started the program for a DDE open
+
+constexpr UINT IDR_ORBKEYS_DOCTYPE = 131;   // the document template and the document menu
+constexpr UINT IDR_MAINFRAME_RESOURCE = 130;   // the main window (icon, menu, toolbar)
+constexpr UINT kFirstWindowListCommand = 1801;   // Window menu entry n is 1801 + n
+
+class COrbKeysApp : public CWinApp {
+public:
+    COrbKeysApp();
+
+    BOOL InitInstance() override;
+    int ExitInstance() override;
+    BOOL OnIdle(LONG count) override;
+    CDocument* OpenDocumentFile(LPCSTR path) override;
+    void WinHelp(DWORD_PTR data, UINT command = HELP_CONTEXT) override;
+    BOOL OnCmdMsg(UINT id, CCmdUI* ui) override;
+    void OnFileOpen() override;
+
+    BOOL RegisterClipboardFormats();
+    CString GetRecentFile();
+    CMainFrame* GetMainFrame() const;
+    CDocTemplate* GetDocTemplate() const { return m_docTemplate; }
+
+    // Registered clipboard formats.
+    UINT m_cfFolder = 0;         // "ORB_CFolder"
+    UINT m_cfScheduleItem = 0;   // "ORB_CScheduleItem"
+    UINT m_cfItem = 0;           // "ORB_CItem"
+
+    // Start-up steps, exposed for tests.
+    // The running instance named by Settings\ThisInstance, when it is a live window of ours:
+    // its title begins with "ORB Keys" and it has the main frame's window class.
+    static HWND FindRunningInstance();
+    // Hands the command line over to `running` (Settings\CommandLine, then WM_SECOND_INSTANCE).
+    static void HandOver(HWND running, LPCSTR commandLine);
+    static void LoadColumnOrder();
+    // Opens the '|'-separated start-up documents, each followed by a short pumped wait and the
+    // run of OpenItem in it.
+    void OpenStartupDocuments(const CString& paths, const CString& openItem);
+    // Reads "templates.ujt" into ItemTemplateList; a damaged file keeps what was read and is
+    // kept as "templates.ujt.bak".
+    static void LoadTemplatesFile();
+
+    // Hooks for the lock and command-line Parts (filled in by them).
+    bool m_startupComplete = false;   // ExitInstance writes LastDirectory only then
+
+private:
+    void PlaceMainWindow(BOOL hidden);
+    void InitGlobals();
+
+    CDocTemplate* m_docTemplate = nullptr;
+};
+
+extern COrbKeysApp theApp;
