@@ -1,13 +1,14 @@
 #include "model/ItemIndex.h"
 
 #include "engine/Seams.h"
+#include "res/resource.h"
 
 namespace {
 
 int AskRenameBox()
 {
     char text[256] = "";
-    if (!LoadStringA(GetModuleHandleA(nullptr), 452, text, sizeof(text)))
+    if (!LoadStringA(GetModuleHandleA(nullptr), IDP_RENAME_CLASH, text, sizeof(text)))
         lstrcpynA(text, "There is already an item with this name/text shortcut. Do you want to rename it ?", sizeof(text));
     return g_prompts.messageBox(GetActiveWindow(), text, "ORB Keys 3", MB_YESNO | MB_ICONQUESTION);
 }

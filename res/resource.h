@@ -82,3 +82,8 @@
 // Macro player
 #define IDP_EXPANSION_ERROR 483
 #define IDP_NO_KEY_FOCUS 61447
+
+// Shortcut matching: the clash prompt of the item index and the duplicate chooser
+#define IDP_RENAME_CLASH 452
+#define IDD_DUPLICATE_ITEMS 616
+#define IDC_DUPLICATE_LIST 344

@@ -14,8 +14,9 @@ CString TemplatesFilePath()
 
 namespace {
 
-BOOL KeepDamagedCopy(LPCSTR path)
+BOOL KeepDamagedCopy(CFile& file, LPCSTR path)
 {
+    file.Close();   // our own handle would keep the copy out
     CopyFileA(path, CString(path) + ".bak", FALSE);
     return FALSE;
 }
@@ -31,7 +32,7 @@ BOOL LoadTemplatesFile(LPCSTR path, ItemList& list)
         return TRUE;
     INT32 count = 0;
     if (file.Read(&count, sizeof(count)) != sizeof(count) || count < 0)
-        return KeepDamagedCopy(path);
+        return KeepDamagedCopy(file, path);
     CItem* item = nullptr;
     try {
         CArchive ar(&file, CArchive::load, 4096);
@@ -45,8 +46,7 @@ BOOL LoadTemplatesFile(LPCSTR path, ItemList& list)
     } catch (...) {
         // Any failure of the record reader counts as damage: what was read is kept.
         delete item;
-        file.Close();
-        return KeepDamagedCopy(path);
+        return KeepDamagedCopy(file, path);
     }
     return TRUE;
 }

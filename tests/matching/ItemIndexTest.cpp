@@ -1,3 +1,4 @@
+#include "engine/Seams.h"
 #include "model/Item.h"
 #include "model/ItemIndex.h"
 #include "model/ItemRegistries.h"
@@ -7,6 +8,7 @@
 #include <deque>
 #include <memory>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -260,6 +262,37 @@ TEST_F(ItemIndexTest, DecliningOrCancellingLeavesTheItemOut)
     EXPECT_EQ(2, script.renameAsked);
     EXPECT_EQ(1, index.GetItemCount());
     EXPECT_FALSE(ItemIndex::ResolveClash(nullptr));
+}
+
+}  // namespace
+
+namespace {
+
+std::string g_shownText;
+UINT g_shownType = 0;
+
+int RecordBox(HWND, const char* text, const char* caption, UINT type)
+{
+    g_shownText = text;
+    g_shownType = type;
+    EXPECT_STREQ("ORB Keys 3", caption);
+    return IDNO;
+}
+
+TEST(ItemIndexPromptTest, ClashAsksMessage452AsAYesNoQuestion)
+{
+    CItem defaultItem;
+    defaultItem.SetTextShortcut("def");
+    DefaultItem = &defaultItem;
+    g_prompts.messageBox = RecordBox;
+    CItem item;
+    item.SetTextShortcut("def");
+    ItemIndex index;
+    EXPECT_FALSE(index.AddItem("def", &item));
+    EXPECT_EQ("There is already an item with this name/text shortcut. Do you want to rename it ?", g_shownText);
+    EXPECT_EQ(static_cast<UINT>(MB_YESNO | MB_ICONQUESTION), g_shownType);
+    ResetSeams();
+    DefaultItem = nullptr;
 }
 
 }  // namespace

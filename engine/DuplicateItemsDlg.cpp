@@ -1,0 +1,128 @@
+#include "engine/DuplicateItemsDlg.h"
+
+#include "engine/DuplicateItemRows.h"
+#include "model/Item.h"
+#include "model/ItemRegistries.h"
+
+#include <commctrl.h>
+
+namespace {
+
+constexpr int kListId = 344;
+
+void AddColumn(HWND list, int index, const char* title, int width)
+{
+    LVCOLUMNA column = {};
+    column.mask = LVCF_TEXT | LVCF_WIDTH;
+    column.pszText = const_cast<char*>(title);
+    column.cx = width;
+    ListView_InsertColumn(list, index, &column);
+}
+
+void SetCell(HWND list, int row, int column, const CString& text)
+{
+    ListView_SetItemText(list, row, column, const_cast<char*>(text.GetString()));
+}
+
+}  // namespace
+
+CDuplicateItemsDlg::CDuplicateItemsDlg(CWnd* parent) : CDialog(IDD, parent) {}
+
+HWND CDuplicateItemsDlg::List() const
+{
+    return GetDlgItemHandle(kListId);
+}
+
+BOOL CDuplicateItemsDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    FillList();
+    PlaceAndShow();
+    return FALSE;   // the focus stays on the list
+}
+
+// Each row keeps its own item: templates are skipped, so a row number is no index into the list
+// the rows came from.
+void CDuplicateItemsDlg::FillList()
+{
+    HWND list = List();
+    ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT);
+    AddColumn(list, 0, "HotKey", 50);
+    AddColumn(list, 1, "Name", 100);
+    AddColumn(list, 2, "Shortcut", 100);
+    m_rows = DuplicateRows(FoundItemList, g_gestureCandidates);
+    for (int row = 0; row < static_cast<int>(m_rows.size()); ++row) {
+        const CString letter = DuplicateRowLetter(row);
+        LVITEMA entry = {};
+        entry.mask = LVIF_TEXT | LVIF_PARAM;
+        entry.iItem = row;
+        entry.pszText = const_cast<char*>(letter.GetString());
+        entry.lParam = reinterpret_cast<LPARAM>(m_rows[row]);
+        ListView_InsertItem(list, &entry);
+        SetCell(list, row, 1, m_rows[row]->m_name);
+        SetCell(list, row, 2, m_rows[row]->m_textShortcut);
+    }
+    if (m_rows.empty())
+        return;
+    ListView_SetItemState(list, 0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    ListView_SetSelectionMark(list, 0);
+    ::SetFocus(list);
+}
+
+// The chooser appears over whatever the user was typing into, so it must come to the front itself.
+void CDuplicateItemsDlg::PlaceAndShow()
+{
+    const int x = GetSystemMetrics(SM_CXSCREEN) / 2 - 100;
+    const int y = GetSystemMetrics(SM_CYSCREEN) / 2 - 100;
+    SetWindowPos(HWND_TOPMOST, x, y, 0, 0, SWP_NOSIZE);
+    ShowWindow(SW_SHOW);
+    SetForegroundWindow();
+}
+
+CItem* CDuplicateItemsDlg::ItemAtSelectionMark() const
+{
+    HWND list = List();
+    const int mark = ListView_GetSelectionMark(list);
+    if (mark < 0 || ListView_GetItemState(list, mark, LVIS_SELECTED) == 0)
+        return nullptr;
+    LVITEMA entry = {};
+    entry.mask = LVIF_PARAM;
+    entry.iItem = mark;
+    if (!ListView_GetItem(list, &entry))
+        return nullptr;
+    return reinterpret_cast<CItem*>(entry.lParam);
+}
+
+void CDuplicateItemsDlg::OnOK()
+{
+    m_chosenItem = ItemAtSelectionMark();
+    EndDialog(IDOK);
+}
+
+void CDuplicateItemsDlg::OnCancel()
+{
+    m_chosenItem = nullptr;
+    EndDialog(IDCANCEL);
+}
+
+BOOL CDuplicateItemsDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);
+    if (header->idFrom != kListId)
+        return CDialog::OnNotify(wParam, lParam, result);
+    if (header->code == NM_DBLCLK) {
+        OnOK();
+        return TRUE;
+    }
+    if (header->code == LVN_KEYDOWN) {
+        const auto* key = reinterpret_cast<const NMLVKEYDOWN*>(lParam);
+        const int row = DuplicateRowForKey(key->wVKey, static_cast<int>(m_rows.size()));
+        if (row >= 0) {
+            ListView_SetItemState(List(), row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+            ListView_SetSelectionMark(List(), row);
+            OnOK();
+            return TRUE;
+        }
+    }
+    return CDialog::OnNotify(wParam, lParam, result);
+}

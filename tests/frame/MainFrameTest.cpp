@@ -1,0 +1,240 @@
+// The main frame on a real window: creation steps, hook failure, close and end of session,
+// clipboard chain, styles and the saved position.
+#include "FrameFixture.h"
+
+#include "fw/CView.h"
+#include "kit/CWorkspace.h"
+#include "model/Item.h"
+#include "model/ItemRegistries.h"
+#include "model/PathHelpers.h"
+#include "model/ScheduleItem.h"
+#include "ui/ShutdownTasks.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+class RecordingWnd : public CWnd {
+public:
+    std::vector<MSG> m_seen;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_DRAWCLIPBOARD || message == WM_CHANGECBCHAIN)
+            m_seen.push_back(MSG{m_hWnd, message, wParam, lParam, 0, {}});
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    bool Create() { return CreateEx(0, RegisterPlainWindowClass(), "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0); }
+};
+
+std::string ReadFile(const CString& path)
+{
+    std::ifstream in(static_cast<LPCSTR>(path), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string ClipboardText()
+{
+    std::string text = "<none>";
+    if (!OpenClipboard(nullptr))
+        return text;
+    HANDLE data = GetClipboardData(CF_TEXT);
+    if (data) {
+        text = static_cast<const char*>(GlobalLock(data));
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return text;
+}
+
+void PutClipboardText(const char* text)
+{
+    OpenClipboard(nullptr);
+    EmptyClipboard();
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, strlen(text) + 1);
+    strcpy(static_cast<char*>(GlobalLock(block)), text);
+    GlobalUnlock(block);
+    SetClipboardData(CF_TEXT, block);
+    CloseClipboard();
+}
+
+using MainFrameTest = FrameFixture;
+
+TEST_F(MainFrameTest, CreationInstallsTheHookAndEmptiesTheClipboard)
+{
+    PutClipboardText("left over");
+    g_appState = StateBusy;
+    ASSERT_TRUE(CreateFrame());
+    EXPECT_EQ(g_appState, StateActive);
+    EXPECT_NE(m_frame->m_keybEventMsg, 0u);
+    EXPECT_EQ(m_frame->m_keybEventMsg, RegisterWindowMessageA("OrbKeybEvent"));
+    EXPECT_EQ(m_frame->m_shellEventMsg, RegisterWindowMessageA("OrbShellEvent"));
+    EXPECT_EQ(ClipboardText(), "");
+    EXPECT_NE(m_frame->m_pauseHotkeyAtom, 0);
+    EXPECT_EQ(m_frame->m_trayIconData.cbSize, sizeof(NOTIFYICONDATAA));
+    EXPECT_STREQ(m_frame->m_trayIconData.szTip, "ORB Keys");
+    EXPECT_TRUE(g_recordedPrompts.empty());
+    EXPECT_NE(m_frame->m_wndToolBar.m_hWnd, nullptr);
+    EXPECT_EQ(m_frame->m_wndStatusBar.GetPaneCount(), 4);
+    EXPECT_NE(m_frame->GetControlBar(CInsertSyntaxBar::kBarId), nullptr);
+}
+
+TEST_F(MainFrameTest, AFailedHookInstallShowsMessage425AndMakesNoWindow)
+{
+    g_installResult = 0;
+    EXPECT_FALSE(CreateFrame());
+    ASSERT_EQ(g_recordedPrompts.size(), 1u);
+    EXPECT_EQ(g_recordedPrompts[0].text, "Cannot initialize dll");
+    EXPECT_EQ(g_recordedPrompts[0].type & (MB_TASKMODAL | MB_ICONERROR), static_cast<UINT>(MB_TASKMODAL | MB_ICONERROR));
+    EXPECT_EQ(FindWindowA("OrbFrame130", nullptr), nullptr);
+    EXPECT_EQ(g_uninstallCalls, 0);   // nothing was installed, so nothing is taken down
+}
+
+TEST_F(MainFrameTest, CloseIsRefusedOutsideStateOneAndWhileAModalWindowIsOpen)
+{
+    ASSERT_TRUE(CreateFrame());
+    for (int state : {StateBusy, StateDialog, StatePlaying, StateRecording, StateQuickList, StatePaused}) {
+        g_appState = state;
+        m_frame->SendMessage(WM_CLOSE);
+        EXPECT_TRUE(FrameAlive()) << state;
+    }
+    g_appState = StateActive;
+    m_frame->EnableWindow(FALSE);   // what a modal dialog or message box does to its owner
+    m_frame->SendMessage(WM_CLOSE);
+    EXPECT_TRUE(FrameAlive());
+    m_frame->EnableWindow(TRUE);
+}
+
+TEST_F(MainFrameTest, CloseInStateOneWritesTheTemplatesAndThePosition)
+{
+    CString path = GetProgramDirectory() + "templates.ujt";
+    DeleteFileA(path);
+    ASSERT_TRUE(CreateFrame());
+    m_frame->SendMessage(WM_CLOSE);
+    EXPECT_FALSE(FrameAlive());
+    EXPECT_EQ(ReadFile(path), std::string(4, '\0'));
+    EXPECT_EQ(AppProfile().GetProfileInt("Window Position", "NonRestore", -1), 2u);   // closed while hidden
+    EXPECT_EQ(g_uninstallCalls, 1);
+    DeleteFileA(path);
+}
+
+TEST_F(MainFrameTest, EndOfSessionIsRefusedWhilePlayingAndRunsTheShutdownTasksInStateOne)
+{
+    static std::vector<CScheduleItem*> ran;
+    ran.clear();
+    g_runShutdownTask = [](CScheduleItem* task) { ran.push_back(task); };
+    auto* item = new CItem;
+    auto* task = new CScheduleItem;
+    task->m_kind = TaskShutdown;
+    task->m_disabled = 0;
+    item->AddTask(task);
+    GlobalItemList.AddTail(item);
+    ASSERT_TRUE(CreateFrame());
+
+    g_appState = StatePlaying;
+    EXPECT_EQ(m_frame->SendMessage(WM_QUERYENDSESSION), 0);
+    EXPECT_TRUE(ran.empty());
+    g_appState = StateActive;
+    EXPECT_NE(m_frame->SendMessage(WM_QUERYENDSESSION), 0);
+    EXPECT_EQ(ran, std::vector<CScheduleItem*>{task});
+
+    GlobalItemList.Remove(item);
+    delete item;
+    g_runShutdownTask = &RunTaskAtShutdown;
+    DeleteFileA(GetProgramDirectory() + "templates.ujt");
+}
+
+TEST_F(MainFrameTest, TheClipboardChainIsPassedOnAndRepaired)
+{
+    RecordingWnd next, replacement;
+    ASSERT_TRUE(next.Create());
+    ASSERT_TRUE(replacement.Create());
+    HWND before = SetClipboardViewer(next.m_hWnd);
+    ASSERT_TRUE(CreateFrame());
+    EXPECT_EQ(m_frame->m_nextClipboardViewer, next.m_hWnd);
+
+    next.m_seen.clear();
+    m_frame->SendMessage(WM_DRAWCLIPBOARD);
+    ASSERT_EQ(next.m_seen.size(), 1u);
+    EXPECT_EQ(next.m_seen[0].message, static_cast<UINT>(WM_DRAWCLIPBOARD));
+
+    // Another viewer leaves: the message goes on down the chain.
+    HWND other = reinterpret_cast<HWND>(0x1234);
+    m_frame->SendMessage(WM_CHANGECBCHAIN, reinterpret_cast<WPARAM>(other), 0);
+    ASSERT_EQ(next.m_seen.size(), 2u);
+    EXPECT_EQ(next.m_seen[1].wParam, reinterpret_cast<WPARAM>(other));
+
+    // Our next viewer leaves: the one after it becomes our next.
+    m_frame->SendMessage(WM_CHANGECBCHAIN, reinterpret_cast<WPARAM>(next.m_hWnd),
+                         reinterpret_cast<LPARAM>(replacement.m_hWnd));
+    EXPECT_EQ(m_frame->m_nextClipboardViewer, replacement.m_hWnd);
+    EXPECT_EQ(next.m_seen.size(), 2u);
+
+    m_frame->DestroyWindow();
+    ChangeClipboardChain(next.m_hWnd, before);
+}
+
+TEST_F(MainFrameTest, TheSavedLookIsAppliedAndAChoiceIsWrittenBack)
+{
+    struct Case {
+        int stored;
+        int applied;
+    } cases[] = {{15, LookOfficeXP}, {10, LookClassic}, {30, LookOffice2003}};
+    for (const Case& c : cases) {
+        WriteWorkspaceInt("AppLook", c.stored);
+        ASSERT_TRUE(CreateFrame());
+        EXPECT_EQ(m_frame->GetAppLook(), c.applied);
+        m_frame->DestroyWindow();
+        DrainQuit();
+    }
+    ASSERT_TRUE(CreateFrame());
+    m_frame->SendMessage(WM_COMMAND, ID_LOOK_CLASSIC);
+    EXPECT_EQ(GetWorkspaceInt("AppLook", 0), LookClassic);
+    CCmdUI classic(ID_LOOK_CLASSIC), office(ID_LOOK_OFFICE2003);
+    m_frame->RouteCommand(ID_LOOK_CLASSIC, &classic);
+    m_frame->RouteCommand(ID_LOOK_OFFICE2003, &office);
+    EXPECT_EQ(classic.m_checked, 1);
+    EXPECT_EQ(office.m_checked, 0);
+}
+
+TEST_F(MainFrameTest, ThePositionIsSavedByStateAndLoadedWithCorrections)
+{
+    ASSERT_TRUE(CreateFrame());
+    m_frame->MoveWindow(CRect(100, 120, 600, 520));
+    m_frame->ShowWindow(SW_SHOWNORMAL);
+    ASSERT_TRUE(m_frame->SaveWindowPosition());
+    EXPECT_EQ(AppProfile().GetProfileInt("Window Position", "NonRestore", -1), 0u);
+    EXPECT_EQ(AppProfile().GetProfileInt("Window Position", "left", 0), 100u);
+    EXPECT_EQ(AppProfile().GetProfileInt("Window Position", "bottom", 0), 520u);
+    m_frame->ShowWindow(SW_SHOWMAXIMIZED);
+    ASSERT_TRUE(m_frame->SaveWindowPosition());
+    EXPECT_EQ(AppProfile().GetProfileInt("Window Position", "NonRestore", -1), 1u);
+    EXPECT_EQ(AppProfile().GetProfileInt("Window Position", "left", 0), 100u);   // the rectangle stays
+
+    AppProfile().WriteProfileInt("Window Position", "top", -5);
+    AppProfile().WriteProfileInt("Window Position", "right", 100000);
+    CRect rect;
+    BOOL adjusted = FALSE;
+    CMainFrame::LoadWindowPosition(rect, adjusted);
+    EXPECT_TRUE(adjusted);
+    EXPECT_EQ(rect.top, 150);
+    EXPECT_EQ(rect.right, GetSystemMetrics(SM_CXSCREEN));
+}
+
+TEST_F(MainFrameTest, HideShowHidesAVisibleFrameAndBringsItBack)
+{
+    ASSERT_TRUE(CreateFrame());
+    m_frame->ShowWindow(SW_SHOWNORMAL);
+    CCmdUI ui(ID_HIDE);
+    m_frame->RouteCommand(ID_HIDE, &ui);
+    EXPECT_EQ(ui.m_text, "Hide");
+    m_frame->SendMessage(WM_COMMAND, ID_HIDE);
+    EXPECT_FALSE(m_frame->IsWindowVisible());
+    m_frame->RouteCommand(ID_HIDE, &ui);
+    EXPECT_EQ(ui.m_text, "Show");
+    m_frame->SendMessage(WM_COMMAND, ID_HIDE);
+    EXPECT_TRUE(m_frame->IsWindowVisible());
+    EXPECT_FALSE(m_frame->IsIconic());
+}
+
+} // namespace
