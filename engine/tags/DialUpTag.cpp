@@ -1,10 +1,30 @@
-// Dial-up tags. Not built yet: each fails loudly, so a macro that uses one shows the
-// tag error instead of seeming to work.
+// <dialup>("entry"): dials a phone-book entry of the dial-up service through its two dialogs.
+// Returns no text and never ends the macro.
 
+#include "engine/DialUpDlg.h"
+#include "engine/RasApi.h"
+#include "engine/Seams.h"
 #include "engine/TagExecutors.h"
 #include "engine/TagTokenizer.h"
 
-void ExecDialUp(const char*, int&, char*, int&, int)
+void ExecDialUp(const char* text, int& position, char*, int&, int)
 {
-    ThrowTagError(TagErrorUnavailable);
+    char entry[256] = "";
+    if (!ParseParen(text, position, 1))
+        ThrowTagError(TagErrorSyntax);
+    ParseQuotedString(text, position, entry, sizeof(entry));
+    if (!ParseParen(text, position, 0))
+        ThrowTagError(TagErrorSyntax);
+
+    if (g_ras.windowsMajorVersion() >= 8)
+        return;
+    if (!LoadRasApi()) {
+        g_prompts.messageBox(g_input.getForegroundWindow(),
+                             "Unable to launch dial-up dialog. There is no Remote Access Service (RAS) installed.",
+                             "ORB Keys 3", MB_ICONWARNING);
+        return;
+    }
+    CDialUpConnectDlg dialog;
+    dialog.m_entryName = entry;
+    dialog.DoModal();
 }

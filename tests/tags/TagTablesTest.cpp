@@ -120,7 +120,7 @@ TEST_F(TagTablesTest, PlaceholderExecutorsFailLoudly)
     int outputLength = 0;
     int position = 0;
     try {
-        ExecDialUp(text, position, output, outputLength, 0);
+        ExecQList(text, position, output, outputLength, 0);
         FAIL() << "no error";
     } catch (int code) {
         EXPECT_EQ(code, TagErrorUnavailable);
