@@ -26,27 +26,38 @@ BOOL CMsgWindowDlg::OnInitDialog()
     return TRUE;
 }
 
+LRESULT CMsgWindowDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != kCloseMessage)
+        return CDialog::WindowProc(message, wParam, lParam);
+    ShowWindow(SW_HIDE);
+    DestroyWindow();
+    return TRUE;
+}
+
 namespace {
 
 // Windows still listed at exit are taken down with their objects.
 std::vector<std::unique_ptr<CMsgWindowDlg>> s_windows;
 std::mutex s_windowsLock;
 
-// A window of another thread cannot be destroyed from here: its own thread closes it.
+// A window of another thread cannot be destroyed from here: its own thread does it. False when
+// that thread does not answer: the window is still bound to its object.
 constexpr UINT kForeignCloseTimeout = 2000;
 
-void CloseMessageWindow(CMsgWindowDlg& dialog)
+bool CloseMessageWindow(CMsgWindowDlg& dialog)
 {
     HWND window = dialog.GetSafeHwnd();
     if (!window || !::IsWindow(window))
-        return;
+        return true;
     if (GetWindowThreadProcessId(window, nullptr) != GetCurrentThreadId()) {
         DWORD_PTR result = 0;
-        SendMessageTimeoutA(window, WM_CLOSE, 0, 0, SMTO_BLOCK, kForeignCloseTimeout, &result);
-        return;
+        SendMessageTimeoutA(window, CMsgWindowDlg::kCloseMessage, 0, 0, SMTO_BLOCK, kForeignCloseTimeout, &result);
+        return !::IsWindow(window);
     }
     dialog.ShowWindow(SW_HIDE);
     dialog.DestroyWindow();
+    return true;
 }
 
 }  // namespace
@@ -64,13 +75,18 @@ void CloseMessageWindows()
         std::lock_guard<std::mutex> lock(s_windowsLock);
         windows.swap(s_windows);
     }
+    std::vector<std::unique_ptr<CMsgWindowDlg>> unanswered;
     for (auto& window : windows) {
         try {
-            CloseMessageWindow(*window);
+            if (!CloseMessageWindow(*window))
+                unanswered.push_back(std::move(window));
         } catch (...) {
             ShowTraceMessage("<MsgOff> глючит");
         }
     }
+    std::lock_guard<std::mutex> lock(s_windowsLock);
+    for (auto& window : unanswered)
+        s_windows.push_back(std::move(window));
 }
 
 int MessageWindowCount()

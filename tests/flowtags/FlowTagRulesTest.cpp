@@ -97,9 +97,9 @@ TEST(FlowTagRulesTest, MessageLinesBreakAtTheFirstBlankAfterEachMark)
     EXPECT_EQ(expected, broken);
 
     EXPECT_EQ(CString("short text"), BreakMessageLines("short text"));
-    CString unbroken('x', 100);
-    unbroken += " tail";
-    EXPECT_EQ(unbroken, BreakMessageLines(unbroken)) << "no blank before the next mark: no break";
+    // The first mark finds its blank only beyond the second one: no break there, one at the second.
+    CString late = CString('x', 115) + " tail";
+    EXPECT_EQ(CString('x', 115) + "\r\n tail", BreakMessageLines(late));
     CString blankAtMark = CString('y', 56) + " z";
     EXPECT_EQ(CString('y', 56) + "\r\n z", BreakMessageLines(blankAtMark));
     EXPECT_EQ(CString(""), BreakMessageLines(""));

@@ -154,7 +154,10 @@ HWND FindMessageWindow(const char* title)
 
 TEST_F(FlowWindowsTest, ModelessMessageStaysUntilMsgOff)
 {
-    HWND before = GetForegroundWindow();
+    // The application the macro plays into.
+    HWND application = CreateWindowA("STATIC", "Flow Application", WS_POPUP | WS_VISIBLE, 300, 300, 50, 50, nullptr,
+                                     nullptr, nullptr, nullptr);
+    SetForegroundWindow(application);
     Exec(ExecMsg, "(100, 100, \"Done\", \"Flow Info\", 0)");
     HWND window = FindMessageWindow("Flow Info");
     ASSERT_TRUE(window);
@@ -168,8 +171,8 @@ TEST_F(FlowWindowsTest, ModelessMessageStaysUntilMsgOff)
     GetDlgItemTextA(window, CMsgWindowDlg::kTextId, text, sizeof(text));
     EXPECT_STREQ("Done", text);
     EXPECT_EQ(1, MessageWindowCount());
-    if (before)
-        EXPECT_EQ(before, GetForegroundWindow()) << "the application keeps the foreground";
+    EXPECT_EQ(application, GetForegroundWindow()) << "the application keeps the foreground";
+    DestroyWindow(application);
 
     Exec(ExecMsgOff, "");
     EXPECT_FALSE(IsWindow(window));
@@ -204,9 +207,9 @@ TEST_F(FlowWindowsTest, MsgOffClosesAWindowOfAnotherThread)
             Sleep(5);
         }
     });
-    HWND window = nullptr;
-    for (int i = 0; i < 500 && !window; ++i, Sleep(10))
-        window = FindMessageWindow("Flow Other Thread");
+    for (int i = 0; i < 500 && MessageWindowCount() == 0; ++i)
+        Sleep(10);
+    HWND window = FindMessageWindow("Flow Other Thread");
     ASSERT_TRUE(window);
     Exec(ExecMsgOff, "");
     EXPECT_FALSE(IsWindow(window));
@@ -236,7 +239,7 @@ TEST_F(FlowWindowsTest, ModalMessageHasOkAndWaitsForIt)
     m_helper = std::thread([&] {
         for (int i = 0; i < 1000; ++i, Sleep(10)) {
             HWND window = FindMessageWindow("Flow Modal");
-            if (!window)
+            if (!window || !IsWindowVisible(window))
                 continue;
             okShown = IsWindowVisible(GetDlgItem(window, IDOK)) != FALSE;
             PostMessageA(window, WM_COMMAND, IDOK, 0);

@@ -282,7 +282,7 @@ TEST_F(QuickListTest, SharedShortcutRunsTheItemWithTheRowsName)
 {
     AddItem("First", "dup", "first");
     AddItem("Second", "dup", "second");
-    s_steps = {[](CQuickListPopupDlg& popup) { TypeInto(popup, 'a'); }};
+    s_steps = {[](CQuickListPopupDlg& popup) { TypeInto(popup, '1'); }};
     Play("<qlist>(1, 5, 0, 0, 0, 0, 0, \"Q\", \"\", \"dup\", \"Second\")");
     EXPECT_EQ("second", desktop.Typed());
     EXPECT_TRUE(desktop.messages.empty());
