@@ -15,6 +15,7 @@
 #include "model/PathHelpers.h"
 #include "ui/FolderTree.h"
 #include "ui/LeftView.h"
+#include "ui/OrbKeysApp.h"
 
 #include <cstdlib>
 #include <vector>
@@ -113,6 +114,7 @@ BOOL COrbKeysDoc::OnOpenDocument(LPCSTR path)
     ChangeAppState(StateActive);
     if (m_frameRect.left != -100)
         MoveFrameToStoredRect();
+    g_startedByDde = 0;
     return TRUE;
 }
 

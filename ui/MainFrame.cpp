@@ -130,6 +130,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCTA cs)
     m_nextClipboardViewer = SetClipboardViewer(m_hWnd);
     BuildTagMaps();
     g_mainFrame.window = m_hWnd;
+    g_mainFrame.setAppState = &CMainFrame::SetMainFrameAppState;
 
     if (!InstallHook())
         return -1;
@@ -208,16 +209,6 @@ void CMainFrame::OnDestroy()
     m_hookInstalled = false;
     if (!UninstallHookLibrary())
         g_prompts.messageBox(nullptr, "Error in HOOK uninstallation", "ORB Keys 3", MB_OK | MB_TASKMODAL | MB_ICONERROR);
-}
-
-void CMainFrame::PostNcDestroy()
-{
-    CMDIFrameWnd::PostNcDestroy();   // deletes the frame
-}
-
-void CMainFrame::OnSetFocus(HWND oldFocus)
-{
-    CMDIFrameWnd::OnSetFocus(oldFocus);
 }
 
 void CMainFrame::ApplySavedLook()

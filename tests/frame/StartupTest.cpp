@@ -121,6 +121,9 @@ TEST_F(StartupTest, StartupDocumentsOpenEachNonBlankPart)
     char text[100] = {};
     GetMenuStringA(windowMenu, kWindowListBase + 1, text, sizeof(text), MF_BYCOMMAND);
     EXPECT_STREQ(text, "&1 startup_b.ujd");   // the active window comes first
+    Pump();
+    ASSERT_EQ(m_frame->m_wndTabs.GetTabCount(), 2);
+    EXPECT_EQ(m_frame->m_wndTabs.GetTabText(m_frame->m_wndTabs.GetCurSel()), "startup_b.ujd");
 
     theApp.CloseAllDocuments(TRUE);
     DeleteFileA(a.c_str());
