@@ -3,6 +3,7 @@ front, and xdotool types as a person. Each case checks the target's text exactly
 import os
 import subprocess
 import tempfile
+import time
 import unittest
 
 import ujd
@@ -40,6 +41,9 @@ class MainRoad(unittest.TestCase):
 
     def setUp(self):
         self.target = Target()
+        # Under Wine the hook library learns of a newly activated window by polling, and the
+        # activation empties the typed-text buffer: let it see the target before typing.
+        time.sleep(1.0)
 
     def tearDown(self):
         self.target.stop()
