@@ -6,6 +6,7 @@
 #include "engine/MacroPlayer.h"
 #include "engine/Seams.h"
 #include "model/ItemRegistries.h"
+#include "res/resource.h"
 #include "ui/MainFrame.h"
 
 #include <commctrl.h>
@@ -13,10 +14,6 @@
 void (*g_startAutoAddRecording)(CMainFrame& frame) = nullptr;
 
 namespace {
-
-constexpr UINT kSearchCommand = 416;
-constexpr UINT kHideRestoreCommand = 460;
-constexpr UINT kMacroWizardCommand = 442;
 
 bool HasClass(HWND window, const char* className)
 {
@@ -40,20 +37,21 @@ bool FrameMatcherHost::IsActivated()
 void FrameMatcherHost::RunProgramHotkey(ProgramHotkey hotkey)
 {
     switch (hotkey) {
+    // The hotkeys do what their menu commands do, through the frame's command routing.
     case ProgramHotkey::FindDialog:
-        SendCommandToActiveDocument(kSearchCommand);
+        SendCommandToActiveDocument(ID_EDIT_SEARCH);
         break;
     case ProgramHotkey::HideRestore:
-        m_frame.SendMessage(WM_COMMAND, kHideRestoreCommand);
+        m_frame.SendMessage(WM_COMMAND, ID_HIDE);
         break;
     case ProgramHotkey::ActivateOrb:
-        m_frame.OnDeactivate();
+        m_frame.SendMessage(WM_COMMAND, ID_FILE_DEACTIVATE);
         break;
     case ProgramHotkey::MacroWizard:
-        SendCommandToActiveDocument(kMacroWizardCommand);
+        SendCommandToActiveDocument(ID_TOOLS_MACRO_WIZARD);
         break;
     case ProgramHotkey::StartStopMacro:
-        m_frame.StartRecording();
+        m_frame.SendMessage(WM_COMMAND, ID_TOOLS_RECORD_MACRO);
         break;
     case ProgramHotkey::AutoAdd:
         ::ReleaseHeldKeys();

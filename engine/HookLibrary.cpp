@@ -81,6 +81,9 @@ bool LoadHookLibrary(const char* path)
 
 void UnloadHookLibrary()
 {
+    // The library's hook thread runs its code: it must end before the code goes away.
+    if (s_library)
+        g_hookApi.uninstall();
     g_hookApi = kStandIns;
     if (s_library)
         FreeLibrary(s_library);

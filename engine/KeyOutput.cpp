@@ -123,6 +123,7 @@ void TypeChar(char ch)
     TypeWithModifiers(LOBYTE(scan), HIBYTE(scan));
 }
 
+// TypeChar itself skips the LF of a CR LF pair.
 void TypeText(const char* buffer, int length)
 {
     for (int i = 0; i < length; ++i) {

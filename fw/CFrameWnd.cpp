@@ -130,7 +130,7 @@ void CFrameWnd::RecalcLayout(BOOL)
     CRect area;
     GetClientRect(&area);
     for (CControlBar* bar : m_controlBars) {
-        if (!bar->m_hWnd || bar->IsFloating() || !bar->IsWindowVisible())
+        if (!bar->m_hWnd || bar->IsFloating() || !bar->HasVisibleStyle())
             continue;
         int thickness = bar->CalcThickness(area);
         CRect place = area;
@@ -179,7 +179,7 @@ void CFrameWnd::SaveBarState(LPCSTR name) const
         CRect r;
         bar->GetWindowRect(&r);
         profile.WriteProfileInt(section, "BarID", static_cast<int>(bar->GetBarID()));
-        profile.WriteProfileInt(section, "Visible", bar->IsWindowVisible() ? 1 : 0);
+        profile.WriteProfileInt(section, "Visible", bar->HasVisibleStyle() ? 1 : 0);
         profile.WriteProfileInt(section, "Side", bar->GetDockSide());
         profile.WriteProfileBinary(section, "Rect", &r, sizeof(RECT));
     }

@@ -83,6 +83,8 @@ public:
     // Wrappers that keep call sites short.
     BOOL ShowWindow(int cmdShow) { return ::ShowWindow(m_hWnd, cmdShow); }
     BOOL IsWindowVisible() const { return ::IsWindowVisible(m_hWnd); }
+    // The window's own visible flag, whatever its parents show (a bar of a hidden frame is shown).
+    bool HasVisibleStyle() const { return (GetStyle() & WS_VISIBLE) != 0; }
     BOOL IsIconic() const { return ::IsIconic(m_hWnd); }
     BOOL IsZoomed() const { return ::IsZoomed(m_hWnd); }
     BOOL IsWindowEnabled() const { return ::IsWindowEnabled(m_hWnd); }

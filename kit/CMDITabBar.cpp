@@ -35,7 +35,7 @@ void CMDITabBar::Refresh()
     int index = 0;
     CMDIChildWnd* active = m_frame->MDIGetActive();
     for (CMDIChildWnd* child : m_frame->GetChildFrames()) {
-        if (!::IsWindow(child->m_hWnd) || !child->IsWindowVisible())
+        if (!::IsWindow(child->m_hWnd) || !child->HasVisibleStyle())
             continue;
         CString title = child->GetWindowText();
         TCITEMA item = {};

@@ -94,7 +94,8 @@ void CToolBar::UpdateButtons(CCmdTarget* target)
             continue;
         CCmdUI ui(b.id);
         ui.m_hToolBar = m_hWnd;
-        target->RouteCommand(b.id, &ui);
+        if (!OnCmdMsg(b.id, &ui))   // the bar's own handlers first
+            target->RouteCommand(b.id, &ui);
     }
 }
 

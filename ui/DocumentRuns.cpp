@@ -1,7 +1,10 @@
 #include "ui/DocumentRuns.h"
 
-void RunItemByShortcutIn(CDocument*, const CString&)
+#include "model/OrbKeysDoc.h"
+
+void RunItemByShortcutIn(CDocument* doc, const CString& shortcut)
 {
-    // Call point: the document class runs its item (COrbKeysDoc::RunItemByShortcut) once it is
-    // part of the program.
+    auto* orbDoc = dynamic_cast<COrbKeysDoc*>(doc);
+    if (orbDoc)
+        orbDoc->RunItemByShortcut(shortcut);
 }

@@ -212,16 +212,6 @@ void CMainFrame::OnDestroy()
         g_prompts.messageBox(nullptr, "Error in HOOK uninstallation", "ORB Keys 3", MB_OK | MB_TASKMODAL | MB_ICONERROR);
 }
 
-void CMainFrame::PostNcDestroy()
-{
-    CMDIFrameWnd::PostNcDestroy();   // deletes the frame
-}
-
-void CMainFrame::OnSetFocus(HWND oldFocus)
-{
-    CMDIFrameWnd::OnSetFocus(oldFocus);
-}
-
 void CMainFrame::ApplySavedLook()
 {
     ApplyLook(LookFromAppLook(GetWorkspaceInt("AppLook", 1)));

@@ -161,8 +161,6 @@ protected:
     void OnEndSession(BOOL ending) override;
     void OnDestroy() override;
     void OnSize(UINT type, int cx, int cy) override;
-    void OnSetFocus(HWND oldFocus) override;
-    void PostNcDestroy() override;
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     LRESULT OnToolbarContextMenu(WPARAM wParam, LPARAM lParam);
     LRESULT OnToolbarReset(WPARAM wParam, LPARAM lParam);

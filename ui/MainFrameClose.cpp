@@ -7,6 +7,7 @@
 #include "fw/CProfile.h"
 #include "model/ItemRegistries.h"
 #include "model/MacroLog.h"
+#include "model/OrbKeysDoc.h"
 #include "model/Settings.h"
 #include "ui/OrbKeysApp.h"
 #include "ui/ShutdownTasks.h"
@@ -22,11 +23,9 @@ void SaveAllDocumentsWithPath()
     while (tpos) {
         CDocTemplate* docTemplate = app->GetNextDocTemplate(tpos);
         POSITION pos = docTemplate->GetFirstDocPosition();
-        while (pos) {
-            CDocument* doc = docTemplate->GetNextDoc(pos);
-            if (!doc->GetPathName().IsEmpty())
-                doc->OnSaveDocument(doc->GetPathName());
-        }
+        auto* doc = pos ? dynamic_cast<COrbKeysDoc*>(docTemplate->GetNextDoc(pos)) : nullptr;
+        if (doc)
+            doc->SaveAllDocuments();   // every document of its template
     }
 }
 

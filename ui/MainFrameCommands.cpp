@@ -136,30 +136,30 @@ void CMainFrame::OnWindowListCommand(UINT id)
 
 void CMainFrame::OnViewToolbar()
 {
-    ShowControlBar(&m_wndToolBar, !m_wndToolBar.IsWindowVisible());
+    ShowControlBar(&m_wndToolBar, !m_wndToolBar.HasVisibleStyle());
 }
 
 void CMainFrame::OnUpdateViewToolbar(CCmdUI* ui)
 {
-    ui->SetCheck(m_wndToolBar.IsWindowVisible() ? 1 : 0);
+    ui->SetCheck(m_wndToolBar.HasVisibleStyle() ? 1 : 0);
 }
 
 void CMainFrame::OnViewStatusBar()
 {
-    ShowControlBar(&m_wndStatusBar, !m_wndStatusBar.IsWindowVisible());
+    ShowControlBar(&m_wndStatusBar, !m_wndStatusBar.HasVisibleStyle());
 }
 
 void CMainFrame::OnUpdateViewStatusBar(CCmdUI* ui)
 {
-    ui->SetCheck(m_wndStatusBar.IsWindowVisible() ? 1 : 0);
+    ui->SetCheck(m_wndStatusBar.HasVisibleStyle() ? 1 : 0);
 }
 
 void CMainFrame::OnViewInsertSyntaxBar()
 {
-    ShowControlBar(&m_wndInsertSyntax, !m_wndInsertSyntax.IsWindowVisible());
+    ShowControlBar(&m_wndInsertSyntax, !m_wndInsertSyntax.HasVisibleStyle());
 }
 
 void CMainFrame::OnUpdateViewInsertSyntaxBar(CCmdUI* ui)
 {
-    ui->SetCheck(m_wndInsertSyntax.IsWindowVisible() ? 1 : 0);
+    ui->SetCheck(m_wndInsertSyntax.HasVisibleStyle() ? 1 : 0);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// CMyToolBar: the main toolbar. Save is enabled while the active document window needs saving;
-// the Save command also keeps the item list's column layout.
+// CMyToolBar: the main toolbar. Save is enabled while the active document window has something
+// to save; with no document window the button is left as it is.
 
 #include "kit/CToolBar.h"
 
@@ -9,7 +9,6 @@ class CMyToolBar : public CToolBar {
 
 public:
     void OnUpdateFileSave(CCmdUI* ui);
-    void OnFileSave();
 
     BOOL OnCmdMsg(UINT id, CCmdUI* ui) override;
 };

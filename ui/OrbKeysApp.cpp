@@ -11,6 +11,7 @@
 #include "fw/FwPrompt.h"
 #include "model/Item.h"
 #include "model/ItemRegistries.h"
+#include "model/OrbKeysDoc.h"
 #include "model/PathHelpers.h"
 #include "model/Settings.h"
 #include "res/resource.h"
@@ -232,8 +233,10 @@ BOOL COrbKeysApp::InitInstance()
             WaitWithPump(200);
         }
         if (GetAllowSharedItems() && !GetSharedFilesPath().IsEmpty()) {
-            OpenDocumentFile(GetSharedFilesPath());
+            auto* shared = dynamic_cast<COrbKeysDoc*>(OpenDocumentFile(GetSharedFilesPath()));
             WaitWithPump(200);
+            if (shared)
+                shared->SetNetworkShared(1);
         }
     }
     frame->BuildWindowList();

@@ -237,4 +237,24 @@ TEST_F(MainFrameTest, HideShowHidesAVisibleFrameAndBringsItBack)
     EXPECT_FALSE(m_frame->IsIconic());
 }
 
+TEST_F(MainFrameTest, TheInsertSyntaxBarFloatsAndDocksAgain)
+{
+    ASSERT_TRUE(CreateFrame());
+    m_frame->MoveWindow(CRect(0, 0, 800, 600));
+    CInsertSyntaxBar& bar = m_frame->m_wndInsertSyntax;
+    int docked = m_frame->GetViewArea().left;
+    EXPECT_EQ(docked, bar.GetDockedSize());
+    bar.Float();
+    EXPECT_TRUE(bar.IsFloating());
+    EXPECT_EQ(::GetParent(bar.m_hWnd), m_frame->m_hWnd);   // owned by the frame, no longer inside it
+    EXPECT_FALSE(bar.GetStyle() & WS_CHILD);
+    EXPECT_EQ(m_frame->GetViewArea().left, 0);
+    bar.Dock(CControlBar::dockRight);
+    EXPECT_TRUE(bar.GetStyle() & WS_CHILD);
+    EXPECT_EQ(m_frame->GetViewArea().left, 0);
+    CRect client;
+    m_frame->GetClientRect(&client);
+    EXPECT_EQ(m_frame->GetViewArea().right, client.right - bar.GetDockedSize());
+}
+
 } // namespace

@@ -38,6 +38,26 @@ void StoreInstance(HWND hwnd)
     AppProfile().WriteProfileInt("Settings", "ThisInstance", static_cast<int>(reinterpret_cast<INT_PTR>(hwnd)));
 }
 
+CDocTemplate* StartupTemplate()
+{
+    static CDocTemplate* docTemplate = nullptr;
+    if (!docTemplate) {
+        docTemplate = new CMultiDocTemplate(IDR_ORBKEYSTYPE, RUNTIME_CLASS(StartupDoc), RUNTIME_CLASS(CMDIChildWnd),
+                                            RUNTIME_CLASS(StartupView));
+        theApp.AddDocTemplate(docTemplate);
+    }
+    return docTemplate;
+}
+
+std::string EmptyTempFile(const char* name)
+{
+    char dir[MAX_PATH];
+    GetTempPathA(MAX_PATH, dir);
+    std::string path = std::string(dir) + name;
+    std::ofstream(path, std::ios::binary).flush();
+    return path;
+}
+
 using StartupTest = FrameFixture;
 
 TEST_F(StartupTest, ARunningInstanceOfOursGetsTheCommandLine)
@@ -87,17 +107,8 @@ TEST_F(StartupTest, ColumnPositionsOutsideTheSevenColumnsAreNotShown)
 
 TEST_F(StartupTest, StartupDocumentsOpenEachNonBlankPart)
 {
-    static CDocTemplate* docTemplate = nullptr;
-    if (!docTemplate) {
-        docTemplate = new CMultiDocTemplate(IDR_ORBKEYSTYPE, RUNTIME_CLASS(StartupDoc), RUNTIME_CLASS(CMDIChildWnd),
-                                            RUNTIME_CLASS(StartupView));
-        theApp.AddDocTemplate(docTemplate);
-    }
-    char dir[MAX_PATH];
-    GetTempPathA(MAX_PATH, dir);
-    std::string a = std::string(dir) + "startup_a.ujd", b = std::string(dir) + "startup_b.ujd";
-    std::ofstream(a, std::ios::binary).flush();
-    std::ofstream(b, std::ios::binary).flush();
+    CDocTemplate* docTemplate = StartupTemplate();
+    std::string a = EmptyTempFile("startup_a.ujd"), b = EmptyTempFile("startup_b.ujd");
     ASSERT_TRUE(CreateFrame());
 
     theApp.OpenStartupDocuments(CString("  ") + a.c_str() + "|  |" + b.c_str(), "");
@@ -110,10 +121,33 @@ TEST_F(StartupTest, StartupDocumentsOpenEachNonBlankPart)
     char text[100] = {};
     GetMenuStringA(windowMenu, kWindowListBase + 1, text, sizeof(text), MF_BYCOMMAND);
     EXPECT_STREQ(text, "&1 startup_b.ujd");   // the active window comes first
+    Pump();
+    ASSERT_EQ(m_frame->m_wndTabs.GetTabCount(), 2);
+    EXPECT_EQ(m_frame->m_wndTabs.GetTabText(m_frame->m_wndTabs.GetCurSel()), "startup_b.ujd");
 
     theApp.CloseAllDocuments(TRUE);
     DeleteFileA(a.c_str());
     DeleteFileA(b.c_str());
+}
+
+TEST_F(StartupTest, TheRunningInstanceOpensTheDocumentOfARunHandOverOnly)
+{
+    CDocTemplate* docTemplate = StartupTemplate();
+    std::string path = EmptyTempFile("handover.ujd");
+    ASSERT_TRUE(CreateFrame());
+    const std::string exe = "\"C:\\ORB\\ORBKeys.exe\"";
+    for (std::string commandLine : {exe + " " + path, exe + " /run:abc", std::string()}) {
+        AppProfile().WriteProfileString("Settings", "CommandLine", commandLine.c_str());
+        m_frame->SendMessage(WM_SECOND_INSTANCE);
+        EXPECT_EQ(docTemplate->GetDocumentCount(), 0) << commandLine;
+    }
+    g_appState = StateDialog;   // a hand-over is served in any state
+    AppProfile().WriteProfileString("Settings", "CommandLine", (exe + " /run:abc " + path).c_str());
+    m_frame->SendMessage(WM_SECOND_INSTANCE);
+    EXPECT_EQ(docTemplate->GetDocumentCount(), 1);
+    g_appState = StateActive;
+    theApp.CloseAllDocuments(TRUE);
+    DeleteFileA(path.c_str());
 }
 
 struct HelpCall {

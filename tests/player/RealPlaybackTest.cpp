@@ -1,6 +1,7 @@
 // The real road: a macro played with SendInput into the edit control of another process.
 #include "engine/AppState.h"
 #include "engine/EngineGlobals.h"
+#include "engine/HookLibrary.h"
 #include "engine/MacroPlayer.h"
 #include "engine/Seams.h"
 #include "engine/TagTables.h"
@@ -84,6 +85,27 @@ TEST_F(RealPlaybackTest, HelloEnterWorldReachesTheEdit)
     item.m_macro = "Hello<enter>World";
     PlayMacro(&item, 0, window);
     EXPECT_EQ("Hello\r\nWorld", WaitForText("Hello\r\nWorld"));
+}
+
+// Under Wine SendInput and keybd_event return only after the hooks saw each event: the hook library
+// must let the player's marked events pass without asking the (busy) main window.
+TEST_F(RealPlaybackTest, HookLibraryInstalledOnThePlayingThreadDoesNotStallIt)
+{
+    ASSERT_TRUE(LoadHookLibrary());
+    HWND main = CreateWindowA("STATIC", "main", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(InstallHookLibrary(main));
+    EnableHook(1);
+    SetForegroundWindow(window);
+    CItem item;
+    item.m_macro = "Hooked<enter>Fast";
+    DWORD start = GetTickCount();
+    PlayMacro(&item, 0, window);
+    DWORD elapsed = GetTickCount() - start;
+    EXPECT_EQ("Hooked\r\nFast", WaitForText("Hooked\r\nFast"));
+    EXPECT_LT(elapsed, 3000u) << "each event waited for the hook's time-out";
+    UninstallHookLibrary();
+    UnloadHookLibrary();
+    DestroyWindow(main);
 }
 
 } // namespace

@@ -1,0 +1,64 @@
+#include "model/OrbKeysDoc.h"
+
+#include "fw/CView.h"
+#include "model/Folder.h"
+#include "model/Item.h"
+#include "model/ItemIndex.h"
+#include "model/ItemRegistries.h"
+#include "ui/LeftView.h"
+
+IMPLEMENT_DYNCREATE(COrbKeysDoc, CDocument)
+
+COrbKeysDoc::COrbKeysDoc() : m_itemIndex(new ItemIndex)
+{
+}
+
+COrbKeysDoc::~COrbKeysDoc()
+{
+    delete m_itemIndex;
+    m_keyShortcutMap.clear();
+}
+
+CLeftView* COrbKeysDoc::GetLeftView() const
+{
+    POSITION pos = GetFirstViewPosition();
+    return pos ? dynamic_cast<CLeftView*>(GetNextView(pos)) : nullptr;
+}
+
+FolderTree* COrbKeysDoc::GetFolderTree() const
+{
+    CLeftView* view = GetLeftView();
+    return view ? &view->GetTree() : nullptr;
+}
+
+void COrbKeysDoc::EnterItem(CItem* item)
+{
+    GlobalItemList.AddTail(item);
+    m_itemIndex->AddItem(item->GetTextShortcut(), item);
+    if (item->m_keyShortcut != 0)
+        m_keyShortcutMap[item->m_keyShortcut] = item;
+}
+
+void COrbKeysDoc::LeaveItem(CItem* item)
+{
+    m_itemIndex->RemoveItem(item);
+    auto entry = m_keyShortcutMap.find(item->m_keyShortcut);
+    if (entry != m_keyShortcutMap.end() && entry->second == item)
+        m_keyShortcutMap.erase(entry);
+    GlobalItemList.Remove(item);
+}
+
+void COrbKeysDoc::DeleteContents()
+{
+    FolderTree* tree = GetFolderTree();
+    if (!tree)
+        return;
+    for (HTREEITEM root = tree->GetRootItem(); root; root = tree->GetRootItem())
+        DeleteFolderTree(*tree, root, TRUE);
+}
+
+void COrbKeysDoc::SetNetworkShared(int networkShared)
+{
+    m_networkShared = networkShared;
+    SetTitle(GetTitle() + " (Network shared)");
+}

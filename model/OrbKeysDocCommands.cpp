@@ -1,0 +1,78 @@
+// The document's own commands.
+
+#include "model/OrbKeysDoc.h"
+
+#include "engine/EngineGlobals.h"
+#include "engine/Seams.h"
+#include "fw/CDocTemplate.h"
+#include "res/resource.h"
+
+#include <commdlg.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+const CommandEntry<COrbKeysDoc> kDocumentCommands[] = {
+    {.first = ID_FILE_CLOSE_ALL, .onCommand = &COrbKeysDoc::OnCloseAll},
+    {.first = ID_FILE_MERGE, .onCommand = &COrbKeysDoc::OnFileMerge},
+};
+
+CString FileNameOf(const CString& path)
+{
+    int slash = (std::max)(path.ReverseFind('\\'), path.ReverseFind('/'));
+    return path.Mid(slash + 1);
+}
+
+} // namespace
+
+BOOL COrbKeysDoc::OnCmdMsg(UINT id, CCmdUI* ui)
+{
+    return DispatchCommand(this, kDocumentCommands, id, ui) || CDocument::OnCmdMsg(id, ui);
+}
+
+BOOL COrbKeysDoc::SaveModified()
+{
+    if (!IsModified())
+        return TRUE;
+    CString text;
+    text.Format("Save changes to %s?",
+                static_cast<LPCSTR>(GetPathName().IsEmpty() ? GetTitle() : FileNameOf(GetPathName())));
+    int answer = g_prompts.messageBox(g_mainFrame.window, text, "ORB Keys 3", MB_YESNOCANCEL | MB_ICONEXCLAMATION);
+    if (answer == IDCANCEL)
+        return FALSE;
+    if (answer == IDNO)
+        return TRUE;
+    return DoFileSave();
+}
+
+// Closing may delete documents, so the walk goes over a copy of the template's list.
+void COrbKeysDoc::OnCloseAll()
+{
+    CDocTemplate* docTemplate = GetDocTemplate();
+    if (!docTemplate)
+        return;
+    std::vector<CDocument*> documents;
+    for (POSITION pos = docTemplate->GetFirstDocPosition(); pos;)
+        documents.push_back(docTemplate->GetNextDoc(pos));
+    for (CDocument* document : documents) {
+        if (!document->SaveModified())
+            return;
+        document->OnCloseDocument();
+    }
+}
+
+void COrbKeysDoc::OnFileMerge()
+{
+    char path[MAX_PATH] = {};
+    OPENFILENAMEA dialog = {};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = g_mainFrame.window;
+    dialog.lpstrFilter = "ORB Keys Files (*.ujd)\0*.ujd\0";
+    dialog.lpstrFile = path;
+    dialog.nMaxFile = sizeof path;
+    dialog.Flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+    if (GetOpenFileNameA(&dialog))
+        MergeFile(path);
+}

@@ -1,0 +1,222 @@
+// Opening, making, saving and merging document files.
+
+#include "model/OrbKeysDoc.h"
+
+#include "engine/AppState.h"
+#include "engine/EngineGlobals.h"
+#include "engine/Seams.h"
+#include "fw/CArchive.h"
+#include "fw/CDocTemplate.h"
+#include "fw/CException.h"
+#include "fw/CFile.h"
+#include "fw/CFrameWnd.h"
+#include "model/AtomicFileSave.h"
+#include "model/Folder.h"
+#include "model/PathHelpers.h"
+#include "ui/FolderTree.h"
+#include "ui/LeftView.h"
+#include "ui/OrbKeysApp.h"
+
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+const char kCaption[] = "ORB Keys 3";
+const char kConvertQuestion[] =
+    "This ujd file was saved using a prior version of ORB Keys. \nDo you want to convert it to current version ?";
+const char kLegacyMergeRefused[] =
+    "This file was saved using a prior version of ORB Keys and cannot be merged.\n"
+    "Open it first to convert it to the current version.";
+
+// The extension of the file-name part: a dot in a folder name does not count.
+bool HasForeignExtension(LPCSTR path)
+{
+    char* extension = GetFileExtension(path);
+    bool foreign = extension && _stricmp(extension, "ujd") != 0;
+    free(extension);
+    return foreign;
+}
+
+// The whole file, or nothing when it cannot be read.
+std::vector<BYTE> ReadFileBytes(LPCSTR path)
+{
+    std::vector<BYTE> bytes;
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite))
+        return bytes;
+    try {
+        bytes.resize(static_cast<size_t>(file.GetLength()));
+        UINT got = bytes.empty() ? 0 : file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
+        bytes.resize(got);
+    } catch (const CException&) {
+        bytes.clear();
+    }
+    return bytes;
+}
+
+int Ask(LPCSTR text, UINT type)
+{
+    return g_prompts.messageBox(g_mainFrame.window, text, kCaption, type);
+}
+
+int CountRoots(const FolderTree* tree)
+{
+    int count = 0;
+    for (HTREEITEM root = tree ? tree->GetRootItem() : nullptr; root; root = tree->GetNextSiblingItem(root))
+        ++count;
+    return count;
+}
+
+} // namespace
+
+CFrameWnd* COrbKeysDoc::GetDocumentFrame() const
+{
+    CLeftView* view = GetLeftView();
+    return view && view->m_hWnd ? view->GetParentFrame() : nullptr;
+}
+
+void COrbKeysDoc::MoveFrameToStoredRect()
+{
+    CFrameWnd* frame = GetDocumentFrame();
+    if (!frame)
+        return;
+    RECT rect = {m_frameRect.left, m_frameRect.top, m_frameRect.right, m_frameRect.bottom};
+    frame->MoveWindow(rect, TRUE);
+}
+
+BOOL COrbKeysDoc::OnOpenDocument(LPCSTR path)
+{
+    ChangeAppState(StateDialog);
+    if (HasForeignExtension(path)) {
+        ChangeAppState(StateActive);
+        return FALSE;
+    }
+    m_fileLayout = CurrentLayout;
+    std::vector<BYTE> bytes = ReadFileBytes(path);
+    if (!bytes.empty())
+        m_fileLayout = DetectDocumentLayout(bytes.data(), bytes.size());
+    if (m_fileLayout == LegacyTextLayout) {
+        if (Ask(kConvertQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES) {
+            m_fileLayout = CurrentLayout;
+        } else if (!CDocument::OnNewDocument()) {
+            ChangeAppState(StateActive);
+            return FALSE;
+        }
+    }
+    m_lastError.Empty();
+    if (!CDocument::OnOpenDocument(path)) {
+        ChangeAppState(StateActive);
+        return FALSE;
+    }
+    if (m_converted)
+        SetModifiedFlag(TRUE);
+    ChangeAppState(StateActive);
+    if (m_frameRect.left != -100)
+        MoveFrameToStoredRect();
+    g_startedByDde = 0;
+    return TRUE;
+}
+
+BOOL COrbKeysDoc::OnNewDocument()
+{
+    if (!CDocument::OnNewDocument())
+        return FALSE;
+    FolderTree* tree = GetFolderTree();
+    if (tree) {
+        auto* folder = new CFolder;
+        HTREEITEM node = tree->InsertItem(folder->m_label, 0, 1, TVI_ROOT, TVI_LAST);
+        folder->m_treeItem = node;
+        tree->SetItemData(node, reinterpret_cast<DWORD_PTR>(folder));
+        tree->SelectItem(node);
+        SetModifiedFlag(FALSE);
+        CLeftView* view = GetLeftView();
+        UpdateAllViews(view, 0, view->GetSelectedFolder());
+    }
+    if (m_frameRect.bottom > 27 && m_frameRect.right > 152)
+        return TRUE;
+    if (m_frameRect.bottom <= 27)
+        m_frameRect.bottom = 150;
+    if (m_frameRect.right <= 152)
+        m_frameRect.right = 320;
+    MoveFrameToStoredRect();
+    return TRUE;
+}
+
+BOOL COrbKeysDoc::OnSaveDocument(LPCSTR path)
+{
+    try {
+        SaveFileAtomically(path, [this](CFile& file) {
+            CArchive ar(&file, CArchive::store);
+            ar.m_pDocument = this;
+            Serialize(ar);
+            ar.Close();
+        });
+    } catch (const CException& e) {
+        m_lastError = e.GetErrorMessage();
+        ReportSaveLoadError(path, TRUE);
+        return FALSE;
+    }
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+void COrbKeysDoc::ReportSaveLoadError(LPCSTR path, BOOL saving)
+{
+    CString text;
+    text.Format(saving ? "Error while saving file %s." : "Failed to open document %s.", path);
+    if (!m_lastError.IsEmpty())
+        text += "\n" + m_lastError;
+    Ask(text, MB_OK | MB_ICONERROR);
+}
+
+BOOL COrbKeysDoc::SaveAllDocuments()
+{
+    CDocTemplate* docTemplate = GetDocTemplate();
+    if (!docTemplate)
+        return TRUE;
+    std::vector<COrbKeysDoc*> documents;
+    for (POSITION pos = docTemplate->GetFirstDocPosition(); pos;) {
+        if (auto* document = dynamic_cast<COrbKeysDoc*>(docTemplate->GetNextDoc(pos)))
+            documents.push_back(document);
+    }
+    BOOL allSaved = TRUE;
+    for (COrbKeysDoc* document : documents) {
+        CString path = document->GetPathName();
+        if (path.IsEmpty() || (document->m_networkShared && !document->IsModified()))
+            continue;
+        if (!document->OnSaveDocument(path))
+            allSaved = FALSE;
+    }
+    return allSaved;
+}
+
+BOOL COrbKeysDoc::MergeFile(LPCSTR path)
+{
+    std::vector<BYTE> bytes = ReadFileBytes(path);
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite))
+        return FALSE;
+    DocumentLayout layout = DetectDocumentLayout(bytes.data(), bytes.size());
+    if (layout == LegacyTextLayout) {
+        Ask(kLegacyMergeRefused, MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    FolderTree* tree = GetFolderTree();
+    int rootsBefore = CountRoots(tree);
+    BOOL merged = TRUE;
+    try {
+        CArchive ar(&file, CArchive::load);
+        ar.m_pDocument = this;
+        ReadFolders(ar, layout);
+        ar.Close();
+    } catch (const CException& e) {
+        CString text;
+        text.Format("The file %s could not be merged.\n%s", path, static_cast<LPCSTR>(e.GetErrorMessage()));
+        Ask(text, MB_OK | MB_ICONERROR);
+        merged = FALSE;
+    }
+    if (merged || CountRoots(tree) != rootsBefore)
+        SetModifiedFlag(TRUE);
+    return merged;
+}

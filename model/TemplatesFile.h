@@ -1,0 +1,23 @@
+#pragma once
+// "templates.ujt" in the program folder: an int32 count at offset 0, then that many item
+// records. Read once at start-up into ItemTemplateList, written back when the program closes.
+// Templates enter no other registry.
+
+#include "fw/CString.h"
+
+#include <windows.h>
+
+class ItemList;
+
+CString GetTemplatesFilePath();
+
+// Appends the file's templates to the list. A missing file is created empty; a damaged one
+// gives the templates before the damage. FALSE when the file neither opens nor can be made.
+BOOL ReadTemplatesFile(const CString& path, ItemList& templates);
+// Writes the list, replacing the file only once the new one is complete. Throws CFileException.
+void WriteTemplatesFile(const CString& path, const ItemList& templates);
+
+// The program's own: ItemTemplateList and the file in the program folder.
+BOOL LoadItemTemplates();
+// FALSE (after telling the user) when the file could not be written.
+BOOL SaveItemTemplates();
