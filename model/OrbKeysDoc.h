@@ -99,6 +99,8 @@ public:
     int m_fileLayout = CurrentLayout;
 
 protected:
+    // A save dialog starting in the folder of the last document dialog; the choice becomes it.
+    void OnFileSaveAs() override;
     // Through the prompt seam, with the reason of the failure when one is known.
     void ReportSaveLoadError(LPCSTR path, BOOL saving) override;
 

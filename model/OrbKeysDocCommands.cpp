@@ -6,6 +6,7 @@
 #include "engine/Seams.h"
 #include "fw/CDocTemplate.h"
 #include "res/resource.h"
+#include "ui/OrbKeysApp.h"
 
 #include <commdlg.h>
 
@@ -75,4 +76,24 @@ void COrbKeysDoc::OnFileMerge()
     dialog.Flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
     if (GetOpenFileNameA(&dialog))
         MergeFile(path);
+}
+
+void COrbKeysDoc::OnFileSaveAs()
+{
+    char path[MAX_PATH] = "*.ujd";
+    int slash = g_lastDirectory.ReverseFind('\\');
+    CString folder = slash >= 0 ? g_lastDirectory.Left(slash) : CString();
+    OPENFILENAMEA dialog = {};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = g_mainFrame.window;
+    dialog.lpstrFilter = "ORB Keys Files (*.ujd)\0*.ujd\0All Files (*.*)\0*.*\0";
+    dialog.lpstrFile = path;
+    dialog.nMaxFile = sizeof path;
+    dialog.lpstrInitialDir = folder.IsEmpty() ? nullptr : static_cast<LPCSTR>(folder);
+    dialog.lpstrDefExt = "ujd";
+    dialog.Flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+    if (!GetSaveFileNameA(&dialog))
+        return;
+    g_lastDirectory = path;
+    DoSave(path, TRUE);
 }
