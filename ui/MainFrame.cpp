@@ -132,6 +132,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCTA cs)
     BuildTagMaps();
     LoadGestureDeadZone();
     g_mainFrame.window = m_hWnd;
+    g_mainFrame.setAppState = &CMainFrame::SetMainFrameAppState;
 
     if (!InstallHook())
         return -1;
