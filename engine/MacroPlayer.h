@@ -11,8 +11,8 @@
 class CItem;
 struct KeyEntry;
 
-// Posted to the main window when the thread of a separate-process item has ended; the window
-// procedure answers it with OnPlaybackThreadEnded().
+// Posted back to the starting thread when the thread of a separate-process item has ended; it is
+// answered there with OnPlaybackThreadEnded().
 #define WM_PLAYBACK_THREAD_ENDED 0x0510
 
 // Playbacks nested by <run>, <extmacro>, <actwin> and QuickLists; one more is an executor error.
@@ -50,8 +50,9 @@ bool WaitForContinue(const std::atomic<int>& flag, DWORD milliseconds);
 // Takes and dispatches one pending message of the calling thread; false when there was none.
 bool PumpOneMessage();
 
-// Plays a separate-process item on a thread of its own. The caller leaves the state at 4: the
-// thread's end, handed to the main window, sets state 1 and ends the expanding mode.
+// Plays a separate-process item on a thread of its own. The caller (on the user-interface thread,
+// which must keep dispatching messages) leaves the state at 4: the thread's end, handed back to the
+// caller's thread, waits 100 ms there, sets state 1 and ends the expanding mode.
 bool StartPlayMacroThread(CItem* item);
 DWORD WINAPI PlayMacroThreadProc(LPVOID item);
 void OnPlaybackThreadEnded();

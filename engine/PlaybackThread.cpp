@@ -1,6 +1,7 @@
 // The thread of an item whose separate-process flag is set. The application stays in state 4 for
-// as long as it plays, so no other playback can start meanwhile; its end is handed to the main
-// window, whose thread sets state 1.
+// as long as it plays, so no other playback can start meanwhile; its end is posted back to the
+// thread that started it (the user-interface thread), which waits, sets state 1 and ends the
+// expanding mode there.
 #include "engine/AppState.h"
 #include "engine/EngineGlobals.h"
 #include "engine/HookLibrary.h"
@@ -10,9 +11,36 @@
 
 namespace {
 
-std::atomic<bool> s_threadRunning{false};
-
 constexpr int kAfterPlaybackPause = 100;
+const char kNotifierClass[] = "OrbPlaybackThreadEnd";
+
+std::atomic<bool> s_threadRunning{false};
+// Receives the end of the playback thread; a message-only window of the starting thread, so the
+// hand-over needs nothing of the main window's own procedure.
+thread_local HWND t_notifier;
+std::atomic<HWND> s_endNotifier{nullptr};
+
+LRESULT CALLBACK NotifierProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_PLAYBACK_THREAD_ENDED) {
+        OnPlaybackThreadEnded();
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+HWND NotifierOfThisThread()
+{
+    if (t_notifier && IsWindow(t_notifier))
+        return t_notifier;
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = NotifierProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = kNotifierClass;
+    RegisterClassA(&wc);  // fails harmlessly once the class exists
+    t_notifier = CreateWindowA(kNotifierClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
+    return t_notifier;
+}
 
 } // namespace
 
@@ -20,6 +48,7 @@ bool StartPlayMacroThread(CItem* item)
 {
     if (s_threadRunning.exchange(true))
         return false;
+    s_endNotifier = NotifierOfThisThread();
     HANDLE thread = CreateThread(nullptr, 0, PlayMacroThreadProc, item, 0, nullptr);
     if (!thread) {
         s_threadRunning = false;
@@ -40,8 +69,8 @@ DWORD WINAPI PlayMacroThreadProc(LPVOID item)
     }
     if (SUCCEEDED(com))
         CoUninitialize();
-    HWND main = g_mainFrame.window;
-    if (!main || !PostMessageA(main, WM_PLAYBACK_THREAD_ENDED, 0, 0))
+    HWND notifier = s_endNotifier;
+    if (!notifier || !PostMessageA(notifier, WM_PLAYBACK_THREAD_ENDED, 0, 0))
         OnPlaybackThreadEnded();
     return 0;
 }

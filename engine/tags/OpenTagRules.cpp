@@ -1,24 +1,17 @@
 #include "engine/tags/OpenTagRules.h"
 
-#include <cstring>
+#include "model/PathHelpers.h"
+
+#include <cstdlib>
+#include <memory>
 
 namespace {
 
-const char* FileNamePart(const char* path)
-{
-    const char* name = path;
-    for (const char* p = path; *p; ++p) {
-        if (*p == '\\' || *p == '/')
-            name = p + 1;
-    }
-    return name;
-}
-
-const char* ExtensionOf(const char* path)
-{
-    const char* dot = std::strrchr(path, '.');
-    return dot ? dot + 1 : nullptr;
-}
+// The path helpers hand out texts of the C heap.
+struct FreeText {
+    void operator()(char* text) const { std::free(text); }
+};
+using HeapText = std::unique_ptr<char, FreeText>;
 
 } // namespace
 
@@ -63,8 +56,12 @@ const char* ShellExecuteErrorText(int code)
 
 const char* DirectStartSwitch(const char* file, const char* program)
 {
-    const char* fileName = FileNamePart(file);
-    const char* programName = FileNamePart(program);
+    HeapText fileNamePart(GetFileNamePart(file));
+    HeapText programNamePart(GetFileNamePart(program));
+    if (!fileNamePart || !programNamePart)
+        return nullptr;
+    const char* fileName = fileNamePart.get();
+    const char* programName = programNamePart.get();
     if (!*fileName || lstrcmpiA(fileName, programName) == 0)
         return nullptr;
     if (lstrcmpiA(programName, "excel.exe") == 0)
@@ -76,7 +73,8 @@ const char* DirectStartSwitch(const char* file, const char* program)
 
 bool NeedsInputIdleWait(const char* testedPath, bool programFound)
 {
-    const char* extension = ExtensionOf(testedPath);
+    HeapText extensionText(GetFileExtension(testedPath));
+    const char* extension = extensionText.get();
     if (!extension || lstrcmpiA(extension, "bat") == 0 || lstrcmpiA(extension, "cmd") == 0)
         return false;
     return programFound || lstrcmpiA(extension, "exe") == 0;

@@ -1,5 +1,5 @@
-// A separate-process item plays on its own thread; the application stays in state 4 until the main
-// window has handled the thread's end.
+// A separate-process item plays on its own thread; the application stays in state 4 until the
+// starting thread has handled the thread's end.
 #include "FakeDesktop.h"
 
 #include "engine/AppState.h"
@@ -18,19 +18,11 @@
 namespace {
 
 std::vector<int> s_stateChanges;
+DWORD s_stateThread;
 std::vector<int> s_expandingCalls;
 DWORD s_playThread;
 HRESULT s_comOnPlayThread;
 std::atomic<bool> s_release;
-
-LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_PLAYBACK_THREAD_ENDED) {
-        OnPlaybackThreadEnded();
-        return 0;
-    }
-    return DefWindowProcA(window, message, wParam, lParam);
-}
 
 // Holds the playback until the test lets it go, and notes the thread it runs on.
 void ThreadProbeTag(const char*, int&, char*, int&, int)
@@ -53,7 +45,7 @@ protected:
             BuildTagMaps();
         g_tagMap[kProbe.name] = &kProbe;
         WNDCLASSA wc = {};
-        wc.lpfnWndProc = MainWindowProc;
+        wc.lpfnWndProc = DefWindowProcA;
         wc.hInstance = GetModuleHandleA(nullptr);
         wc.lpszClassName = "OrbThreadTestMain";
         RegisterClassA(&wc);
@@ -62,6 +54,7 @@ protected:
         desktop.foreground = main;
         g_mainFrame = {main, [](int state) {
                            s_stateChanges.push_back(state);
+                           s_stateThread = GetCurrentThreadId();
                            g_appState = state;
                        }};
         g_hookApi.setDllExpanding = [](int on) { s_expandingCalls.push_back(on); };
@@ -94,7 +87,7 @@ protected:
     HWND main = nullptr;
 };
 
-TEST_F(PlaybackThreadTest, StateStaysPlayingUntilTheMainWindowHandlesTheEnd)
+TEST_F(PlaybackThreadTest, StateStaysPlayingUntilTheStartingThreadHandlesTheEnd)
 {
     CItem item;
     item.m_macro = "ab<t:threadprobe>cd";
@@ -107,6 +100,7 @@ TEST_F(PlaybackThreadTest, StateStaysPlayingUntilTheMainWindowHandlesTheEnd)
 
     ASSERT_TRUE(PumpUntilActive(5000));
     EXPECT_EQ(std::vector<int>{StateActive}, s_stateChanges);
+    EXPECT_EQ(GetCurrentThreadId(), s_stateThread) << "the state changes on the starting thread";
     EXPECT_EQ(std::vector<int>{0}, s_expandingCalls);
     EXPECT_FALSE(IsPlaybackThreadRunning());
     EXPECT_NE(GetCurrentThreadId(), s_playThread);

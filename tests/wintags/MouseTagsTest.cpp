@@ -4,10 +4,12 @@
 #include "TagRun.h"
 #include "TestWindow.h"
 #include "engine/EngineGlobals.h"
+#include "engine/MacroPlayer.h"
 #include "engine/Seams.h"
 #include "engine/TagExecutors.h"
 #include "engine/tags/WindowMouseTags.h"
 #include "hookdll/HookProtocol.h"
+#include "model/Item.h"
 
 #include <vector>
 
@@ -208,4 +210,24 @@ TEST(MouseTagsOnScreen, MoveAndClickIntoAWindow)
     GetCursorPos(&cursor);
     EXPECT_EQ(origin.x + 25, cursor.x);
     g_mouseMoveMode = 2;
+}
+
+// The coordinate mode is program state: a later macro still moves relative to the cursor.
+TEST_F(MouseTags, ModeIsKeptAcrossPlaybacks)
+{
+    if (g_tagMap.empty())
+        BuildTagMaps();
+    CItem setMode;
+    setMode.m_macro = "<mousemove_relative_pos><mm>(5, 6)";
+    CItem moveOnly;
+    moveOnly.m_macro = "<mm>(5, 6)";
+    ChangeAppState(4);
+    PlayMacro(&setMode, 0, nullptr);
+    s_cursor = {100, 100};
+    s_moves.clear();
+    PlayMacro(&moveOnly, 0, nullptr);
+    ResetMainFrameLink();
+    ASSERT_FALSE(s_moves.empty());
+    EXPECT_EQ(105, s_moves[0].x);
+    EXPECT_EQ(106, s_moves[0].y);
 }

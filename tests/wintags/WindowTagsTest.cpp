@@ -6,7 +6,14 @@
 #include "TestWindow.h"
 #include "engine/EngineGlobals.h"
 #include "engine/Seams.h"
+#include "engine/MacroPlayer.h"
 #include "engine/TagExecutors.h"
+#include "engine/WindowMatch.h"
+#include "engine/tags/WindowActivation.h"
+#include "model/Item.h"
+#include "model/ItemRegistries.h"
+
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -170,4 +177,151 @@ TEST_F(WindowTags, ActWinReportsAMissingWindow)
         EXPECT_EQ("Macro will not playback further as Missing 9923 is not loaded", s_boxes[0].text);
         EXPECT_EQ(static_cast<UINT>(MB_SYSTEMMODAL | MB_ICONERROR), s_boxes[0].type);
     }
+}
+
+namespace {
+
+std::string ProgramFolder()
+{
+    char path[MAX_PATH];
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder(path);
+    return folder.substr(0, folder.find_last_of('\\') + 1);
+}
+
+void CloseWindowAndWait(HWND window)
+{
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, processId);
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    if (process) {
+        WaitForSingleObject(process, 5000);
+        CloseHandle(process);
+    }
+}
+
+// Items of a pretend document whose macros open the target program.
+class ActWinFallback : public WindowTags {
+protected:
+    void SetUp() override
+    {
+        WindowTags::SetUp();
+        if (g_tagMap.empty())
+            BuildTagMaps();
+        ChangeAppState(4);
+        char temp[MAX_PATH];
+        GetTempPathA(MAX_PATH, temp);
+        m_report = std::string(temp) + "orb-actwin-fallback.txt";
+    }
+    void TearDown() override
+    {
+        CloseTargets();
+        for (auto& item : m_items)
+            GlobalItemList.Remove(item.get());
+        m_items.clear();
+        FoundItemList.RemoveAll();
+        g_chooseActWinItem = s_savedChooser;
+        ResetMainFrameLink();
+        DeleteFileA(m_report.c_str());
+        WindowTags::TearDown();
+    }
+
+    CItem* AddItem(const char* shortcut, const std::string& macro)
+    {
+        m_items.push_back(std::make_unique<CItem>());
+        CItem* item = m_items.back().get();
+        item->m_name = shortcut;
+        item->SetTextShortcut(shortcut);
+        item->m_macro = macro.c_str();
+        GlobalItemList.AddTail(item);
+        return item;
+    }
+
+    // The target's title is its second command-line word: no blanks in it.
+    std::string OpenTargetMacro(const char* title)
+    {
+        m_titles.push_back(title);
+        return "<open>(\"" + ProgramFolder() + "e2e_target.exe\", \"" + m_report + " " + title + "\", \"\", 0, 0)";
+    }
+
+    // A target left running would keep the test's output open after it ended.
+    void CloseTargets()
+    {
+        for (const std::string& title : m_titles) {
+            HWND window = nullptr;
+            WaitUntil([&] { return (window = FindWindowByTitle(title.c_str(), TRUE)) != nullptr; }, 3000);
+            if (window)
+                CloseWindowAndWait(window);
+        }
+    }
+
+    static CItem* (*s_savedChooser)(HWND);
+    std::string m_report;
+    std::vector<std::string> m_titles;
+    std::vector<std::unique_ptr<CItem>> m_items;
+};
+
+CItem* (*ActWinFallback::s_savedChooser)(HWND) = g_chooseActWinItem;
+
+CItem* s_chosen;
+int s_chooserRuns;
+
+} // namespace
+
+TEST_F(ActWinFallback, PlaysTheItemThatOpensTheWindowAndActivatesIt)
+{
+    AddItem("opntgt", OpenTargetMacro("OrbActWinFallback3301"));
+    TagResult r = RunTag(ExecActWin, "(\"OrbActWinFallback3301\", 1, 2, \"opntgt\")");
+    EXPECT_EQ(0, r.outputLength);
+    EXPECT_TRUE(s_boxes.empty()) << (s_boxes.empty() ? "" : s_boxes[0].text);
+    HWND target = FindWindowByTitle("OrbActWinFallback3301", TRUE);
+    ASSERT_TRUE(target);
+    EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == target; }));
+    // Found only after the items ran: the show argument is not applied and nothing is remembered.
+    EXPECT_FALSE(IsZoomed(target));
+    EXPECT_EQ(nullptr, g_lastActivatedWindow.load());
+    EXPECT_TRUE(FoundItemList.IsEmpty());
+}
+
+TEST_F(ActWinFallback, SeveralItemsGoThroughTheChooser)
+{
+    AddItem("dupopen", "<mousemove_absolute>");
+    s_chosen = AddItem("dupopen", OpenTargetMacro("OrbActWinChosen3302"));
+    s_chooserRuns = 0;
+    g_chooseActWinItem = [](HWND) -> CItem* {
+        ++s_chooserRuns;
+        EXPECT_EQ(2, FoundItemList.GetCount());
+        return s_chosen;
+    };
+    TagResult r = RunTag(ExecActWin, "(\"OrbActWinChosen3302\", 0, 0, \"dupopen\")");
+    EXPECT_EQ(0, r.outputLength);
+    EXPECT_EQ(1, s_chooserRuns);
+    EXPECT_TRUE(FindWindowByTitle("OrbActWinChosen3302", TRUE));
+}
+
+TEST_F(ActWinFallback, UnknownShortcutIsReported)
+{
+    TagResult r = RunTag(ExecActWin, "(\"OrbActWin never 3303\", 0, 0, \"nosuchshortcut\")");
+    EXPECT_EQ(-1, r.outputLength);
+    ASSERT_EQ(2u, s_boxes.size());
+    EXPECT_EQ("Cannot find text shortcut.\r\nPlease check the macro syntax", s_boxes[0].text);
+    EXPECT_EQ("Macro will not playback further as OrbActWin never 3303 is not loaded", s_boxes[1].text);
+}
+
+TEST_F(ActWinFallback, WindowStillMissingAfterTheItemLetsTheMacroGoOn)
+{
+    AddItem("noop", "<mousemove_absolute>");
+    TagResult r = RunTag(ExecActWin, "(\"OrbActWin absent 3304\", 0, 0, \"noop\")");
+    EXPECT_EQ(0, r.outputLength);
+    EXPECT_TRUE(s_boxes.empty()) << s_boxes[0].text;
+}
+
+TEST_F(ActWinFallback, AnItemThatCallsItselfEndsAtThePlayersDepthLimit)
+{
+    AddItem("selfcall", "<actwin>(\"OrbActWin recursion 3305\", 0, 0, \"selfcall\")");
+    TagResult r = RunTag(ExecActWin, "(\"OrbActWin recursion 3305\", 0, 0, \"selfcall\")");
+    EXPECT_EQ(0, r.outputLength);
+    // The innermost playback refused to start; its caller reported that once.
+    EXPECT_EQ(1u, s_boxes.size());
 }

@@ -1,0 +1,138 @@
+// The open tags for real under Wine: programs start, become ready and take the macro's next keys.
+#include <gtest/gtest.h>
+
+#include "engine/EngineGlobals.h"
+#include "engine/MacroPlayer.h"
+#include "engine/Seams.h"
+#include "engine/TagExecutors.h"
+#include "engine/WindowMatch.h"
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string ProgramFolder()
+{
+    char path[MAX_PATH];
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder(path);
+    return folder.substr(0, folder.find_last_of('\\') + 1);
+}
+
+std::string TempPath(const char* name)
+{
+    char folder[MAX_PATH];
+    GetTempPathA(MAX_PATH, folder);
+    return std::string(folder) + name;
+}
+
+std::string ReadAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+template <typename Predicate>
+bool PumpUntil(Predicate predicate, DWORD timeoutMs = 15000)
+{
+    DWORD start = GetTickCount();
+    while (!predicate()) {
+        if (GetTickCount() - start > timeoutMs)
+            return false;
+        WaitWithPump(20);
+    }
+    return true;
+}
+
+void CloseAndWait(HWND window)
+{
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    PumpUntil([&] { return !IsWindow(window); }, 5000);
+}
+
+std::vector<std::string> s_boxes;
+
+class OpenOnScreen : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        s_boxes.clear();
+        g_prompts.messageBox = [](HWND, const char* text, const char*, UINT) -> int {
+            s_boxes.push_back(text);
+            return IDOK;
+        };
+    }
+    void TearDown() override
+    {
+        ResetSeams();
+        ResetMainFrameLink();
+        g_openFailed = 0;
+    }
+
+    int Run(TagHandler handler, const std::string& arguments)
+    {
+        char output[kTagOutputSize];
+        int position = 0;
+        int length = 0;
+        handler(arguments.c_str(), position, output, length, 0);
+        return length;
+    }
+};
+
+} // namespace
+
+TEST_F(OpenOnScreen, OpenedProgramTakesTheNextText)
+{
+    // The tag language has no escapes, so the report path goes bare: the temporary folder has no blanks.
+    std::string report = TempPath("orb-open-target.txt");
+    ASSERT_EQ(std::string::npos, report.find(' '));
+    DeleteFileA(report.c_str());
+    std::string program = ProgramFolder() + "e2e_target.exe";
+    EXPECT_EQ(0, Run(ExecOpen, "(\"" + program + "\", \"" + report + " OrbOpenTarget4417\", \"\", 0, 0)"));
+    EXPECT_TRUE(s_boxes.empty());
+    EXPECT_EQ(0, g_openFailed.load());
+    HWND target = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (target = FindWindowByTitle("OrbOpenTarget4417", TRUE)) != nullptr; }));
+
+    ChangeAppState(4);
+    PumpUntil([&] { return GetForegroundWindow() == target; }, 5000);
+    TypeText("ready", 5);
+    EXPECT_TRUE(PumpUntil([&] { return ReadAll(report) == "ready"; })) << ReadAll(report);
+    CloseAndWait(target);
+    DeleteFileA(report.c_str());
+}
+
+TEST_F(OpenOnScreen, FileOpenOfATextFileOpensNotepad)
+{
+    std::string document = TempPath("orb-fileopen-4418.txt");
+    std::ofstream(document) << "hello";
+    EXPECT_EQ(0, Run(ExecFileOpen, "(\"" + document + "\", 0)"));
+    EXPECT_TRUE(s_boxes.empty()) << (s_boxes.empty() ? "" : s_boxes[0]);
+    HWND notepad = nullptr;
+    EXPECT_TRUE(PumpUntil([&] { return (notepad = FindWindowByTitle("orb-fileopen-4418", FALSE)) != nullptr; }));
+    if (notepad)
+        CloseAndWait(notepad);
+    DeleteFileA(document.c_str());
+}
+
+TEST_F(OpenOnScreen, MissingProgramEndsTheRepetition)
+{
+    std::string missing = ProgramFolder() + "no-such-program-4419.exe";
+    EXPECT_EQ(-1, Run(ExecOpen, "(\"" + missing + "\", \"\", \"\", 0, 0)"));
+    ASSERT_EQ(1u, s_boxes.size());
+    EXPECT_EQ("Error executing file " + missing + ". \r\nThe specified file was not found.", s_boxes[0]);
+    EXPECT_EQ(1, g_openFailed.load());
+}
+
+TEST_F(OpenOnScreen, MissingFolderEndsTheRepetition)
+{
+    std::string missing = TempPath("no-such-folder-4420");
+    EXPECT_EQ(-1, Run(ExecFldOpen, "(\"" + missing + "\", 0)"));
+    ASSERT_EQ(1u, s_boxes.size());
+    EXPECT_EQ(0u, s_boxes[0].find("Error openning folder " + missing + ". \r\nThe specified "));
+}
