@@ -8,6 +8,8 @@ int g_asciiCode = 0;
 int g_asciiDigits = 0;
 int g_asciiOem = 1;
 int g_clipboardSetSeen = 0;
+CString g_waitText;
+int g_waitExact = 0;
 
 UINT EffectiveKey(UINT vk, LPARAM flags)
 {

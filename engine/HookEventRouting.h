@@ -18,6 +18,11 @@ extern int g_asciiDigits;  // digits so far
 extern int g_asciiOem;     // 1: codes above 126 are code page 437 codes, mapped to ANSI
 // A clipboard change was seen while a clipboard-set wait is pending.
 extern int g_clipboardSetSeen;
+// The running wait's window title or key list, and whether a title must match exactly. A wait
+// writes them before it sets g_waitState (atomic), and the handlers read them only while that is
+// set, so a wait on a playback thread hands them over safely.
+extern CString g_waitText;
+extern int g_waitExact;
 
 // Keystroke flags of "OrbKeybEvent" (lParam).
 inline constexpr LPARAM kKeyFlagExtended = 1 << 24;

@@ -112,20 +112,4 @@ TEST_F(TagTablesTest, FirstCommandTag)
     }
 }
 
-// Executors not built yet must fail as a tag error, never pretend to work.
-TEST_F(TagTablesTest, PlaceholderExecutorsFailLoudly)
-{
-    const char text[] = "(1)";
-    char output[kTagOutputSize];
-    int outputLength = 0;
-    int position = 0;
-    try {
-        ExecQList(text, position, output, outputLength, 0);
-        FAIL() << "no error";
-    } catch (int code) {
-        EXPECT_EQ(code, TagErrorUnavailable);
-    }
-    EXPECT_EQ(outputLength, 0);
-}
-
 }  // namespace

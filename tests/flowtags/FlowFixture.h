@@ -1,0 +1,99 @@
+#pragma once
+// The flow tags on the simulated desktop: a playing state, a target window in front, items that
+// <run> can find, and a way to run one executor as the player would.
+#include "tests/player/FakeDesktop.h"
+
+#include "engine/AppState.h"
+#include "engine/EngineGlobals.h"
+#include "engine/MacroPlayer.h"
+#include "engine/TagTables.h"
+#include "model/Item.h"
+#include "model/ItemRegistries.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct TagResult {
+    int position = 0;
+    int outputLength = 0;
+    int thrown = 0;  // the int code thrown, 0 when none
+};
+
+inline TagResult RunTag(TagHandler handler, const std::string& arguments)
+{
+    TagResult result;
+    char output[kTagOutputSize] = "";
+    try {
+        handler(arguments.c_str(), result.position, output, result.outputLength, 0);
+    } catch (int code) {
+        result.thrown = code;
+    }
+    return result;
+}
+
+class FlowFixture : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (g_tagMap.empty())
+            BuildTagMaps();
+    }
+
+    void SetUp() override
+    {
+        WNDCLASSA wc = {};
+        wc.lpfnWndProc = DefWindowProcA;
+        wc.hInstance = GetModuleHandleA(nullptr);
+        wc.lpszClassName = "OrbFlowTarget";
+        RegisterClassA(&wc);
+        target = CreateWindowA(wc.lpszClassName, "flow target", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                               wc.hInstance, nullptr);
+        desktop.foreground = target;
+        g_appState = StatePlaying;
+        g_stopFlag = g_pauseFlag = g_cancelFlag = g_continueFlag = 0;
+        g_waitState = WaitNone;
+        g_currentItem = nullptr;
+    }
+
+    void TearDown() override
+    {
+        for (auto& added : m_items)
+            GlobalItemList.Remove(added.get());
+        FoundItemList.RemoveAll();
+        DestroyWindow(target);
+        g_appState = StateActive;
+        g_stopFlag = g_pauseFlag = g_cancelFlag = g_continueFlag = 0;
+        g_waitState = WaitNone;
+        g_currentItem = nullptr;
+    }
+
+    CItem& AddItem(const char* name, const char* macro)
+    {
+        m_items.push_back(std::make_unique<CItem>());
+        CItem& added = *m_items.back();
+        added.m_name = name;
+        added.m_macro = macro;
+        GlobalItemList.AddTail(&added);
+        return added;
+    }
+
+    // Plays the macro as the fixture's item, in the playing state, and returns what was typed.
+    std::string Play(const char* macro, int repeat = 1)
+    {
+        item.m_macro = macro;
+        item.m_repeatCount = repeat;
+        g_appState = StatePlaying;
+        PlayMacro(&item, 0, nullptr);
+        return desktop.Typed();
+    }
+
+    FakeDesktop desktop;
+    CItem item;
+    HWND target = nullptr;
+
+private:
+    std::vector<std::unique_ptr<CItem>> m_items;
+};
