@@ -83,6 +83,9 @@
 #define IDP_EXPANSION_ERROR 483
 #define IDP_NO_KEY_FOCUS 61447
 
+// Application state: the halt key
+#define IDS_PLAYBACK_HALTED 482
+
 // Shortcut matching: the clash prompt of the item index and the duplicate chooser
 #define IDP_RENAME_CLASH 452
 #define IDD_DUPLICATE_ITEMS 616

@@ -130,6 +130,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCTA cs)
     m_nextClipboardViewer = SetClipboardViewer(m_hWnd);
     BuildTagMaps();
     g_mainFrame.window = m_hWnd;
+    g_mainFrame.setAppState = &CMainFrame::SetMainFrameAppState;
 
     if (!InstallHook())
         return -1;

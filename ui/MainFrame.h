@@ -175,4 +175,29 @@ private:
     bool m_hookInstalled = false;   // OnDestroy undoes only what OnCreate got to
 
     // ---- Engine members added by their Parts go below this line ----
+
+    // Hook event routing and the application state (engine/HookEventRouting*.cpp,
+    // engine/AppStateSwitch*.cpp)
+public:
+    // The pause hotkey's toggle; the tray's pause command toggles the same way.
+    void TogglePause();
+    // Resource id of the tray icon the state shows (0 until a state is applied).
+    int m_trayIconResource = 0;
+    // SetAppState on the main frame for engine code that has no frame at hand (g_mainFrame).
+    static void SetMainFrameAppState(int state);
+
+private:
+    int RouteHookKeyEvent(UINT vk, LPARAM flags, int hookCode);
+    void ClearTypedText();
+    void ShowTrayIcon(int iconResource);
+    void ReleaseHeldModifiers();
+    void SetActivationMenuText(const char* text);
+    bool m_halting = false;   // the halt message is up: Ctrl+Break again shows no second one
+    // Where the recorder and the gesture recogniser take their events (their Parts define them;
+    // engine/HookEventRoutingPending.cpp holds them until then).
+    bool IsRecordingMouse() const;
+    void StepMouseGesture(UINT mouseMessage);
+    int RecordKeyEvent(UINT vk, LPARAM flags, DWORD code, int charCount, const char* chars, int modifiers);
+    BOOL RecordMouseEvent(UINT mouseMessage);
+    void RefreshActiveItemList();
 };

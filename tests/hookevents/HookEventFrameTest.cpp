@@ -1,0 +1,406 @@
+// The hook library's messages sent to a real main frame window, with a fake hook library and the
+// keyboard, prompts and input behind their seams.
+
+#include "engine/AppState.h"
+#include "engine/AppStateSwitch.h"
+#include "engine/EngineGlobals.h"
+#include "engine/HookEventRouting.h"
+#include "ui/MainFrame.h"
+
+#include "HookFakes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+struct Shown {
+    std::string text;
+    UINT type;
+};
+
+std::vector<Shown> s_boxes;
+std::vector<std::pair<BYTE, DWORD>> s_keysSent;
+// Run inside the next message box, as if the user pressed keys while it is open.
+void (*s_whileBoxOpen)() = nullptr;
+
+void PumpFor(DWORD milliseconds)
+{
+    DWORD start = GetTickCount();
+    MSG msg;
+    while (GetTickCount() - start < milliseconds) {
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        Sleep(5);
+    }
+}
+
+class HookEventFrame : public testing::Test {
+protected:
+    static inline CMainFrame* frame = nullptr;
+
+    static void SetUpTestSuite()
+    {
+        HookFake::Install();
+        frame = new CMainFrame;
+        ASSERT_TRUE(frame->LoadFrame(130));
+    }
+
+    static void TearDownTestSuite()
+    {
+        frame->DestroyWindow();
+        frame = nullptr;
+        HookFake::Remove();
+    }
+
+    void SetUp() override
+    {
+        HookFake::Install();
+        s_boxes.clear();
+        s_keysSent.clear();
+        s_whileBoxOpen = nullptr;
+        g_prompts.messageBox = [](HWND, const char* text, const char*, UINT type) {
+            s_boxes.push_back({text, type});
+            if (auto run = s_whileBoxOpen) {
+                s_whileBoxOpen = nullptr;
+                run();
+            }
+            return IDOK;
+        };
+        g_input.keybdEvent = [](BYTE vk, BYTE, DWORD flags, ULONG_PTR) { s_keysSent.push_back({vk, flags}); };
+        g_input.getForegroundWindow = []() -> HWND { return nullptr; };
+        g_input.setForegroundWindow = [](HWND) -> BOOL { return TRUE; };
+        frame->m_activated = 1;
+        g_waitState = WaitNone;
+        g_continueFlag = 0;
+        g_pauseFlag = 0;
+        g_stopFlag = 0;
+        frame->SetAppState(StateActive);
+    }
+
+    static LRESULT Key(UINT vk, LPARAM flags = 0)
+    {
+        return SendMessageA(frame->m_hWnd, frame->m_keybEventMsg, vk, flags);
+    }
+
+    static LRESULT Mouse(UINT message) { return SendMessageA(frame->m_hWnd, frame->m_mouseEventMsg, message, 0); }
+
+    static LRESULT Shell(int kind, HWND window)
+    {
+        HookFake::procCode = kind;
+        return SendMessageA(frame->m_hWnd, frame->m_shellEventMsg, reinterpret_cast<WPARAM>(window), 0);
+    }
+
+    // The File menu's activation entry, in the document menu.
+    static std::string ActivationMenuText()
+    {
+        char text[64] = "";
+        GetMenuStringA(GetSubMenu(frame->m_normalMenu, 0), 577, text, sizeof(text), MF_BYCOMMAND);
+        return text;
+    }
+
+    static std::string Title()
+    {
+        char text[256] = "";
+        GetWindowTextA(frame->m_hWnd, text, sizeof(text));
+        return text;
+    }
+};
+
+TEST_F(HookEventFrame, PauseEnterContinuesAndIsSwallowedOtherKeysPass)
+{
+    g_appState = StatePlaying;
+    g_waitState = WaitEnter;
+    EXPECT_EQ(Key('X'), 0);
+    EXPECT_EQ(g_continueFlag, 0);
+    EXPECT_EQ(Key(VK_RETURN, kKeyFlagExtended), 1);
+    EXPECT_EQ(g_continueFlag, 1);
+}
+
+TEST_F(HookEventFrame, KeyWaitOnEnterIgnoresTheLetterE)
+{
+    g_appState = StatePlaying;
+    g_waitState = WaitKey;
+    g_waitText = "<enter>";
+    Key('E');
+    EXPECT_EQ(g_continueFlag, 0);
+    Key(VK_RETURN);
+    EXPECT_EQ(g_continueFlag, 1);
+}
+
+TEST_F(HookEventFrame, KeyWaitOnTheKeyTextOfF5)
+{
+    g_appState = StatePlaying;
+    g_waitState = WaitKey;
+    g_waitText = "F5";
+    Key(VK_F6);
+    EXPECT_EQ(g_continueFlag, 0);
+    Key(VK_F5);
+    EXPECT_EQ(g_continueFlag, 1);
+}
+
+TEST_F(HookEventFrame, ClickWaitsThroughMouseEvents)
+{
+    g_appState = StatePlaying;
+    g_waitState = WaitRightClick;
+    Mouse(WM_LBUTTONUP);
+    EXPECT_EQ(g_continueFlag, 0);
+    Mouse(WM_RBUTTONUP);
+    EXPECT_EQ(g_continueFlag, 1);
+}
+
+TEST_F(HookEventFrame, WindowWaitsThroughShellEvents)
+{
+    HWND window = CreateWindowExA(0, "STATIC", "Untitled - Notepad", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                  nullptr, nullptr);
+    HWND other = CreateWindowExA(0, "STATIC", "Calculator", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
+                                 nullptr);
+    g_waitText = "notepad";
+    g_waitExact = 0;
+    struct Case {
+        int wait;
+        int kind;
+        HWND window;
+        int expected;
+    };
+    const Case cases[] = {
+        {WaitWindowOpen, 1, window, 1},   {WaitWindowOpen, 1, other, 0},   {WaitWindowOpen, 4, window, 0},
+        {WaitWindowClose, 2, window, 1},  {WaitWindowClose, 2, other, 0},  {WaitWindowActive, 4, window, 1},
+        {WaitWindowActive, 4, other, 0},  {WaitWindowInactive, 4, other, 1}, {WaitWindowInactive, 4, window, 0},
+    };
+    for (const Case& c : cases) {
+        g_waitState = c.wait;
+        g_continueFlag = 0;
+        EXPECT_EQ(Shell(c.kind, c.window), 0);
+        EXPECT_EQ(g_continueFlag, c.expected) << "wait " << c.wait << " kind " << c.kind;
+    }
+    DestroyWindow(window);
+    DestroyWindow(other);
+}
+
+TEST_F(HookEventFrame, WindowActivationEmptiesTheTypedText)
+{
+    strcpy(frame->m_typedText, "abc");
+    frame->m_typedLength = 3;
+    Shell(1, frame->m_hWnd);
+    EXPECT_EQ(frame->m_typedLength, 3);
+    Shell(4, frame->m_hWnd);
+    EXPECT_EQ(frame->m_typedLength, 0);
+}
+
+TEST_F(HookEventFrame, ButtonPressInStateActiveEmptiesTheTypedText)
+{
+    strcpy(frame->m_typedText, "abc");
+    frame->m_typedLength = 3;
+    Mouse(WM_MOUSEMOVE);
+    Mouse(WM_LBUTTONUP);
+    EXPECT_EQ(frame->m_typedLength, 3);
+    Mouse(WM_RBUTTONDOWN);
+    EXPECT_EQ(frame->m_typedLength, 0);
+
+    // While deactivated the mouse is not watched at all.
+    frame->m_typedLength = 3;
+    frame->m_activated = 0;
+    Mouse(WM_LBUTTONDOWN);
+    EXPECT_EQ(frame->m_typedLength, 3);
+}
+
+TEST_F(HookEventFrame, ClipboardSetAndEmptyWaits)
+{
+    g_waitState = WaitClipboardSet;
+    ASSERT_TRUE(OpenClipboard(frame->m_hWnd));
+    EmptyClipboard();
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, 2);
+    strcpy(static_cast<char*>(GlobalLock(block)), "x");
+    GlobalUnlock(block);
+    SetClipboardData(CF_TEXT, block);
+    CloseClipboard();
+    PumpFor(100);
+    // The change is taken at the next message the frame gets.
+    SendMessageA(frame->m_hWnd, WM_NULL, 0, 0);
+    EXPECT_EQ(g_continueFlag, 1);
+    EXPECT_EQ(g_clipboardSetSeen, 0);
+
+    g_continueFlag = 0;
+    g_waitState = WaitClipboardEmpty;
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();  // the frame owned the text: it is told the clipboard was emptied
+    CloseClipboard();
+    PumpFor(50);
+    EXPECT_EQ(g_continueFlag, 1);
+}
+
+TEST_F(HookEventFrame, AltKeypadCompositionReachesTheHookLibrary)
+{
+    HookFake::keybState = ModAlt;
+    for (UINT vk : {VK_MENU, VK_NUMPAD0, VK_NUMPAD2, VK_NUMPAD3, VK_NUMPAD3})
+        Key(vk);
+    EXPECT_EQ(HookFake::asciiCodes, (std::vector<int>{-1, 0, 2, 23, 233}));
+    HookFake::asciiCodes.clear();
+    for (UINT vk : {VK_MENU, VK_NUMPAD1, VK_NUMPAD3, VK_NUMPAD0})
+        Key(vk);
+    EXPECT_EQ(HookFake::asciiCodes, (std::vector<int>{-1, 1, 13, 233}));
+}
+
+TEST_F(HookEventFrame, StateTableThroughSetAppState)
+{
+    struct Case {
+        int state;
+        int activated;
+        int hook;
+        int icon;
+        const char* title;
+    };
+    const Case cases[] = {
+        {StateActive, 1, 1, 131, "ORB Keys"},
+        {StatePlaying, 1, 1, 607, "ORB Keys - Macro playback is deactivated "},
+        {StateQuickList, 1, 1, 607, "ORB Keys - Macro playback is deactivated "},
+        {StatePaused, 1, 0, 622, "ORB Keys - Macro playback is paused "},
+        {StateDialog, 1, 0, 152, "ORB Keys - Macro playback is deactivated "},
+        {StateBusy, 1, 0, 152, "ORB Keys - Macro playback is deactivated "},
+        {StateActive, 0, 1, 152, "ORB Keys"},
+        {StatePlaying, 0, 1, 152, "ORB Keys - Macro playback is deactivated "},
+        {StatePaused, 0, 0, 152, "ORB Keys - Macro playback is paused "},
+    };
+    for (const Case& c : cases) {
+        frame->m_activated = c.activated;
+        frame->SetAppState(c.state);
+        EXPECT_EQ(g_appState, c.state);
+        EXPECT_EQ(HookFake::enableCalls.back(), c.hook) << c.state << "/" << c.activated;
+        EXPECT_EQ(frame->m_trayIconResource, c.icon) << c.state << "/" << c.activated;
+        EXPECT_EQ(Title(), c.title) << c.state << "/" << c.activated;
+    }
+}
+
+TEST_F(HookEventFrame, BlinkAlternatesWhileRecordingAndStopsOnStateActive)
+{
+    frame->SetAppState(StateRecording);
+    EXPECT_EQ(frame->m_trayIconResource, 629);
+    EXPECT_NE(g_blinkTimer, 0u);
+    std::vector<int> seen;
+    for (int i = 0; i < 3; ++i) {
+        PumpFor(kBlinkIntervalMs + 150);
+        seen.push_back(frame->m_trayIconResource);
+    }
+    EXPECT_EQ(seen, (std::vector<int>{131, 629, 131}));
+    frame->SetAppState(StateActive);
+    EXPECT_EQ(g_blinkTimer, 0u);
+    PumpFor(kBlinkIntervalMs + 150);
+    EXPECT_EQ(frame->m_trayIconResource, 131);
+    EXPECT_EQ(g_appState, StateActive);
+}
+
+TEST_F(HookEventFrame, PauseHotkeyPausesAndResumesAPlayback)
+{
+    frame->SetAppState(StatePlaying);
+    PostMessageA(frame->m_hWnd, WM_HOTKEY, frame->m_pauseHotkeyAtom, 0);
+    PumpFor(50);
+    EXPECT_EQ(g_appState, StatePaused);
+    EXPECT_EQ(g_pauseFlag, 1);
+    EXPECT_EQ(HookFake::enableCalls.back(), 0);
+    EXPECT_EQ(frame->m_trayIconResource, 622);
+    EXPECT_EQ(Title(), "ORB Keys - Macro playback is paused ");
+
+    PostMessageA(frame->m_hWnd, WM_HOTKEY, frame->m_pauseHotkeyAtom + 1, 0);  // not ours
+    PumpFor(50);
+    EXPECT_EQ(g_appState, StatePaused);
+
+    PostMessageA(frame->m_hWnd, WM_HOTKEY, frame->m_pauseHotkeyAtom, 0);
+    PumpFor(50);
+    EXPECT_EQ(g_appState, StatePlaying);
+    EXPECT_EQ(g_pauseFlag, 0);
+}
+
+TEST_F(HookEventFrame, PauseHotkeyInStateActiveDoesNothingAndDropsAStaleFlag)
+{
+    PostMessageA(frame->m_hWnd, WM_HOTKEY, frame->m_pauseHotkeyAtom, 0);
+    PumpFor(50);
+    EXPECT_EQ(g_appState, StateActive);
+    EXPECT_EQ(g_pauseFlag, 0);
+
+    // Paused during a playback that a halt then ended: the flag is still set in state 1.
+    frame->SetAppState(StatePlaying);
+    frame->TogglePause();
+    frame->SetAppState(StateActive);
+    frame->TogglePause();
+    EXPECT_EQ(g_appState, StateActive);
+    EXPECT_EQ(g_pauseFlag, 0);
+    frame->SetAppState(StatePlaying);
+    frame->TogglePause();
+    EXPECT_EQ(g_appState, StatePaused);  // a fresh pause, not a resume
+}
+
+TEST_F(HookEventFrame, ResumeAfterTheStateMovedOnOnlyClearsTheFlag)
+{
+    frame->SetAppState(StatePlaying);
+    frame->TogglePause();
+    frame->SetAppState(StateDialog);
+    frame->TogglePause();
+    EXPECT_EQ(g_appState, StateDialog);
+    EXPECT_EQ(g_pauseFlag, 0);
+}
+
+TEST_F(HookEventFrame, HaltReleasesHeldModifiersAndShowsTheMessageOnce)
+{
+    frame->SetAppState(StatePlaying);
+    HookFake::systemKeys[VK_CONTROL] = HookFake::systemKeys[VK_LCONTROL] = 0x80;
+    HookFake::keybState = ModCtrl;
+    // Ctrl+Break again while the message is up (autorepeat, an impatient user).
+    s_whileBoxOpen = []() { SendMessageA(frame->m_hWnd, frame->m_keybEventMsg, VK_CANCEL, 0); };
+    EXPECT_EQ(Key(VK_CANCEL), 0);  // the key itself passes
+    ASSERT_EQ(s_boxes.size(), 1u);
+    EXPECT_EQ(s_boxes[0].text, "Macro playback halted.");
+    EXPECT_EQ(s_boxes[0].type & (MB_SYSTEMMODAL | MB_ICONINFORMATION), UINT(MB_SYSTEMMODAL | MB_ICONINFORMATION));
+    EXPECT_EQ(g_stopFlag, 1);
+    EXPECT_EQ(g_appState, StateActive);
+    ASSERT_EQ(s_keysSent.size(), 1u);
+    EXPECT_EQ(s_keysSent[0].first, VK_CONTROL);
+    EXPECT_TRUE(s_keysSent[0].second & KEYEVENTF_KEYUP);
+}
+
+TEST_F(HookEventFrame, KeysOutsidePlaybackNeverHalt)
+{
+    for (int state : {StateActive, StatePaused, StateDialog}) {
+        frame->SetAppState(state);
+        Key(VK_CANCEL);
+    }
+    EXPECT_TRUE(s_boxes.empty());
+    EXPECT_EQ(g_stopFlag, 0);
+}
+
+TEST_F(HookEventFrame, ActivationFlipsTheMenuTextAndKeepsTheHookOn)
+{
+    EXPECT_EQ(ActivationMenuText(), "&Deactivate");
+    SendMessageA(frame->m_hWnd, WM_COMMAND, 577, 0);
+    EXPECT_EQ(ActivationMenuText(), "&Activate");
+    EXPECT_EQ(frame->m_activated, 0);
+    EXPECT_EQ(Title(), "ORB Keys - Macro playback is deactivated ");
+    EXPECT_EQ(frame->m_trayIconResource, 152);
+    EXPECT_EQ(HookFake::enableCalls.back(), 1);
+    frame->SetAppState(StatePlaying);
+    EXPECT_EQ(HookFake::enableCalls.back(), 1);  // Ctrl+Break still arrives
+    frame->SetAppState(StateActive);
+
+    frame->ToggleActivation();
+    EXPECT_EQ(ActivationMenuText(), "&Deactivate");
+    EXPECT_EQ(frame->m_activated, 1);
+    EXPECT_EQ(Title(), "ORB Keys");
+    EXPECT_EQ(frame->m_trayIconResource, 131);
+}
+
+TEST_F(HookEventFrame, SetAppStateFromAnotherThreadIsCarriedOutOnTheWindowsThread)
+{
+    std::thread worker([]() { frame->SetAppState(StatePlaying); });
+    worker.join();
+    EXPECT_EQ(g_appState, StateActive);
+    PumpFor(50);
+    EXPECT_EQ(g_appState, StatePlaying);
+    EXPECT_EQ(frame->m_trayIconResource, 607);
+}
+
+}  // namespace
