@@ -227,6 +227,7 @@ void CItem::AddTask(CScheduleItem* task)
 {
     if (!task)
         return;
+    task->m_item = this;   // the task plays its owner
     m_tasks.push_back(task);
     m_taskCount = static_cast<int>(m_tasks.size());
 }

@@ -63,4 +63,13 @@ public:
     int m_interval = 1;
     CTime m_lastRun;
     int m_reserved8 = 0;
+
+    // ---- Triggers and the run (engine/TaskTriggers.cpp) ----
+    // Idle kind: runs once the whole minutes since lastInput (seconds since 1970, UTC) reach
+    // m_idleMinutes.
+    void CheckIdleTrigger(LONGLONG lastInput);
+    void CheckTimeTrigger();
+    void CheckShutdownTrigger();
+    // Logs the run and plays the owner item with the main window left as it is.
+    void Run();
 };

@@ -3,6 +3,7 @@
 #include "engine/AppState.h"
 #include "engine/EngineGlobals.h"
 #include "engine/HookLibrary.h"
+#include "engine/MouseGesture.h"
 #include "engine/Seams.h"
 #include "engine/TagTables.h"
 #include "fw/CProfile.h"
@@ -129,6 +130,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCTA cs)
 
     m_nextClipboardViewer = SetClipboardViewer(m_hWnd);
     BuildTagMaps();
+    LoadGestureDeadZone();
     g_mainFrame.window = m_hWnd;
     g_mainFrame.setAppState = &CMainFrame::SetMainFrameAppState;
 

@@ -1,9 +1,10 @@
-// The main frame's timers: until the scheduler takes this file over, timer 8 ticks without
-// effect.
+// The main frame's timers: timer 8 is the scheduler's tick.
+#include "engine/Scheduler.h"
 #include "ui/MainFrame.h"
 
 void CMainFrame::OnTimer(UINT_PTR id)
 {
-    if (id != kSchedulerTimerId)
-        CMDIFrameWnd::OnTimer(id);
+    if (id == kSchedulerTimerId)
+        RunSchedulerTick();
+    CMDIFrameWnd::OnTimer(id);
 }

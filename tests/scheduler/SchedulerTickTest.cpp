@@ -1,0 +1,208 @@
+// The tick over the open items: idle and time tasks, the states, a walk that survives its own
+// macros, the shutdown tasks and the task log.
+#include "SchedulerFixture.h"
+
+#include "engine/EngineGlobals.h"
+#include "model/MacroLog.h"
+#include "model/PathHelpers.h"
+#include "model/Settings.h"
+#include "ui/ShutdownTasks.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+class SchedulerTickTest : public SchedulerFixture {
+protected:
+    CScheduleItem* IdleTask(const char* itemName, int minutes)
+    {
+        CScheduleItem* task = AddTask(itemName, TaskIdle);
+        task->m_idleMinutes = minutes;
+        return task;
+    }
+
+    // A task that runs at every tick.
+    CScheduleItem* EverySecond(const char* itemName)
+    {
+        CScheduleItem* task = AddTask(itemName, TaskTimeSchedule);
+        task->m_repeatKind = RepeatSeconds;
+        task->m_interval = 1;
+        task->m_startDate = task->m_startTime = CTime(g_fakeNow - 60);
+        return task;
+    }
+
+    int TickAndCount()
+    {
+        const size_t before = g_runs.size();
+        RunSchedulerTick();
+        return static_cast<int>(g_runs.size() - before);
+    }
+};
+
+TEST_F(SchedulerTickTest, AnIdleTaskFiresAtEveryTickOnceAMinuteHasPassedWithoutInput)
+{
+    IdleTask("Idle", 1);
+    const LONGLONG input = g_fakeNow;
+    g_fakeNow = input + 59;
+    EXPECT_EQ(TickAndCount(), 0);
+    for (int second = 60; second < 63; ++second) {
+        g_fakeNow = input + second;
+        EXPECT_EQ(TickAndCount(), 1) << second;
+    }
+    g_fakeLastInput = g_fakeNow;   // the user is back
+    EXPECT_EQ(TickAndCount(), 0);
+}
+
+TEST_F(SchedulerTickTest, IdleMinutesBelowOneNeverFire)
+{
+    IdleTask("Zero", 0);
+    IdleTask("Negative", -1);
+    g_fakeLastInput = g_fakeNow - 3600;
+    EXPECT_EQ(TickAndCount(), 0);
+    g_fakeLastInput = g_fakeNow + 3600;   // a clock set back: input "in the future"
+    EXPECT_EQ(TickAndCount(), 0);
+}
+
+TEST_F(SchedulerTickTest, DisabledIdleTasksAndOtherKindsIgnoreIdleTime)
+{
+    IdleTask("Disabled", 1)->m_disabled = 1;
+    AddTask("Shutdown", TaskShutdown);
+    g_fakeLastInput = g_fakeNow - 3600;
+    EXPECT_EQ(TickAndCount(), 0);
+}
+
+// The hook library's FILETIME is UTC; the tick compares it with now in UTC, whatever the zone.
+TEST_F(SchedulerTickTest, TheLastInputIsReadAsUtcSeconds)
+{
+    g_fakeLastInput = 1773136800;   // 2026-03-10 10:00:00 UTC
+    EXPECT_EQ(LastInputTime(), 1773136800);
+    g_hookApi.getIdleTime = [](int high) -> DWORD { return high ? 0x01DCB07E : 0x5A3E4C00; };
+    EXPECT_EQ(LastInputTime(), (((LONGLONG(0x01DCB07E) << 32) | 0x5A3E4C00) / 10000000) - 11644473600LL);
+}
+
+TEST_F(SchedulerTickTest, NothingFiresOutsideStateOne)
+{
+    EverySecond("Timed");
+    IdleTask("Idle", 1);
+    g_fakeLastInput = g_fakeNow - 3600;
+    for (int state : {StateBusy, StateDialog, StatePlaying, StateRecording, StateQuickList, StatePaused}) {
+        g_appState = state;
+        EXPECT_EQ(TickAndCount(), 0) << state;
+    }
+    g_appState = StateActive;
+    EXPECT_EQ(TickAndCount(), 2);
+}
+
+TEST_F(SchedulerTickTest, EveryTaskOfEveryItemIsCheckedInOrder)
+{
+    EverySecond("First");
+    EverySecond("Second");
+    EverySecond("First");
+    EXPECT_EQ(TickAndCount(), 3);
+    EXPECT_EQ(g_runs, (std::vector<std::string>{"First", "First", "Second"}));
+}
+
+TEST_F(SchedulerTickTest, ARunPlaysInStateFourWithoutMinimizingAndLeavesStateOne)
+{
+    EverySecond("Timed");
+    static int minimizeDuringRun = -1;
+    g_onRun = [](CItem*) { minimizeDuringRun = g_minimizeOnPlay; };
+    EXPECT_EQ(TickAndCount(), 1);
+    EXPECT_EQ(g_states, (std::vector<int>{StatePlaying, StateActive}));
+    EXPECT_EQ(minimizeDuringRun, 0);
+    EXPECT_EQ(g_minimizeOnPlay, 1);
+}
+
+TEST_F(SchedulerTickTest, ATaskWhoseMacroDeletesTheNextItemSkipsItsTasks)
+{
+    EverySecond("Deleter");
+    EverySecond("Victim");
+    EverySecond("Survivor");
+    static SchedulerTickTest* self;
+    self = this;
+    g_onRun = [](CItem* item) {
+        if (item->m_name == "Deleter")
+            self->DeleteItem(self->FindOrAddItem("Victim"));
+    };
+    EXPECT_EQ(TickAndCount(), 2);
+    EXPECT_EQ(g_runs, (std::vector<std::string>{"Deleter", "Survivor"}));
+}
+
+TEST_F(SchedulerTickTest, ATaskWhoseIdleRunRemovesItselfIsNotCheckedFurther)
+{
+    CScheduleItem* first = IdleTask("Self", 1);
+    CScheduleItem* second = EverySecond("Self");
+    second->m_kind = TaskIdle;
+    g_fakeLastInput = g_fakeNow - 120;
+    static CScheduleItem* doomed;
+    doomed = second;
+    g_onRun = [](CItem* item) {
+        if (doomed)
+            item->RemoveTask(doomed);
+    };
+    EXPECT_EQ(TickAndCount(), 1);
+    EXPECT_EQ(first->m_item->m_tasks.size(), 1u);
+}
+
+TEST_F(SchedulerTickTest, TheWalkFollowsTheOpenDocumentsItGetsFrom)
+{
+    EverySecond("Open");
+    EverySecond("Closed");
+    static CItem* open;
+    open = FindOrAddItem("Open");
+    g_scheduledItems.items = [] { return std::vector<CItem*>{open}; };
+    g_scheduledItems.isOpen = [](const CItem* item) { return item == open; };
+    EXPECT_EQ(TickAndCount(), 1);
+    EXPECT_EQ(g_runs, std::vector<std::string>{"Open"});
+}
+
+TEST_F(SchedulerTickTest, ShutdownTasksRunAtTheEndOfTheSessionWhenEnabled)
+{
+    AddTask("Shutdown", TaskShutdown);
+    AddTask("Disabled", TaskShutdown)->m_disabled = 1;
+    EverySecond("Timed");
+    IdleTask("Idle", 1);
+    g_fakeLastInput = g_fakeNow - 3600;
+    RunShutdownTasks();
+    EXPECT_EQ(g_runs, std::vector<std::string>{"Shutdown"});
+    EXPECT_EQ(g_states, (std::vector<int>{StatePlaying, StateActive}));
+}
+
+TEST_F(SchedulerTickTest, TheTaskLogLineNamesTaskItemDateAndTime)
+{
+    CScheduleItem* task = AddTask("Nightly", TaskTimeSchedule);
+    task->m_name = "Backup";
+    task->m_item->m_name = "Save all";
+    EXPECT_EQ(std::string(TaskLogLine(*task, Local(2026, 3, 5, 9, 7, 3)).GetString()),
+              "Backup \t Save all \t March 05 2026 \t 09:07:03");
+}
+
+TEST_F(SchedulerTickTest, ARunIsLoggedOnlyWhenTaskLoggingIsOn)
+{
+    CScheduleItem* task = AddTask("Mailer", TaskShutdown);
+    task->m_name = "Mail";
+    g_fakeNow = Local(2026, 12, 24, 18, 30, 0);
+    const CString name = "Scheduler Test Log.txt";
+    DeleteFileA(GetProgramDirectory() + name);
+    {
+        MacroLog log(name);
+        MacroLog* saved = g_eventLog;
+        g_eventLog = &log;
+        SetLogTaskExecution(0);
+        task->Run();
+        SetLogTaskExecution(1);
+        task->Run();
+        g_eventLog = saved;
+    }
+    std::ifstream file((GetProgramDirectory() + name).GetString(), std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string line = "Mail \t Mailer \t December 24 2026 \t 18:30:00\r\n";
+    const std::string all = text.str();
+    EXPECT_NE(all.find(line), std::string::npos) << all;
+    EXPECT_EQ(all.find(line), all.rfind(line));
+    DeleteFileA(GetProgramDirectory() + name);
+}
+
+}  // namespace
