@@ -2,7 +2,6 @@
 
 #include "engine/Seams.h"
 #include "fw/CArchive.h"
-#include "fw/CArchiveException.h"
 #include "fw/CFile.h"
 #include "fw/CFileException.h"
 #include "model/AtomicFileSave.h"
@@ -15,22 +14,32 @@
 
 namespace {
 
-// Record by record, so that damage in the middle keeps the templates before it.
-void ReadTemplates(CFile& file, ItemList& templates)
+// Record by record, so that damage in the middle keeps the templates before it. FALSE on damage;
+// any failure of the record reader counts as damage, whatever it throws.
+bool ReadTemplates(CFile& file, ItemList& templates)
 {
-    int count = 0;
-    if (file.Read(&count, sizeof count) != sizeof count || count < 0)
-        return;
-    CArchive ar(&file, CArchive::load);
     try {
+        if (file.GetLength() == 0)
+            return true;
+        int count = 0;
+        if (file.Read(&count, sizeof count) != sizeof count || count < 0)
+            return false;
+        CArchive ar(&file, CArchive::load);
         for (int i = 0; i < count; ++i) {
             auto item = std::make_unique<CItem>();
             item->SerializeTemplate(ar);
             templates.AddTail(item.release());
         }
-    } catch (const CException&) {
-        // Keep what was whole.
+    } catch (...) {
+        return false;
     }
+    return true;
+}
+
+// The close rewrites the file from what was read: keep the damaged original for the user.
+void KeepDamagedCopy(const CString& path)
+{
+    CopyFileA(path, path + ".bak", FALSE);
 }
 
 } // namespace
@@ -43,15 +52,14 @@ CString GetTemplatesFilePath()
 BOOL ReadTemplatesFile(const CString& path, ItemList& templates)
 {
     CFile file;
-    if (!file.Open(path, CFile::modeReadWrite | CFile::shareDenyWrite)
-        && !file.Open(path, CFile::modeCreate | CFile::modeReadWrite | CFile::shareDenyWrite))
+    if (!file.Open(path, CFile::modeReadWrite | CFile::modeCreate | CFile::modeNoTruncate
+                             | CFile::shareDenyWrite))
         return FALSE;
-    try {
-        ReadTemplates(file, templates);
-    } catch (const CException&) {
-        return FALSE;
-    }
-    return TRUE;
+    if (ReadTemplates(file, templates))
+        return TRUE;
+    file.Abort();   // our own handle would keep the copy out
+    KeepDamagedCopy(path);
+    return FALSE;
 }
 
 void WriteTemplatesFile(const CString& path, const ItemList& templates)
@@ -62,7 +70,7 @@ void WriteTemplatesFile(const CString& path, const ItemList& templates)
         file.SeekToEnd();
         CArchive ar(&file, CArchive::store);
         for (CItem* item : templates)
-            item->Serialize(ar);
+            item->SerializeTemplate(ar);
         ar.Close();
     });
 }

@@ -77,8 +77,6 @@ public:
     void OnUpdateLookOfficeXP(CCmdUI* ui);
     void OnUpdateLookOffice2003(CCmdUI* ui);
     int GetAppLook() const { return m_appLook; }
-    // Writes the template items to "templates.ujt" in the program folder (count, then records).
-    static BOOL SaveTemplatesFile();
     // The Window menu's list of document windows (command ids 1802 and up), and its selection.
     void BuildWindowList();
     void OnWindowListCommand(UINT id);

@@ -5,13 +5,12 @@
 #include "fw/CDocTemplate.h"
 #include "fw/CDocument.h"
 #include "fw/CProfile.h"
-#include "model/ItemRegistries.h"
 #include "model/MacroLog.h"
 #include "model/OrbKeysDoc.h"
 #include "model/Settings.h"
+#include "model/TemplatesFile.h"
 #include "ui/OrbKeysApp.h"
 #include "ui/ShutdownTasks.h"
-#include "ui/TemplatesFile.h"
 
 namespace {
 
@@ -41,11 +40,6 @@ int OpenDocumentCount()
 
 } // namespace
 
-BOOL CMainFrame::SaveTemplatesFile()
-{
-    return ::SaveTemplatesFile(TemplatesFilePath(), ItemTemplateList);
-}
-
 bool CMainFrame::CanCloseNow() const
 {
     // A disabled frame means one of our modal windows (a dialog or a message box) is open.
@@ -56,7 +50,7 @@ void CMainFrame::SaveAtClose()
 {
     if (GetSaveSettingsOnExit() && OpenDocumentCount() > 0)
         SaveAllDocumentsWithPath();
-    SaveTemplatesFile();
+    SaveItemTemplates();   // a failure is reported and the close goes on
     SaveWindowPosition();
 }
 
@@ -72,7 +66,7 @@ BOOL CMainFrame::OnQueryEndSession()
 {
     if (!CanCloseNow())
         return FALSE;
-    SaveTemplatesFile();
+    SaveItemTemplates();
     SaveWindowPosition();
     RunShutdownTasks();
     return TRUE;

@@ -13,13 +13,13 @@
 #include "model/ItemRegistries.h"
 #include "model/OrbKeysDoc.h"
 #include "model/PathHelpers.h"
+#include "model/TemplatesFile.h"
 #include "model/Settings.h"
 #include "res/resource.h"
 #include "ui/DocumentRuns.h"
 #include "ui/DocumentTemplate.h"
 #include "ui/HelpSeam.h"
 #include "ui/MainFrame.h"
-#include "ui/TemplatesFile.h"
 
 #include <commctrl.h>
 #include <commdlg.h>
@@ -136,11 +136,6 @@ void COrbKeysApp::OpenStartupDocuments(const CString& paths, const CString& open
     }
 }
 
-void COrbKeysApp::LoadTemplatesFile()
-{
-    ::LoadTemplatesFile(TemplatesFilePath(), ItemTemplateList);
-}
-
 void COrbKeysApp::PlaceMainWindow(BOOL hidden)
 {
     CMainFrame* frame = GetMainFrame();
@@ -247,7 +242,7 @@ BOOL COrbKeysApp::InitInstance()
     AppProfile().WriteProfileInt("Settings", "ThisInstance",
                                  static_cast<int>(reinterpret_cast<INT_PTR>(frame->m_hWnd)));
     frame->SetWindowText("ORB Keys");
-    LoadTemplatesFile();
+    LoadItemTemplates();
     m_startupComplete = true;
     return TRUE;
 }

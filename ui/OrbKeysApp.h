@@ -65,9 +65,6 @@ public:
     // Opens the '|'-separated start-up documents, each followed by a short pumped wait and the
     // run of OpenItem in it.
     void OpenStartupDocuments(const CString& paths, const CString& openItem);
-    // Reads "templates.ujt" into ItemTemplateList; a damaged file keeps what was read and is
-    // kept as "templates.ujt.bak".
-    static void LoadTemplatesFile();
 
     // Hooks for the lock and command-line Parts (filled in by them).
     bool m_startupComplete = false;   // ExitInstance writes LastDirectory only then

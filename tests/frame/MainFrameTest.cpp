@@ -118,6 +118,23 @@ TEST_F(MainFrameTest, CloseInStateOneWritesTheTemplatesAndThePosition)
     DeleteFileA(path);
 }
 
+TEST_F(MainFrameTest, AFailedTemplatesSaveIsReportedAndTheCloseGoesOn)
+{
+    CString path = GetProgramDirectory() + "templates.ujt";
+    std::string old(4, '\x07');
+    {
+        std::ofstream(static_cast<LPCSTR>(path), std::ios::binary) << old;
+    }
+    HANDLE locked = CreateFileA(path, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_TRUE(CreateFrame());
+    m_frame->SendMessage(WM_CLOSE);
+    CloseHandle(locked);
+    EXPECT_FALSE(FrameAlive());
+    EXPECT_EQ(g_recordedPrompts.size(), 1u);
+    EXPECT_EQ(ReadFile(path), old);
+    DeleteFileA(path);
+}
+
 TEST_F(MainFrameTest, EndOfSessionIsRefusedWhilePlayingAndRunsTheShutdownTasksInStateOne)
 {
     static std::vector<CScheduleItem*> ran;

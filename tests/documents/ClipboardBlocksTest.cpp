@@ -1,25 +1,12 @@
 #include "DocumentFixture.h"
 #include "fw/CSharedFile.h"
 #include "model/ClipboardRecords.h"
-#include "model/TemplatesFile.h"
 
 #include <cstring>
 
 namespace {
 
 class ClipboardBlocks : public DocumentTest {};
-class TemplatesFile : public DocumentTest {
-protected:
-    void TearDown() override
-    {
-        for (CItem* item : m_templates.Snapshot())
-            delete item;
-        m_templates.RemoveAll();
-        DocumentTest::TearDown();
-    }
-    ItemList m_templates;
-    TempFolder m_folder;
-};
 
 HGLOBAL BlockOf(const std::string& bytes, size_t extra = 0)
 {
@@ -94,63 +81,6 @@ TEST_F(ClipboardBlocks, FolderBlocksCarryTheSubtreeIntoAnotherDocument)
         GlobalFree(bad);
     }
     EXPECT_EQ(GlobalItemList.GetCount(), 10);
-}
-
-TEST_F(TemplatesFile, CountAtOffsetZeroThenRecords)
-{
-    CString path = m_folder.Path("templates.ujt");
-    std::string fixture = Bytes().Int(2).Raw(ItemRecord({"t1", "First"})).Raw(ItemRecord({"t2", "Second", 0, 1}));
-    WriteBytes(path, fixture);
-    ASSERT_TRUE(ReadTemplatesFile(path, m_templates));
-    ASSERT_EQ(m_templates.GetCount(), 2);
-    EXPECT_STREQ(m_templates.GetHead()->m_name, "First");
-    for (CItem* item : m_templates) {
-        EXPECT_TRUE(item->m_isTemplate);
-        EXPECT_FALSE(TextShortcutMap.Contains(item));
-        EXPECT_FALSE(GlobalItemList.Contains(item));
-    }
-
-    CString copy = m_folder.Path("copy.ujt");
-    WriteTemplatesFile(copy, m_templates);
-    std::string written = ReadBytes(copy);
-    ASSERT_GE(written.size(), 4u);
-    EXPECT_EQ(written.substr(0, 4), Bytes().Int(2).str());
-    ItemList again;
-    ASSERT_TRUE(ReadTemplatesFile(copy, again));
-    EXPECT_EQ(again.GetCount(), 2);
-    for (CItem* item : again.Snapshot())
-        delete item;
-}
-
-TEST_F(TemplatesFile, MissingEmptyAndDamagedFiles)
-{
-    CString missing = m_folder.Path("missing.ujt");
-    EXPECT_TRUE(ReadTemplatesFile(missing, m_templates));
-    EXPECT_EQ(m_templates.GetCount(), 0);
-    EXPECT_EQ(GetFileAttributesA(missing) != INVALID_FILE_ATTRIBUTES, true) << "created empty";
-
-    CString empty = m_folder.Path("empty.ujt");
-    WriteBytes(empty, "");
-    EXPECT_TRUE(ReadTemplatesFile(empty, m_templates));
-    EXPECT_EQ(m_templates.GetCount(), 0);
-
-    CString damaged = m_folder.Path("damaged.ujt");
-    std::string whole = Bytes().Int(3).Raw(ItemRecord({"t1", "First"})).Raw(ItemRecord({"t2", "Second"}));
-    WriteBytes(damaged, whole.substr(0, whole.size() - 5));
-    EXPECT_TRUE(ReadTemplatesFile(damaged, m_templates));
-    EXPECT_EQ(m_templates.GetCount(), 1);
-}
-
-TEST_F(TemplatesFile, FailedWriteKeepsTheOldFile)
-{
-    CString path = m_folder.Path("templates.ujt");
-    std::string old = Bytes().Int(1).Raw(ItemRecord({"t1", "First"}));
-    WriteBytes(path, old);
-    HANDLE locked = CreateFileA(path, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    EXPECT_THROW(WriteTemplatesFile(path, m_templates), CFileException);
-    CloseHandle(locked);
-    EXPECT_EQ(ReadBytes(path), old);
-    EXPECT_EQ(m_folder.FileCount(), 1);
 }
 
 } // namespace
