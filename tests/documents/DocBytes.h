@@ -57,23 +57,23 @@ struct ItemSpec {
     bool mouse = false;
 };
 
-inline std::string ItemRecord(const ItemSpec& spec)
+inline std::string ItemRecord(const ItemSpec& item)
 {
     Bytes b;
-    b.Str(spec.shortcut).Str(spec.name).Str("description").Str("macro text").Int(static_cast<int>(spec.key));
+    b.Str(item.shortcut).Str(item.name).Str("description").Str("macro text").Int(static_cast<int>(item.key));
     b.Str("shell32.dll").Int(1);                       // icon file and index
     for (int option = 0; option < 10; ++option)        // auto-expand .. show in tray
-        b.Int(option == 5 ? spec.isTemplate : option == 8 ? 1 : 0);
+        b.Int(option == 5 ? item.isTemplate : option == 8 ? 1 : 0);
     b.Int(0).Str("");                                  // password flag and password
     b.Int(1000000000).Int(1000000100);                 // created, modified
-    b.Int(spec.tasks);
-    for (int t = 0; t < spec.tasks; ++t) {
+    b.Int(item.tasks);
+    for (int t = 0; t < item.tasks; ++t) {
         b.Str("Event").Int(1).Int(0).Int(1).Int(0).Str("C:").Int(0).Str("").Int(0).Str("").Int(0);
         b.Int(1000000000).Int(1000000000).Int(1000000000).Int(1000000000);
         b.Int(1).Int(0).Int(1).Int(0).Int(1000000000);
     }
-    b.Int(spec.mouse ? 1 : 0);
-    if (spec.mouse)
+    b.Int(item.mouse ? 1 : 0);
+    if (item.mouse)
         b.Int(0).Byte(2).Byte(1).Int(0x20000).Str("All applications");
     return b;
 }
