@@ -1,7 +1,8 @@
-// Where the hook routing hands events to parts of the engine that are not in the program yet: the
-// matcher, the recorder, the gesture recogniser and the item list. Until each arrives its events
-// stop here (keys pass on to the application); each definition goes when its owner's lands.
+// Where the hook routing hands events to other parts of the engine. The recorder and the item list
+// are not in the program yet: until each arrives its events stop here (keys pass on to the
+// application); each definition goes when its owner's lands.
 
+#include "engine/MouseGesture.h"
 #include "ui/MainFrame.h"
 
 bool CMainFrame::IsRecordingMouse() const
@@ -9,8 +10,9 @@ bool CMainFrame::IsRecordingMouse() const
     return false;
 }
 
-void CMainFrame::StepMouseGesture(UINT)
+void CMainFrame::StepMouseGesture(UINT mouseMessage)
 {
+    FeedMouseGestureMessage(mouseMessage);
 }
 
 int CMainFrame::RecordKeyEvent(UINT, LPARAM, DWORD, int, const char*, int)
