@@ -1,5 +1,6 @@
 #include "engine/DuplicateItemsDlg.h"
 
+#include "engine/ChooserTypeAhead.h"
 #include "engine/DuplicateItemRows.h"
 #include "model/Item.h"
 #include "model/ItemRegistries.h"
@@ -28,6 +29,16 @@ void SetCell(HWND list, int row, int column, const CString& text)
 
 CDuplicateItemsDlg::CDuplicateItemsDlg(CWnd* parent) : CDialog(IDD, parent) {}
 
+INT_PTR CDuplicateItemsDlg::DoModal()
+{
+    // Keys typed before the window exists are kept for it too.
+    struct TypeAheadScope {
+        TypeAheadScope() { TheChooserTypeAhead().Open(); }
+        ~TypeAheadScope() { TheChooserTypeAhead().Close(); }
+    } scope;
+    return CDialog::DoModal();
+}
+
 HWND CDuplicateItemsDlg::List() const
 {
     return GetDlgItemHandle(kListId);
@@ -38,6 +49,7 @@ BOOL CDuplicateItemsDlg::OnInitDialog()
     CDialog::OnInitDialog();
     FillList();
     PlaceAndShow();
+    TheChooserTypeAhead().Attach(m_hWnd, List());
     return FALSE;   // the focus stays on the list
 }
 

@@ -15,6 +15,8 @@ public:
 
     explicit CDuplicateItemsDlg(CWnd* parent = nullptr);
 
+    INT_PTR DoModal() override;
+
     CItem* m_chosenItem = nullptr;   // null unless closed with Run
 
 protected:

@@ -5,6 +5,7 @@
 
 #include "engine/AppState.h"
 #include "engine/AppStateSwitch.h"
+#include "engine/ChooserTypeAhead.h"
 #include "engine/EngineGlobals.h"
 #include "engine/HookEventRouting.h"
 #include "engine/HookLibrary.h"
@@ -159,6 +160,10 @@ int CMainFrame::RouteHookKeyEvent(UINT vk, LPARAM flags, int hookCode)
         OnKeyEventActive(expandAfter, vk, typed.count, typed.chars, code, static_cast<DWORD>(hookCode));
         break;
     case KeyRoute::Halt:
+        if (TakeChooserTypeAhead(vk, keyboard.modifiers)) {
+            ReplyMessage(1);
+            return 1;
+        }
         HaltPlayback(vk);
         break;
     case KeyRoute::Recorder:
