@@ -1,0 +1,166 @@
+"""The main road where the program's own windows come between: two items with one text shortcut ask
+the user to choose, and nothing expands while a window of the program holds it in the dialog state.
+ORB Keys runs with a document of items, our target program is in front, and xdotool types and clicks
+as a person. Each case checks the target's text exactly."""
+import os
+import subprocess
+import tempfile
+import time
+import unittest
+
+import ujd
+from harness import BIN_DIR, WINE, Target, WineProgram, key, type_text, wait_until, windows_path, xdotool
+
+SETTINGS = r"HKCU\Software\Velmora\UJ_3.1_r111\ORB Keys 3"
+
+# The main window is placed below the target (which opens at 100,100, 600 x 400) so that a click on
+# either caption brings that window to the front.
+MAIN_WINDOW = {"left": 100, "top": 520, "right": 900, "bottom": 760}
+MAIN_CAPTION = (400, 528)
+TARGET_CAPTION = (300, 108)
+
+# A document of the program's earlier text format: opening it asks whether to convert it, and the
+# program stays in its dialog state until the question is answered.
+LEGACY_DOCUMENT = b"{\r\nshell32.dll\r\n3\r\n1\r\nOld\r\nn\r\nn\r\n}\r\n"
+
+
+def find_window(title_pattern):
+    found = xdotool("search", "--name", title_pattern).stdout.split()
+    return found[0] if found else None
+
+
+def click(position):
+    xdotool("mousemove", str(position[0]), str(position[1]), "click", "1")
+
+
+def has_keyboard(window):
+    """In the virtual desktop the X focus follows the window in front."""
+    return xdotool("getwindowfocus").stdout.strip() == window
+
+
+def give_keyboard_back(window):
+    """When a window of the program closes, the X focus falls back to Wine's desktop window, where
+    typed keys are lost, and the window in front cannot take it back itself (its X time stamps are
+    older than the closed window's). A window manager would hand it on; here the test does."""
+    xdotool("windowfocus", window)
+
+
+class ProgramWithDocument(unittest.TestCase):
+    """ORB Keys started with a document of its own, its main window below the target."""
+    ITEMS = []
+
+    @classmethod
+    def setUpClass(cls):
+        subprocess.run([WINE, "reg", "delete", SETTINGS, "/f"], capture_output=True)
+        for name, value in MAIN_WINDOW.items():
+            subprocess.run([WINE, "reg", "add", SETTINGS + r"\Window Position", "/v", name, "/t", "REG_DWORD",
+                            "/d", str(value), "/f"], capture_output=True)
+        cls.dir = tempfile.mkdtemp(prefix="orb-chooser-")
+        cls.document = os.path.join(cls.dir, "chooser.ujd")
+        ujd.write(cls.document, [ujd.Folder("Main", cls.ITEMS)])
+        cls.program = WineProgram(os.path.join(BIN_DIR, "ORBKeys.exe"), windows_path(cls.document))
+        cls.main = wait_until(lambda: find_window("^ORB Keys$"), timeout=60)
+        if not cls.main:
+            cls.program.stop()
+            raise RuntimeError("ORB Keys did not start")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.program.stop()
+
+    def setUp(self):
+        self.target = Target()
+        self.target_window = find_window("^ORB Target$")
+        self.wait_for_hook_to_see_the_target()
+
+    def tearDown(self):
+        self.target.stop()
+
+    @staticmethod
+    def wait_for_hook_to_see_the_target():
+        # Under Wine the hook library learns of a newly activated window by polling, and the
+        # activation empties the typed-text buffer: let it see the target before typing.
+        time.sleep(1.0)
+
+
+class DuplicateChooserRoad(ProgramWithDocument):
+    ITEMS = [
+        ujd.Item("first", "from the first", "dd"),
+        ujd.Item("second", "from the second", "dd"),
+        ujd.Item("single", "expanded", "ex"),
+    ]
+
+    def open_chooser(self):
+        type_text("dd ")
+        chooser = wait_until(lambda: find_window("^Duplicate Items$"), timeout=20)
+        self.assertTrue(chooser, "the chooser did not open")
+        return chooser
+
+    def test_letter_b_in_the_chooser_plays_the_second_item(self):
+        # Pressed as soon as the chooser exists, as a quick typist does.
+        self.open_chooser()
+        key("b")
+        self.assertEqual("from the second", self.target.wait_text("from the second"))
+
+    def test_escape_in_the_chooser_plays_nothing_and_shortcuts_work_again(self):
+        chooser = self.open_chooser()
+        self.assertTrue(wait_until(lambda: has_keyboard(chooser), timeout=10))
+        key("Escape")
+        self.assertTrue(wait_until(lambda: not find_window("^Duplicate Items$"), timeout=10))
+        give_keyboard_back(self.target_window)
+        self.wait_for_hook_to_see_the_target()
+        type_text("ex ")
+        self.assertEqual("dd expanded", self.target.wait_text("dd expanded"))
+
+
+class DialogStateRoad(ProgramWithDocument):
+    ITEMS = [ujd.Item("single", "expanded", "ex")]
+
+    @staticmethod
+    def press_until_window(keys, title_pattern):
+        """The click that brings a window to the front takes effect a moment later; a key pressed
+        before that goes to the window in front before, and is pressed again."""
+        for _ in range(5):
+            key(keys)
+            window = wait_until(lambda: find_window(title_pattern), timeout=2)
+            if window:
+                return window
+        return None
+
+    def test_nothing_expands_while_a_dialog_of_the_program_is_open(self):
+        legacy = os.path.join(self.dir, "legacy.ujd")
+        with open(legacy, "wb") as f:
+            f.write(LEGACY_DOCUMENT)
+        click(MAIN_CAPTION)
+        file_dialog = self.press_until_window("ctrl+o", "^Open$")
+        self.assertTrue(file_dialog, "File Open did not open")
+        self.assertTrue(wait_until(lambda: has_keyboard(file_dialog), timeout=10))
+        type_text(windows_path(legacy))
+        key("Return")
+        question = wait_until(lambda: find_window("^ORB Keys 3$"), timeout=20)
+        self.assertTrue(question, "the conversion question did not come up")
+        self.assertTrue(wait_until(lambda: find_window("^ORB Keys - Macro playback is deactivated $"), timeout=10))
+
+        # The user switches to another application while the question waits, and types there.
+        other = Target("Other target")
+        try:
+            type_text("ex done")
+            self.assertEqual("ex done", other.wait_text("ex done"))
+            key("alt+F4")
+            self.assertTrue(wait_until(lambda: other.process.poll() is not None, timeout=20))
+        finally:
+            other.stop()
+
+        # The question comes to the front again; answering it ends the dialog state.
+        self.assertTrue(wait_until(lambda: has_keyboard(question), timeout=10))
+        key("y")
+        self.assertTrue(wait_until(lambda: find_window("^ORB Keys$"), timeout=20))
+        click(TARGET_CAPTION)
+        give_keyboard_back(self.target_window)
+        self.wait_for_hook_to_see_the_target()
+        type_text("ex ")
+        self.assertEqual("expanded", self.target.wait_text("expanded"))
+
+
+if __name__ == "__main__":
+    unittest.main()
