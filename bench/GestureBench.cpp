@@ -5,8 +5,9 @@
 //
 // The activations use every button, direction and a Ctrl requirement, but none is "left without
 // Ctrl on the right button", the gesture measured: every step checks every activation and none
-// fires. The first step after items joined the list takes the activations again; it is printed
-// on its own line.
+// fires. Opening a document takes the items with an activation (RefreshMouseActivationHook); an
+// item that joins the list otherwise (a paste, a merge) makes the next step take them again: both
+// first steps are printed apart from the steady cost.
 //
 // Run: bench/run.sh GestureBench   (or wine build/bin/GestureBench.exe)
 
@@ -83,7 +84,7 @@ void PressRight()
     s_cursor = {1'000'000, 500};
     FeedMouseGestureMessage(WM_RBUTTONUP);
     FeedMouseGestureMessage(WM_RBUTTONDOWN);
-    s_cursor.x -= 150;   // out of the dead zone, to the left
+    s_cursor.x -= 149;   // out of the dead zone to the left; every step goes one pixel further
 }
 
 // Microseconds per step, each step one pixel further left.
@@ -99,8 +100,9 @@ double MicrosecondsPerStep(int steps)
     return Seconds(start, end) * 1e6 / steps;
 }
 
-double MicrosecondsOfFirstStep()
+double MicrosecondsOfOneStep()
 {
+    --s_cursor.x;
     LARGE_INTEGER start, end;
     QueryPerformanceCounter(&start);
     TrackMouseGesture();
@@ -114,7 +116,8 @@ int main()
 {
     constexpr int kSteps = 200'000;
     QuietSeams();
-    std::printf("%-30s %14s %14s %10s %8s\n", "items", "first step us", "us per step", "candidates", "plays");
+    std::printf("%-30s %12s %16s %16s %6s %6s\n", "items", "us per step", "first after open", "first after join",
+                "cands", "plays");
     struct Setup {
         const char* what;
         int items;
@@ -127,13 +130,18 @@ int main()
     double baseline = 0;
     for (const Setup& setup : setups) {
         auto items = MakeItems(setup.items, setup.activations);
+        RefreshMouseActivationHook();   // as opening the document does
         PressRight();
-        const double first = MicrosecondsOfFirstStep();
+        const double afterOpen = MicrosecondsOfOneStep();
         const double perStep = MicrosecondsPerStep(kSteps);
+        CItem pasted;
+        GlobalItemList.AddTail(&pasted);
+        const double afterJoin = MicrosecondsOfOneStep();
+        GlobalItemList.Remove(&pasted);
         if (setup.items == 0)
             baseline = perStep;
-        std::printf("%-30s %14.1f %14.3f %10d %8ld", setup.what, first, perStep, g_gestureCandidates.GetCount(),
-                    s_plays);
+        std::printf("%-30s %12.3f %16.1f %16.1f %6d %6ld", setup.what, perStep, afterOpen, afterJoin,
+                    g_gestureCandidates.GetCount(), s_plays);
         if (setup.items)
             std::printf("   ratio to none %.1f", perStep / baseline);
         std::printf("\n");

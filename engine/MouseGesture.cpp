@@ -13,6 +13,7 @@
 #include "model/MouseActiveItem.h"
 #include "model/Settings.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 BYTE g_gestureButton = kGestureNone;
@@ -26,10 +27,11 @@ bool g_gestureInProgress = false;
 namespace {
 
 // The items that had a mouse activation when last looked: a step runs for every mouse move, and
-// most items have none. Taken again whenever an item joined GlobalItemList since, and after every
-// refresh (an activation was added or changed); an item that left the list since is skipped.
+// most items have none. Taken in full after every refresh (an activation was added or changed);
+// items that joined GlobalItemList since are looked at when the next step runs. An item that left
+// the list since is skipped.
 std::vector<CItem*> s_activationItems;
-unsigned long long s_activationArrivals = 0;
+unsigned long long s_activationArrivals = 0;   // GlobalItemList's arrivals when last looked
 bool s_activationItemsTaken = false;
 
 // The item whose macro opened the QuickList on screen; none once that popup was cancelled.
@@ -103,10 +105,28 @@ void TakeActivationItems()
     s_activationItemsTaken = true;
 }
 
+// Items join at the tail of GlobalItemList, so the ones that arrived since sit among the last
+// that many members.
+void TakeJoinedActivationItems()
+{
+    std::vector<CItem*> joined;
+    auto at = GlobalItemList.end();
+    for (auto n = GlobalItemList.GetArrivals() - s_activationArrivals; n > 0 && at != GlobalItemList.begin(); --n) {
+        CItem* item = *--at;
+        if (item->m_mouseActivation && std::find(s_activationItems.begin(), s_activationItems.end(), item) ==
+                                           s_activationItems.end())
+            joined.push_back(item);
+    }
+    s_activationItems.insert(s_activationItems.end(), joined.rbegin(), joined.rend());
+    s_activationArrivals = GlobalItemList.GetArrivals();
+}
+
 const std::vector<CItem*>& ActivationItems()
 {
-    if (!s_activationItemsTaken || s_activationArrivals != GlobalItemList.GetArrivals())
+    if (!s_activationItemsTaken)
         TakeActivationItems();
+    else if (s_activationArrivals != GlobalItemList.GetArrivals())
+        TakeJoinedActivationItems();
     return s_activationItems;
 }
 
