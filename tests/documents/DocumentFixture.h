@@ -4,6 +4,7 @@
 
 #include "DocBytes.h"
 #include "engine/EngineGlobals.h"
+#include "engine/OsVersion.h"
 #include "engine/Seams.h"
 #include "fw/CArchive.h"
 #include "fw/CMemFile.h"
