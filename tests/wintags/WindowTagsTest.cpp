@@ -1,7 +1,7 @@
 // The window tags on real windows under Wine: our own, and the end-to-end target in a process of its own.
 #include <gtest/gtest.h>
 
-#include "TagRun.h"
+#include "tests/support/TagRun.h"
 #include "tests/support/TargetProcess.h"
 #include "TestWindow.h"
 #include "engine/EngineGlobals.h"
