@@ -44,8 +44,8 @@ protected:
         GestureFixture::SetUp();
         theApp.m_pMainWnd = frame;
         m_template.reset(CreateOrbKeysDocTemplate());
-        WriteBytes(m_folder.Path("right.ujd"), OneActivationDocument("Right", GestureButtonRight));
-        WriteBytes(m_folder.Path("middle.ujd"), OneActivationDocument("Middle", GestureButtonMiddle));
+        WriteFileBytes(m_folder.Path("right.ujd"), OneActivationDocument("Right", GestureButtonRight));
+        WriteFileBytes(m_folder.Path("middle.ujd"), OneActivationDocument("Middle", GestureButtonMiddle));
     }
 
     void TearDown() override
