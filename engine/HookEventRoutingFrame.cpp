@@ -7,6 +7,7 @@
 #include "engine/AppStateSwitch.h"
 #include "engine/ChooserTypeAhead.h"
 #include "engine/EngineGlobals.h"
+#include "engine/OsVersion.h"
 #include "engine/HookEventRouting.h"
 #include "engine/HookLibrary.h"
 #include "engine/Seams.h"
