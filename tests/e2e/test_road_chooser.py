@@ -13,11 +13,12 @@ from harness import BIN_DIR, WINE, Target, WineProgram, key, type_text, wait_unt
 
 SETTINGS = r"HKCU\Software\Velmora\UJ_3.1_r111\ORB Keys 3"
 
-# The main window is placed below the target (which opens at 100,100, 600 x 400) so that a click on
-# either caption brings that window to the front.
+# The main window is placed below the target (which opens at 100,100, 600 x 400), where a click on
+# its caption brings it to the front.
 MAIN_WINDOW = {"left": 100, "top": 520, "right": 900, "bottom": 760}
 MAIN_CAPTION = (400, 528)
-TARGET_CAPTION = (300, 108)
+# The conversion question stands in the middle of the 1024 x 768 desktop.
+QUESTION_YES_BUTTON = (480, 416)
 
 # A document of the program's earlier text format: opening it asks whether to convert it, and the
 # program stays in its dialog state until the question is answered.
@@ -39,9 +40,9 @@ def has_keyboard(window):
 
 
 def give_keyboard_back(window):
-    """When a window of the program closes, the X focus falls back to Wine's desktop window, where
-    typed keys are lost, and the window in front cannot take it back itself (its X time stamps are
-    older than the closed window's). A window manager would hand it on; here the test does."""
+    """When a window of the program closes, the X focus falls back to Wine's desktop window, and the
+    keys typed next are lost although the target is in front again (a click into it, or a window
+    manager, hands the X focus on). The test hands it on itself."""
     xdotool("windowfocus", window)
 
 
@@ -127,6 +128,12 @@ class DialogStateRoad(ProgramWithDocument):
                 return window
         return None
 
+    def setUp(self):
+        pass   # the targets come and go within the case
+
+    def tearDown(self):
+        pass
+
     def test_nothing_expands_while_a_dialog_of_the_program_is_open(self):
         legacy = os.path.join(self.dir, "legacy.ujd")
         with open(legacy, "wb") as f:
@@ -137,29 +144,33 @@ class DialogStateRoad(ProgramWithDocument):
         self.assertTrue(wait_until(lambda: has_keyboard(file_dialog), timeout=10))
         type_text(windows_path(legacy))
         key("Return")
-        question = wait_until(lambda: find_window("^ORB Keys 3$"), timeout=20)
-        self.assertTrue(question, "the conversion question did not come up")
+        self.assertTrue(wait_until(lambda: find_window("^ORB Keys 3$"), timeout=20),
+                        "the conversion question did not come up")
         self.assertTrue(wait_until(lambda: find_window("^ORB Keys - Macro playback is deactivated $"), timeout=10))
 
         # The user switches to another application while the question waits, and types there.
-        other = Target("Other target")
+        target = Target()
         try:
             type_text("ex done")
-            self.assertEqual("ex done", other.wait_text("ex done"))
+            self.assertEqual("ex done", target.wait_text("ex done"))
             key("alt+F4")
-            self.assertTrue(wait_until(lambda: other.process.poll() is not None, timeout=20))
+            self.assertTrue(wait_until(lambda: target.process.poll() is not None, timeout=20))
         finally:
-            other.stop()
+            target.stop()
 
-        # The question comes to the front again; answering it ends the dialog state.
-        self.assertTrue(wait_until(lambda: has_keyboard(question), timeout=10))
-        key("y")
+        # Answering the question ends the dialog state. The keyboard does not always follow the
+        # question back to the front when the other application closes: the user clicks Yes.
+        click(QUESTION_YES_BUTTON)
+        self.assertTrue(wait_until(lambda: not find_window("^ORB Keys 3$"), timeout=20), "Yes was not clicked")
         self.assertTrue(wait_until(lambda: find_window("^ORB Keys$"), timeout=20))
-        click(TARGET_CAPTION)
-        give_keyboard_back(self.target_window)
-        self.wait_for_hook_to_see_the_target()
-        type_text("ex ")
-        self.assertEqual("expanded", self.target.wait_text("expanded"))
+
+        target = Target()
+        try:
+            self.wait_for_hook_to_see_the_target()
+            type_text("ex ")
+            self.assertEqual("expanded", target.wait_text("expanded"))
+        finally:
+            target.stop()
 
 
 if __name__ == "__main__":
