@@ -27,12 +27,11 @@ bool g_gestureInProgress = false;
 namespace {
 
 // The items that had a mouse activation when last looked: a step runs for every mouse move, and
-// most items have none. Taken in full after every refresh (an activation was added or changed);
+// most items have none. Taken in full at every refresh (an activation was added or changed);
 // items that joined GlobalItemList since are looked at when the next step runs. An item that left
-// the list since is skipped.
+// the list since stays here until the next refresh, and is skipped.
 std::vector<CItem*> s_activationItems;
 unsigned long long s_activationArrivals = 0;   // GlobalItemList's arrivals when last looked
-bool s_activationItemsTaken = false;
 
 // The item whose macro opened the QuickList on screen; none once that popup was cancelled.
 CItem* OpenQuickListItem()
@@ -102,7 +101,6 @@ void TakeActivationItems()
             s_activationItems.push_back(item);
     }
     s_activationArrivals = GlobalItemList.GetArrivals();
-    s_activationItemsTaken = true;
 }
 
 // Items join at the tail of GlobalItemList, so the ones that arrived since sit among the last
@@ -123,9 +121,7 @@ void TakeJoinedActivationItems()
 
 const std::vector<CItem*>& ActivationItems()
 {
-    if (!s_activationItemsTaken)
-        TakeActivationItems();
-    else if (s_activationArrivals != GlobalItemList.GetArrivals())
+    if (s_activationArrivals != GlobalItemList.GetArrivals())
         TakeJoinedActivationItems();
     return s_activationItems;
 }
