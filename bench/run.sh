@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs the benchmarks under Wine in a throwaway prefix; arguments go to PlaybackBench.
+# Builds and runs a benchmark under Wine in a throwaway prefix: PlaybackBench, or the bench program
+# named first (bench/run.sh SchedulerBench); the other arguments go to it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ORB_BUILD_DIR:-$root/build}
@@ -12,4 +13,9 @@ orb_display
 orb_wine_prefix "$scratch"
 wineserver -p
 "$ORB_WINE" cmd /c exit >/dev/null 2>&1 </dev/null || true
-"$ORB_WINE" "$build/bin/PlaybackBench.exe" "$@" | cat
+bench=PlaybackBench
+if [[ ${1:-} == *Bench ]]; then
+    bench=$1
+    shift
+fi
+"$ORB_WINE" "$build/bin/$bench.exe" "$@" | cat
