@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
-# Builds and runs a benchmark under Wine in a throwaway prefix: PlaybackBench, or the bench program
-# named first (bench/run.sh SchedulerBench); the other arguments go to it.
+# Builds and runs a benchmark under Wine in a throwaway prefix on a display of its own.
+#
+#   bench/run.sh                       PlaybackBench
+#   bench/run.sh <Name> [args...]      bench/<Name>.cpp, or bench/<Name>.py (a Python benchmark that
+#                                      drives the programs; it gets ORB_BIN_DIR)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ORB_BUILD_DIR:-$root/build}
+name=PlaybackBench
+if [ $# -gt 0 ] && [[ $1 != -* ]]; then
+    name=$1
+    shift
+fi
 "$root/tools/build.sh"
 . "$root/tools/wineenv.sh"
 scratch=$(mktemp -d /tmp/orbkeys-bench.XXXXXX)
@@ -13,9 +21,11 @@ orb_display
 orb_wine_prefix "$scratch"
 wineserver -p
 "$ORB_WINE" cmd /c exit >/dev/null 2>&1 </dev/null || true
-bench=PlaybackBench
-if [[ ${1:-} == *Bench ]]; then
-    bench=$1
-    shift
+if [ -f "$root/bench/$name.py" ]; then
+    ORB_BIN_DIR="$build/bin" python3 "$root/bench/$name.py" "$@"
+elif [ -f "$build/bin/$name.exe" ]; then
+    "$ORB_WINE" "$build/bin/$name.exe" "$@" | cat
+else
+    echo "No benchmark named $name (see bench/)" >&2
+    exit 2
 fi
-"$ORB_WINE" "$build/bin/$bench.exe" "$@" | cat

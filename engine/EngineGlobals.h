@@ -53,9 +53,6 @@ extern std::atomic<int> g_minimizeOnPlay;   // FALSE only during a scheduled run
 extern std::atomic<int> g_testingShortcut;  // the shortcut test dialog is open
 extern CString g_errorText;                 // text of the player's last error message
 
-// Windows version code (engine/OsVersion.h), set before start-up.
-extern int g_osVersion;
-
 // The main frame lives in the user-interface layer; engine code (also on a playback thread) reaches
 // it only through this link, which the frame fills when its window is created. Until then, and in
 // tests, a state change is only stored in g_appState.

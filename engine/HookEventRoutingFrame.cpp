@@ -6,6 +6,7 @@
 #include "engine/AppState.h"
 #include "engine/AppStateSwitch.h"
 #include "engine/EngineGlobals.h"
+#include "engine/OsVersion.h"
 #include "engine/HookEventRouting.h"
 #include "engine/HookLibrary.h"
 #include "engine/Seams.h"

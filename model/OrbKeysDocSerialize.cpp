@@ -3,6 +3,7 @@
 #include "model/OrbKeysDoc.h"
 
 #include "engine/EngineGlobals.h"
+#include "engine/OsVersion.h"
 #include "fw/CArchive.h"
 #include "fw/CArchiveException.h"
 #include "fw/CFile.h"

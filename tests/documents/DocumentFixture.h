@@ -4,6 +4,7 @@
 
 #include "DocBytes.h"
 #include "engine/EngineGlobals.h"
+#include "engine/OsVersion.h"
 #include "engine/Seams.h"
 #include "fw/CArchive.h"
 #include "fw/CMemFile.h"
@@ -16,6 +17,7 @@
 #include "fw/CProfile.h"
 #include "ui/FolderTree.h"
 #include "ui/LeftView.h"
+#include "tests/support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -89,28 +91,6 @@ public:
 private:
     CString m_path;
 };
-
-inline void WriteBytes(const char* path, const std::string& bytes)
-{
-    HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    DWORD done = 0;
-    WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr);
-    CloseHandle(file);
-}
-
-inline std::string ReadBytes(const char* path)
-{
-    std::string bytes;
-    HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return bytes;
-    char chunk[4096];
-    DWORD got = 0;
-    while (ReadFile(file, chunk, sizeof chunk, &got, nullptr) && got > 0)
-        bytes.append(chunk, got);
-    CloseHandle(file);
-    return bytes;
-}
 
 // "label*[item,item](children)" for each node, siblings separated by commas; '*' marks an
 // expanded node.

@@ -22,14 +22,14 @@ TEST_F(DocumentSave, SaveAndReopenKeepTheTree)
     COrbKeysDoc& reopened = NewDocument();
     ASSERT_TRUE(reopened.OnOpenDocument(path));
     EXPECT_EQ(Shape(Tree(reopened)), Shape(Tree(document)));
-    EXPECT_EQ(ReadBytes(path), Written(reopened));
+    EXPECT_EQ(ReadFileBytes(path), Written(reopened));
 }
 
 TEST_F(DocumentSave, FailedSaveKeepsTheOldFileAndTellsTheUser)
 {
     CString path = m_folder.Path("keep.ujd");
     std::string old = TwoLevelDocument();
-    WriteBytes(path, old);
+    WriteFileBytes(path, old);
 
     COrbKeysDoc& document = NewDocument();
     Read(document, TwoLevelDocument());
@@ -39,7 +39,7 @@ TEST_F(DocumentSave, FailedSaveKeepsTheOldFileAndTellsTheUser)
     document.SetModifiedFlag(TRUE);
 
     EXPECT_FALSE(document.OnSaveDocument(path));
-    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_EQ(ReadFileBytes(path), old);
     EXPECT_EQ(m_folder.FileCount(), 1);
     EXPECT_TRUE(document.IsModified());
     ASSERT_EQ(ScriptedPrompts::Shown().size(), 1u);
@@ -115,7 +115,7 @@ TEST_F(DocumentSave, NewDocumentHasOneSelectedFolder)
 TEST_F(DocumentSave, MergeTwiceDuplicatesAndLegacyFilesAreRefused)
 {
     CString path = m_folder.Path("other.ujd");
-    WriteBytes(path, TwoLevelDocument());
+    WriteFileBytes(path, TwoLevelDocument());
     COrbKeysDoc& document = NewDocument();
     AddFolder(document, "Mine");
     EXPECT_TRUE(document.MergeFile(path));
@@ -135,7 +135,7 @@ TEST_F(DocumentSave, MergeTwiceDuplicatesAndLegacyFilesAreRefused)
     EXPECT_EQ(inAb, 2);
 
     CString legacy = m_folder.Path("legacy.ujd");
-    WriteBytes(legacy, "{\r\nicon\r\n0\r\n1\r\nOld\r\nn\r\nn\r\n}\r\n");
+    WriteFileBytes(legacy, "{\r\nicon\r\n0\r\n1\r\nOld\r\nn\r\nn\r\n}\r\n");
     document.SetModifiedFlag(FALSE);
     EXPECT_FALSE(document.MergeFile(legacy));
     EXPECT_EQ(ScriptedPrompts::Shown().size(), 1u);
@@ -146,7 +146,7 @@ TEST_F(DocumentSave, MergeOfADamagedFileKeepsWholeFolders)
 {
     std::string whole = TwoLevelDocument();
     CString path = m_folder.Path("damaged.ujd");
-    WriteBytes(path, whole.substr(0, whole.size() - 10));   // inside the last root's item
+    WriteFileBytes(path, whole.substr(0, whole.size() - 10));   // inside the last root's item
     COrbKeysDoc& document = NewDocument();
     EXPECT_FALSE(document.MergeFile(path));
     EXPECT_EQ(Shape(Tree(document)), "Work*[First,Second](Mail[Signature],Code*)");

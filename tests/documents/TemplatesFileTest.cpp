@@ -26,7 +26,7 @@ TEST_F(TemplatesFile, CountAtOffsetZeroThenRecords)
 {
     CString path = m_folder.Path("templates.ujt");
     std::string fixture = Bytes().Int(2).Raw(ItemRecord({"t1", "First"})).Raw(ItemRecord({"t2", "Second", 0, 1}));
-    WriteBytes(path, fixture);
+    WriteFileBytes(path, fixture);
     ASSERT_TRUE(ReadTemplatesFile(path, m_templates));
     ASSERT_EQ(m_templates.GetCount(), 2);
     EXPECT_STREQ(m_templates.GetHead()->m_name, "First");
@@ -38,7 +38,7 @@ TEST_F(TemplatesFile, CountAtOffsetZeroThenRecords)
 
     CString copy = m_folder.Path("copy.ujt");
     WriteTemplatesFile(copy, m_templates);
-    std::string written = ReadBytes(copy);
+    std::string written = ReadFileBytes(copy);
     ASSERT_GE(written.size(), 4u);
     EXPECT_EQ(written.substr(0, 4), Bytes().Int(2).str());
     ItemList again;
@@ -52,7 +52,7 @@ TEST_F(TemplatesFile, CountAtOffsetZeroThenRecords)
 
     ItemList none;
     WriteTemplatesFile(copy, none);
-    EXPECT_EQ(ReadBytes(copy), std::string(4, '\0'));
+    EXPECT_EQ(ReadFileBytes(copy), std::string(4, '\0'));
 }
 
 TEST_F(TemplatesFile, MissingAndEmptyFilesGiveNoTemplates)
@@ -63,7 +63,7 @@ TEST_F(TemplatesFile, MissingAndEmptyFilesGiveNoTemplates)
     EXPECT_EQ(GetFileAttributesA(missing) != INVALID_FILE_ATTRIBUTES, true) << "created empty";
 
     CString empty = m_folder.Path("empty.ujt");
-    WriteBytes(empty, "");
+    WriteFileBytes(empty, "");
     EXPECT_TRUE(ReadTemplatesFile(empty, m_templates));
     EXPECT_EQ(m_templates.GetCount(), 0);
     EXPECT_EQ(m_folder.FileCount(), 2) << "no backup of a whole file";
@@ -82,17 +82,17 @@ TEST_F(TemplatesFile, ADamagedFileKeepsWhatWasReadAndABackupTheSaveLeavesAlone)
     };
     CString path = m_folder.Path("templates.ujt");
     for (const Case& c : cases) {
-        WriteBytes(path, c.bytes);
+        WriteFileBytes(path, c.bytes);
         ItemList loaded;
         EXPECT_FALSE(ReadTemplatesFile(path, loaded));
         ASSERT_EQ(loaded.GetCount(), c.kept);
         if (c.kept) {
             EXPECT_STREQ(loaded.GetHead()->m_name, "First");
         }
-        EXPECT_EQ(ReadBytes(path + ".bak"), c.bytes);
+        EXPECT_EQ(ReadFileBytes(path + ".bak"), c.bytes);
 
         WriteTemplatesFile(path, loaded);   // what the close does
-        EXPECT_EQ(ReadBytes(path + ".bak"), c.bytes);
+        EXPECT_EQ(ReadFileBytes(path + ".bak"), c.bytes);
         DeleteAll(loaded);
     }
 }
@@ -101,11 +101,11 @@ TEST_F(TemplatesFile, FailedWriteKeepsTheOldFile)
 {
     CString path = m_folder.Path("templates.ujt");
     std::string old = Bytes().Int(1).Raw(ItemRecord({"t1", "First"}));
-    WriteBytes(path, old);
+    WriteFileBytes(path, old);
     HANDLE locked = CreateFileA(path, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     EXPECT_THROW(WriteTemplatesFile(path, m_templates), CFileException);
     CloseHandle(locked);
-    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_EQ(ReadFileBytes(path), old);
     EXPECT_EQ(m_folder.FileCount(), 1);
 }
 

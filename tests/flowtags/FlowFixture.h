@@ -2,6 +2,8 @@
 // The flow tags on the simulated desktop: a playing state, a target window in front, items that
 // <run> can find, and a way to run one executor as the player would.
 #include "tests/player/FakeDesktop.h"
+#include "tests/support/PlainWindow.h"
+#include "tests/support/TagRun.h"
 
 #include "engine/AppState.h"
 #include "engine/EngineGlobals.h"
@@ -16,24 +18,6 @@
 #include <string>
 #include <vector>
 
-struct TagResult {
-    int position = 0;
-    int outputLength = 0;
-    int thrown = 0;  // the int code thrown, 0 when none
-};
-
-inline TagResult RunTag(TagHandler handler, const std::string& arguments)
-{
-    TagResult result;
-    char output[kTagOutputSize] = "";
-    try {
-        handler(arguments.c_str(), result.position, output, result.outputLength, 0);
-    } catch (int code) {
-        result.thrown = code;
-    }
-    return result;
-}
-
 class FlowFixture : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -44,13 +28,7 @@ protected:
 
     void SetUp() override
     {
-        WNDCLASSA wc = {};
-        wc.lpfnWndProc = DefWindowProcA;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.lpszClassName = "OrbFlowTarget";
-        RegisterClassA(&wc);
-        target = CreateWindowA(wc.lpszClassName, "flow target", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                               wc.hInstance, nullptr);
+        target = CreatePlainWindow("OrbFlowTarget", "flow target");
         desktop.foreground = target;
         g_appState = StatePlaying;
         g_stopFlag = g_pauseFlag = g_cancelFlag = g_continueFlag = 0;

@@ -6,6 +6,7 @@
 #include "fw/CDocument.h"
 #include "fw/CView.h"
 #include "ui/HelpSeam.h"
+#include "tests/support/PlainWindow.h"
 
 #include <fstream>
 
@@ -20,18 +21,6 @@ class StartupView : public CView {
     DECLARE_DYNCREATE(StartupView)
 };
 IMPLEMENT_DYNCREATE(StartupView, CView)
-
-HWND CreateTopLevel(const char* className, const char* title)
-{
-    WNDCLASSA wc = {};
-    if (!GetClassInfoA(GetModuleHandleA(nullptr), className, &wc)) {
-        wc.lpfnWndProc = DefWindowProcA;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.lpszClassName = className;
-        RegisterClassA(&wc);
-    }
-    return CreateWindowExA(0, className, title, WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-}
 
 void StoreInstance(HWND hwnd)
 {
@@ -62,7 +51,7 @@ using StartupTest = FrameFixture;
 
 TEST_F(StartupTest, ARunningInstanceOfOursGetsTheCommandLine)
 {
-    HWND running = CreateTopLevel("OrbFrame130", "ORB Keys - x");
+    HWND running = CreatePlainWindow("OrbFrame130", "ORB Keys - x");
     StoreInstance(running);
     ASSERT_EQ(COrbKeysApp::FindRunningInstance(), running);
     COrbKeysApp::HandOver(running, "\"C:\\ORBKeys.exe\" /run:abc C:\\doc.ujd");
@@ -77,14 +66,14 @@ TEST_F(StartupTest, ARunningInstanceOfOursGetsTheCommandLine)
 TEST_F(StartupTest, OtherWindowsAndDeadHandlesLetTheStartGoOn)
 {
     EXPECT_EQ(COrbKeysApp::FindRunningInstance(), nullptr);   // nothing stored
-    HWND otherTitle = CreateTopLevel("OrbFrame130", "Notepad");
-    HWND otherClass = CreateTopLevel("OrbKeysLookalike", "ORB Keys");
+    HWND otherTitle = CreatePlainWindow("OrbFrame130", "Notepad");
+    HWND otherClass = CreatePlainWindow("OrbKeysLookalike", "ORB Keys");
     for (HWND hwnd : {otherTitle, otherClass}) {
         StoreInstance(hwnd);
         EXPECT_EQ(COrbKeysApp::FindRunningInstance(), nullptr);
     }
     DestroyWindow(otherTitle);
-    HWND dead = CreateTopLevel("OrbFrame130", "ORB Keys");
+    HWND dead = CreatePlainWindow("OrbFrame130", "ORB Keys");
     DestroyWindow(dead);
     StoreInstance(dead);
     EXPECT_EQ(COrbKeysApp::FindRunningInstance(), nullptr);

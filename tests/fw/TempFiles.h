@@ -2,6 +2,7 @@
 // Files of a test in the user's temporary folder, removed when the test ends.
 
 #include "fw/CString.h"
+#include "tests/support/FileBytes.h"
 
 #include <windows.h>
 
@@ -31,27 +32,8 @@ public:
         return path;
     }
 
-    static std::string ReadAll(const char* path)
-    {
-        std::string bytes;
-        HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
-        if (file == INVALID_HANDLE_VALUE)
-            return bytes;
-        char chunk[4096];
-        DWORD got = 0;
-        while (ReadFile(file, chunk, sizeof chunk, &got, nullptr) && got > 0)
-            bytes.append(chunk, got);
-        CloseHandle(file);
-        return bytes;
-    }
-
-    static void WriteAll(const char* path, const std::string& bytes)
-    {
-        HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-        DWORD done = 0;
-        WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr);
-        CloseHandle(file);
-    }
+    static std::string ReadAll(const char* path) { return ReadFileBytes(path); }
+    static void WriteAll(const char* path, const std::string& bytes) { WriteFileBytes(path, bytes); }
 
 private:
     std::vector<CString> m_paths;

@@ -3,6 +3,7 @@
 #include "engine/Seams.h"
 #include "model/Item.h"
 #include "model/PathHelpers.h"
+#include "tests/support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -11,20 +12,6 @@
 namespace {
 
 LONGLONG g_now = 0;
-
-std::string ReadAll(const char* path)
-{
-    std::string bytes;
-    HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return bytes;
-    char chunk[4096];
-    DWORD got = 0;
-    while (ReadFile(file, chunk, sizeof chunk, &got, nullptr) && got > 0)
-        bytes.append(chunk, got);
-    CloseHandle(file);
-    return bytes;
-}
 
 // A log of this test process in the program folder, on a clock the test sets.
 class MacroLogTest : public ::testing::Test {
@@ -71,10 +58,10 @@ TEST_F(MacroLogTest, EachRunAppendsItsOpeningAndClosingLines)
         log.WriteLine("Expansion done");
         item.SetTextShortcut("");
     }
-    EXPECT_EQ(ReadAll(m_path), kFirstRun);
+    EXPECT_EQ(ReadFileBytes(m_path), kFirstRun);
     g_now = CTime(2026, 11, 30, 9, 0, 0).GetTime();
     { MacroLog log(m_name); }
-    EXPECT_EQ(ReadAll(m_path), std::string(kFirstRun) + kSecondRun);
+    EXPECT_EQ(ReadFileBytes(m_path), std::string(kFirstRun) + kSecondRun);
 }
 
 TEST_F(MacroLogTest, TimestampIsKeptAndEnglish)
@@ -99,7 +86,7 @@ TEST_F(MacroLogTest, AFileHeldByAnotherHandleLeavesTheLogSilent)
         log.WriteItemLine("Expanding macro", &item);
     }
     CloseHandle(holder);
-    EXPECT_EQ(ReadAll(m_path), "");
+    EXPECT_EQ(ReadFileBytes(m_path), "");
 }
 
 } // namespace

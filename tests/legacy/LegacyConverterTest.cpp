@@ -100,9 +100,9 @@ protected:
     {
         CString base = folder.IsEmpty() ? m_folder.Folder() : folder;
         CString path = base + "\\" + name;
-        WriteBytes(path, main);
+        WriteFileBytes(path, main);
         for (const auto& [number, bytes] : sides)
-            WriteBytes(LegacySideFilePath(path, number), bytes);
+            WriteFileBytes(LegacySideFilePath(path, number), bytes);
         ScriptedPrompts::Answers().push_back(IDYES);
         COrbKeysDoc& document = NewDocument();
         EXPECT_TRUE(document.OnOpenDocument(path));

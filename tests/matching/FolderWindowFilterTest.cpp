@@ -2,6 +2,7 @@
 #include "engine/Seams.h"
 #include "model/Folder.h"
 #include "model/Item.h"
+#include "tests/support/PlainWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +14,7 @@ class FolderWindowFilterTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        WNDCLASSA wc = {};
-        wc.lpfnWndProc = DefWindowProcA;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.lpszClassName = "OrbFilterFront";
-        RegisterClassA(&wc);
-        front = CreateWindowA(wc.lpszClassName, "Quarterly Report - Editor", WS_POPUP, 0, 0, 10, 10, nullptr,
-                              nullptr, wc.hInstance, nullptr);
+        front = CreatePlainWindow("OrbFilterFront", "Quarterly Report - Editor");
         g_front = front;
         g_input.getForegroundWindow = []() { return g_front; };
         item.m_folder = &folder;

@@ -5,6 +5,7 @@
 #include "model/Item.h"
 #include "model/ItemRegistries.h"
 #include "tests/player/FakeDesktop.h"
+#include "tests/support/PlainWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -98,13 +99,7 @@ TEST_F(ItemFindersTest, RunItemByNamePlaysInThePlayingState)
     if (g_tagMap.empty())
         BuildTagMaps();
     FakeDesktop desktop;
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = DefWindowProcA;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "OrbRunByNameTarget";
-    RegisterClassA(&wc);
-    desktop.foreground = CreateWindowA(wc.lpszClassName, "t", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, wc.hInstance,
-                                       nullptr);
+    desktop.foreground = CreatePlainWindow("OrbRunByNameTarget");
     g_appState = StateActive;
     Add("batch", "", 1)->m_macro = "ran";
     EXPECT_TRUE(RunItemByName("batch"));

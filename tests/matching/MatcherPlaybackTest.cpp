@@ -7,6 +7,7 @@
 #include "engine/EngineGlobals.h"
 #include "engine/MacroPlayer.h"
 #include "engine/TagTables.h"
+#include "tests/support/PlainWindow.h"
 
 namespace {
 
@@ -35,13 +36,7 @@ protected:
         if (g_tagMap.empty())
             BuildTagMaps();
         g_appState = StateActive;
-        WNDCLASSA wc = {};
-        wc.lpfnWndProc = DefWindowProcA;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.lpszClassName = "OrbMatcherTarget";
-        RegisterClassA(&wc);
-        target = CreateWindowA(wc.lpszClassName, "target", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance,
-                               nullptr);
+        target = CreatePlainWindow("OrbMatcherTarget");
         desktop.foreground = target;
         player = std::make_unique<PlayerHost>(desktop);
     }

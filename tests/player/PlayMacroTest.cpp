@@ -9,6 +9,7 @@
 #include "engine/TagTokenizer.h"
 #include "model/Item.h"
 #include "res/resource.h"
+#include "tests/support/PlainWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -86,16 +87,6 @@ const TagHandlerEntry kTestTags[] = {
     {"t:hold", HoldButtonsTag},
 };
 
-HWND CreateTarget(const char* className)
-{
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = DefWindowProcA;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = className;
-    RegisterClassA(&wc);
-    return CreateWindowA(className, "target", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance, nullptr);
-}
-
 class PlayMacroTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -113,7 +104,7 @@ protected:
 
     void SetUp() override
     {
-        target = CreateTarget("OrbPlayTarget");
+        target = CreatePlainWindow("OrbPlayTarget");
         desktop.foreground = target;
         g_appState = StatePlaying;
         g_stopFlag = g_pauseFlag = 0;
@@ -282,7 +273,7 @@ TEST_F(PlayMacroTest, PasteModePutsTheTextOnTheClipboardAndSendsCtrlV)
 
 TEST_F(PlayMacroTest, DesktopTargetRefusesPlainTextButPlaysCommands)
 {
-    HWND desktopWindow = CreateTarget("Progman");
+    HWND desktopWindow = CreatePlainWindow("Progman");
     desktop.foreground = desktopWindow;
     EXPECT_EQ("", Play("abc"));
     ASSERT_EQ(1u, desktop.messages.size());
@@ -351,7 +342,7 @@ TEST_F(PlayMacroTest, ModifiersLeftDownAreReleasedAtTheEnd)
 
 TEST_F(PlayMacroTest, PendingTargetIsTheTargetOnce)
 {
-    HWND pending = CreateTarget("OrbPendingTarget");
+    HWND pending = CreatePlainWindow("OrbPendingTarget");
     g_pendingTarget = pending;
     Play("ab<t:halt>", 2);
     ASSERT_EQ(1u, desktop.foregroundCalls.size());

@@ -8,6 +8,7 @@
 #include "engine/MacroPlayer.h"
 #include "engine/TagTables.h"
 #include "model/Item.h"
+#include "tests/support/PlainWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -44,13 +45,7 @@ protected:
         if (g_tagMap.empty())
             BuildTagMaps();
         g_tagMap[kProbe.name] = &kProbe;
-        WNDCLASSA wc = {};
-        wc.lpfnWndProc = DefWindowProcA;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.lpszClassName = "OrbThreadTestMain";
-        RegisterClassA(&wc);
-        main = CreateWindowA(wc.lpszClassName, "main", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance,
-                             nullptr);
+        main = CreatePlainWindow("OrbThreadTestMain", "main");
         desktop.foreground = main;
         g_mainFrame = {main, [](int state) {
                            s_stateChanges.push_back(state);

@@ -12,6 +12,7 @@
 #include "engine/TagTokenizer.h"
 #include "model/Item.h"
 #include "model/ItemRegistries.h"
+#include "tests/support/PlainWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -73,13 +74,7 @@ protected:
 
     void SetUp() override
     {
-        WNDCLASSA wc = {};
-        wc.lpfnWndProc = DefWindowProcA;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.lpszClassName = "OrbQuickListTarget";
-        RegisterClassA(&wc);
-        target = CreateWindowA(wc.lpszClassName, "target", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance,
-                               nullptr);
+        target = CreatePlainWindow("OrbQuickListTarget");
         desktop.foreground = target;
         g_appState = StatePlaying;
         g_stopFlag = 0;

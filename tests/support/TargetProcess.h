@@ -1,44 +1,67 @@
 #pragma once
-// The application in front for in-process playback tests: our e2e target program (a window with an
-// edit control) started beside the test executable, brought to the front, its text read back.
-#include <gtest/gtest.h>
+// The application in front for in-process tests: our e2e target program (a window with an edit control,
+// in a process of its own, as real applications are) started beside the test executable and brought to
+// the front. It reports its edit text to a file of its own on every change; that file is read back.
 #include <windows.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
+
+// Polls a condition, pumping this thread's messages between 10 ms sleeps.
+template <typename Predicate>
+bool WaitUntil(Predicate predicate, DWORD timeoutMs = 5000)
+{
+    DWORD start = GetTickCount();
+    while (!predicate()) {
+        if (GetTickCount() - start > timeoutMs)
+            return false;
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        Sleep(10);
+    }
+    return true;
+}
 
 class TargetProcess {
 public:
-    explicit TargetProcess(const char* title)
+    explicit TargetProcess(const std::string& title)
+        : m_report(UniqueReportPath())
     {
-        char temp[MAX_PATH];
-        GetTempPathA(MAX_PATH, temp);
-        std::string command = "\"" + ProgramFolder() + "e2e_target.exe\" \"" + temp + "orb-target-" +
-                              std::to_string(GetCurrentProcessId()) + ".txt\" \"" + title + "\"";
+        std::string command = "\"" + ProgramFolder() + "e2e_target.exe\" \"" + m_report + "\" \"" + title + "\"";
         STARTUPINFOA startup = {};
         startup.cb = sizeof(startup);
         if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                             &m_process))
             return;
-        WaitForInputIdle(m_process.hProcess, 10000);
-        for (int i = 0; i < 200 && !m_window; ++i) {
-            m_window = FindWindowA("OrbE2ETarget", title);
-            if (!m_window)
-                Sleep(50);
-        }
-        m_edit = FindWindowExA(m_window, nullptr, "EDIT", nullptr);
-        SetForegroundWindow(m_window);
+        // The first, empty report says the window is up.
+        WaitUntil([this] { return GetFileAttributesA(m_report.c_str()) != INVALID_FILE_ATTRIBUTES; }, 20000);
+        WindowOfProcess search = {m_process.dwProcessId, nullptr};
+        WaitUntil([&] {
+            EnumWindows(FindProcessWindow, reinterpret_cast<LPARAM>(&search));
+            return search.found != nullptr;
+        });
+        m_window = search.found;
+        if (m_window)
+            SetForegroundWindow(m_window);
     }
 
     ~TargetProcess()
     {
-        if (m_window)
-            PostMessageA(m_window, WM_CLOSE, 0, 0);
-        if (!m_process.hProcess)
-            return;
-        if (WaitForSingleObject(m_process.hProcess, 5000) != WAIT_OBJECT_0)
-            TerminateProcess(m_process.hProcess, 1);
-        CloseHandle(m_process.hProcess);
-        CloseHandle(m_process.hThread);
+        if (m_process.hProcess) {
+            if (Running()) {
+                if (m_window)
+                    PostMessageA(m_window, WM_CLOSE, 0, 0);
+                if (WaitForSingleObject(m_process.hProcess, 3000) == WAIT_TIMEOUT)
+                    TerminateProcess(m_process.hProcess, 1);
+            }
+            CloseHandle(m_process.hProcess);
+            CloseHandle(m_process.hThread);
+        }
+        DeleteFileA(m_report.c_str());
     }
 
     TargetProcess(const TargetProcess&) = delete;
@@ -46,29 +69,43 @@ public:
 
     HWND Window() const { return m_window; }
 
-    // Another process's text is read with WM_GETTEXT (GetWindowText gives "" across processes).
+    bool Running() const { return m_process.hProcess && WaitForSingleObject(m_process.hProcess, 0) == WAIT_TIMEOUT; }
+
+    // The edit control's text as the target last reported it.
     std::string Text() const
     {
-        char text[4096] = "";
-        DWORD_PTR length = 0;
-        SendMessageTimeoutA(m_edit, WM_GETTEXT, sizeof(text), reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
-                            2000, &length);
-        return std::string(text, length);
+        std::ifstream in(m_report, std::ios::binary);
+        std::stringstream content;
+        content << in.rdbuf();
+        return content.str();
     }
 
-    // Polls (pumping this thread's messages) until the edit holds the expected text; returns the last text.
-    std::string WaitForText(const std::string& expected, int timeoutMs = 10000) const
+    // Polls until the edit holds the expected text; returns the last text.
+    std::string WaitForText(const std::string& expected, DWORD timeoutMs = 10000) const
     {
-        for (int waited = 0; waited < timeoutMs && Text() != expected; waited += 50) {
-            MSG msg;
-            while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-                DispatchMessageA(&msg);
-            Sleep(50);
-        }
+        WaitUntil([&] { return Text() == expected; }, timeoutMs);
         return Text();
     }
 
 private:
+    struct WindowOfProcess {
+        DWORD processId;
+        HWND found;
+    };
+
+    static BOOL CALLBACK FindProcessWindow(HWND window, LPARAM param)
+    {
+        auto* search = reinterpret_cast<WindowOfProcess*>(param);
+        DWORD pid = 0;
+        GetWindowThreadProcessId(window, &pid);
+        char cls[64] = "";
+        GetClassNameA(window, cls, sizeof(cls));
+        if (pid != search->processId || lstrcmpA(cls, "OrbE2ETarget") != 0)
+            return TRUE;
+        search->found = window;
+        return FALSE;
+    }
+
     static std::string ProgramFolder()
     {
         char path[MAX_PATH] = "";
@@ -77,7 +114,17 @@ private:
         return folder.substr(0, folder.find_last_of('\\') + 1);
     }
 
+    static std::string UniqueReportPath()
+    {
+        char folder[MAX_PATH];
+        GetTempPathA(MAX_PATH, folder);
+        char path[MAX_PATH];
+        GetTempFileNameA(folder, "otr", 0, path);
+        DeleteFileA(path);
+        return path;
+    }
+
     PROCESS_INFORMATION m_process = {};
     HWND m_window = nullptr;
-    HWND m_edit = nullptr;
+    std::string m_report;
 };

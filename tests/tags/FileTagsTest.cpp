@@ -2,6 +2,7 @@
 #include "engine/TagExecutors.h"
 #include "engine/TagTokenizer.h"
 #include "fw/CString.h"
+#include "tests/support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -24,26 +25,10 @@ bool Exists(const CString& path)
     return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
 }
 
-void WriteBytes(const CString& path, const std::string& bytes)
-{
-    HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    DWORD done = 0;
-    WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr);
-    CloseHandle(file);
-}
-
+// "<missing>" tells a file that is not there from an empty one.
 std::string ReadBytes(const CString& path)
 {
-    std::string bytes;
-    HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return "<missing>";
-    char chunk[4096];
-    DWORD got = 0;
-    while (ReadFile(file, chunk, sizeof chunk, &got, nullptr) && got > 0)
-        bytes.append(chunk, got);
-    CloseHandle(file);
-    return bytes;
+    return Exists(path) ? ReadFileBytes(path) : "<missing>";
 }
 
 void RemoveTree(const CString& folder)
@@ -78,9 +63,9 @@ protected:
         RemoveTree(m_root);
         CreateDirectoryA(m_root, nullptr);
         CreateDirectoryA(P("src"), nullptr);
-        WriteBytes(P("src\\a.txt"), "a");
-        WriteBytes(P("src\\b.txt"), "b");
-        WriteBytes(P("src\\c.log"), "c");
+        WriteFileBytes(P("src\\a.txt"), "a");
+        WriteFileBytes(P("src\\b.txt"), "b");
+        WriteFileBytes(P("src\\c.log"), "c");
         g_prompted.clear();
         g_answer = IDOK;
         g_prompts.messageBox = [](HWND, const char* text, const char* caption, UINT type) {
@@ -246,7 +231,7 @@ TEST_F(FileTagsTest, FolderCreateLeavesTheUsersFilesAlone)
     const bool hadOne = Exists(userFile);
     const std::string before = hadOne ? ReadBytes(userFile) : "the user's own";
     if (!hadOne)
-        WriteBytes(userFile, before);
+        WriteFileBytes(userFile, before);
     EXPECT_EQ(Run(ExecFldCreate, R"(("ROOT\x\y", 0))"), 0);
     EXPECT_TRUE(Exists(P("x\\y")));
     EXPECT_EQ(ReadBytes(userFile), before);

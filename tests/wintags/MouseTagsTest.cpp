@@ -1,7 +1,7 @@
 // The mouse tags: coordinate modes, button events, the context menu; then real clicks under Wine.
 #include <gtest/gtest.h>
 
-#include "TagRun.h"
+#include "tests/support/TagRun.h"
 #include "TestWindow.h"
 #include "engine/EngineGlobals.h"
 #include "engine/MacroPlayer.h"

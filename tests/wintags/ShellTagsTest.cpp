@@ -2,7 +2,7 @@
 // fresh); under Wine the shell leaves them unimplemented and our own minimising stands in.
 #include <gtest/gtest.h>
 
-#include "TagRun.h"
+#include "tests/support/TagRun.h"
 #include "TestWindow.h"
 #include "engine/TagExecutors.h"
 

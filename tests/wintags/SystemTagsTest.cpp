@@ -1,7 +1,7 @@
 // The system tags on the seams: nothing here shuts down, empties a bin or changes the clock.
 #include <gtest/gtest.h>
 
-#include "TagRun.h"
+#include "tests/support/TagRun.h"
 #include "engine/EngineGlobals.h"
 #include "engine/Seams.h"
 #include "engine/TagExecutors.h"

@@ -1,8 +1,8 @@
 // The window tags on real windows under Wine: our own, and the end-to-end target in a process of its own.
 #include <gtest/gtest.h>
 
-#include "TagRun.h"
-#include "TargetProcess.h"
+#include "tests/support/TagRun.h"
+#include "tests/support/TargetProcess.h"
 #include "TestWindow.h"
 #include "engine/EngineGlobals.h"
 #include "engine/Seams.h"
@@ -139,24 +139,24 @@ TEST_F(WindowTags, WinCloseDeliversWmClose)
     EXPECT_EQ(1, window.closeRequests);
 
     TargetProcess target("OrbWin close target 7717");
-    ASSERT_TRUE(target.window());
+    ASSERT_TRUE(target.Window());
     RunTag(ExecWinClose, "(\"OrbWin close target 7717\", 1)");
-    EXPECT_TRUE(WaitUntil([&] { return !target.running(); }));
+    EXPECT_TRUE(WaitUntil([&] { return !target.Running(); }));
 }
 
 TEST_F(WindowTags, ActWinActivatesAnExistingWindow)
 {
     TargetProcess target("OrbWin activate target 8819");
-    ASSERT_TRUE(target.window());
+    ASSERT_TRUE(target.Window());
     TestWindow other("OrbWin other 8819", 10, 20, 300, 200);
     SetForegroundWindow(other.hwnd());
     PumpFor(50);
 
     TagResult r = RunTag(ExecActWin, "(\"ACTIVATE TARGET 8819\", 0, 2, \"\")");
     EXPECT_EQ(0, r.outputLength);
-    EXPECT_EQ(target.window(), g_lastActivatedWindow.load());
-    EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == target.window(); }));
-    EXPECT_TRUE(WaitUntil([&] { return IsZoomed(target.window()) != FALSE; }));
+    EXPECT_EQ(target.Window(), g_lastActivatedWindow.load());
+    EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == target.Window(); }));
+    EXPECT_TRUE(WaitUntil([&] { return IsZoomed(target.Window()) != FALSE; }));
     EXPECT_TRUE(s_boxes.empty());
 }
 
