@@ -5,6 +5,7 @@
 #include "engine/EngineGlobals.h"
 #include "engine/HookLibrary.h"
 #include "engine/MacroPlayer.h"
+#include "engine/QuickListPopupDlg.h"
 #include "engine/Seams.h"
 #include "model/HotkeyText.h"
 #include "model/Item.h"
@@ -12,6 +13,7 @@
 #include "model/MouseActiveItem.h"
 #include "model/Settings.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 BYTE g_gestureButton = kGestureNone;
@@ -24,17 +26,24 @@ bool g_gestureInProgress = false;
 
 namespace {
 
-// The items with a mouse activation, taken once per gesture: a step runs for every mouse move,
-// and most items have no activation.
+// The items that had a mouse activation when last looked: a step runs for every mouse move, and
+// most items have none. Taken in full at every refresh (an activation was added or changed);
+// items that joined GlobalItemList since are looked at when the next step runs. An item that left
+// the list since stays here until the next refresh, and is skipped.
 std::vector<CItem*> s_activationItems;
-bool s_activationItemsTaken = false;
+unsigned long long s_activationArrivals = 0;   // GlobalItemList's arrivals when last looked
 
-CItem* NoQuickListItem()
+// The item whose macro opened the QuickList on screen; none once that popup was cancelled.
+CItem* OpenQuickListItem()
 {
-    return nullptr;
+    return g_quickListOpen && g_quickListDlg.load() ? g_quickListItem.load() : nullptr;
 }
 
-void NoQuickListToCancel() {}
+void CancelOpenQuickList()
+{
+    if (CQuickListPopupDlg* popup = g_quickListDlg)
+        popup->OnCancel();
+}
 
 CItem* ChooseWithDuplicateItemsDlg()
 {
@@ -62,8 +71,8 @@ void PumpAndWait(int milliseconds)
     WaitWithPump(milliseconds);
 }
 
-const GestureHost kProgramHost = {ChangeAppState, ::GetAsyncKeyState, NoQuickListItem,
-                                  NoQuickListToCancel, ChooseWithDuplicateItemsDlg, ReplyToHook,
+const GestureHost kProgramHost = {ChangeAppState, ::GetAsyncKeyState, OpenQuickListItem,
+                                  CancelOpenQuickList, ChooseWithDuplicateItemsDlg, ReplyToHook,
                                   PlayGestureItem, PumpAndWait};
 
 POINT CursorPos()
@@ -91,13 +100,30 @@ void TakeActivationItems()
         if (item->m_mouseActivation)
             s_activationItems.push_back(item);
     }
-    s_activationItemsTaken = true;
+    s_activationArrivals = GlobalItemList.GetArrivals();
 }
 
-void ForgetActivationItems()
+// Items join at the tail of GlobalItemList, so the ones that arrived since sit among the last
+// that many members.
+void TakeJoinedActivationItems()
 {
-    s_activationItems.clear();
-    s_activationItemsTaken = false;
+    std::vector<CItem*> joined;
+    auto at = GlobalItemList.end();
+    for (auto n = GlobalItemList.GetArrivals() - s_activationArrivals; n > 0 && at != GlobalItemList.begin(); --n) {
+        CItem* item = *--at;
+        if (item->m_mouseActivation && std::find(s_activationItems.begin(), s_activationItems.end(), item) ==
+                                           s_activationItems.end())
+            joined.push_back(item);
+    }
+    s_activationItems.insert(s_activationItems.end(), joined.rbegin(), joined.rend());
+    s_activationArrivals = GlobalItemList.GetArrivals();
+}
+
+const std::vector<CItem*>& ActivationItems()
+{
+    if (s_activationArrivals != GlobalItemList.GetArrivals())
+        TakeJoinedActivationItems();
+    return s_activationItems;
 }
 
 BYTE ButtonOfPress(UINT message)
@@ -162,9 +188,7 @@ void UpdateCandidates()
     }
     for (CItem* item : stale)
         g_gestureCandidates.Remove(item);
-    if (!s_activationItemsTaken)
-        TakeActivationItems();
-    for (CItem* item : s_activationItems) {
+    for (CItem* item : ActivationItems()) {
         if (GlobalItemList.Contains(item) && MatchesMouseActivation(item))
             g_gestureCandidates.AddTail(item);
     }
@@ -271,7 +295,6 @@ void ResetMouseGesture()
     g_gestureAnchor = g_gestureLast = CursorPos();
     g_gestureCandidates.RemoveAll();
     g_gestureInProgress = false;
-    ForgetActivationItems();
 }
 
 void TrackMouseGesture()
@@ -307,7 +330,6 @@ void FeedMouseGestureMessage(UINT mouseMessage)
     const BYTE pressed = ButtonOfPress(mouseMessage);
     if (pressed != kGestureNone) {
         g_gestureCandidates.RemoveAll();
-        ForgetActivationItems();
         g_gestureButton = pressed;
         g_gestureAnchor = g_gestureLast = CursorPos();
     } else if (IsRelease(mouseMessage)) {
@@ -316,16 +338,23 @@ void FeedMouseGestureMessage(UINT mouseMessage)
     TrackMouseGesture();
 }
 
+void DropGestureCandidate(const CItem* item)
+{
+    g_gestureCandidates.Remove(item);
+}
+
 void RefreshMouseActivationHook()
 {
+    // Activations may have been added to items already listed.
+    TakeActivationItems();
     if (!IsEnableMA())
         return;
     EnableMA(0);
     EnableRMouseMA(0);
     EnableMMouseMA(0);
-    for (CItem* item : GlobalItemList) {
+    for (CItem* item : s_activationItems) {
         const CMouseActiveItem* activation = item->m_mouseActivation;
-        if (!activation || activation->m_disabled)
+        if (activation->m_disabled)
             continue;
         EnableMA(1);
         if (activation->m_button == GestureButtonRight)

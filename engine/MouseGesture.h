@@ -46,5 +46,8 @@ void ResetMouseGesture();
 void TrackMouseGesture();
 // A press starts a gesture with its button, a release ends it; then one step.
 void FeedMouseGestureMessage(UINT mouseMessage);
-// Tells the hook library which buttons take part in mouse activations at all.
+// Tells the hook library which buttons take part in mouse activations at all. Run it after a
+// document opened or closed and after an activation changed.
 void RefreshMouseActivationHook();
+// An item leaving GlobalItemList leaves the gesture's candidates at once.
+void DropGestureCandidate(const CItem* item);

@@ -40,11 +40,12 @@ DWORD GetIdleTime(int high)
     return static_cast<DWORD>(high ? time >> 32 : time);
 }
 
-// Only EnableMA moves the master switch: the gesture calls (SetMAState, SetMAExpand) and the
-// button switches never turn mouse activation off, so nothing can lock it off for good.
+// The library's master switch of mouse activation: on while the library runs. EnableMA only says
+// whether an enabled activation exists now; were it the master switch, a refresh with no activation
+// would turn watching off, and every later refresh (which asks IsEnableMA first) would leave it off.
 int IsEnableMA()
 {
-    return g_hook.mouseActivation;
+    return 1;
 }
 
 void EnableMA(int on)

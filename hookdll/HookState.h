@@ -20,11 +20,11 @@ struct HookState {
     std::atomic<int> hookCode{0};    // code of the event being delivered
     std::atomic<int> asciiCode{-1};  // Alt+keypad code being composed
 
-    std::atomic<int> mouseActivation{0};  // master switch of mouse activation
+    std::atomic<int> mouseActivation{0};  // EnableMA: an enabled activation exists
     std::atomic<int> rightButtonMA{0};
     std::atomic<int> middleButtonMA{0};
-    std::atomic<int> gestureUnderWay{0};
-    std::atomic<int> gestureFired{0};
+    std::atomic<int> gestureUnderWay{0};  // SetMAState; cleared at every button release
+    std::atomic<int> gestureFired{0};     // SetMAExpand; cleared at every button release
 
     std::atomic<int> modifiers{0};          // bits of GetDllKeybState
     std::atomic<uint64_t> lastInputTime{0};  // FILETIME (UTC) of the last input, as one value

@@ -8,15 +8,23 @@ namespace {
 // Hook thread only.
 bool s_leftDown, s_rightDown, s_middleDown;
 
+// A release ends any gesture, also one that fired nothing (the program sends SetMAState(0) only
+// before a play): moves must not keep flowing to the main window after it.
+void EndGesture()
+{
+    g_hook.gestureUnderWay = 0;
+    g_hook.gestureFired = 0;
+}
+
 void TrackButtons(WPARAM message)
 {
     switch (message) {
     case WM_LBUTTONDOWN: s_leftDown = true; break;
-    case WM_LBUTTONUP: s_leftDown = false; break;
+    case WM_LBUTTONUP: s_leftDown = false; EndGesture(); break;
     case WM_RBUTTONDOWN: s_rightDown = true; break;
-    case WM_RBUTTONUP: s_rightDown = false; break;
+    case WM_RBUTTONUP: s_rightDown = false; EndGesture(); break;
     case WM_MBUTTONDOWN: s_middleDown = true; break;
-    case WM_MBUTTONUP: s_middleDown = false; break;
+    case WM_MBUTTONUP: s_middleDown = false; EndGesture(); break;
     }
 }
 

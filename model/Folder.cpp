@@ -1,5 +1,6 @@
 #include "model/Folder.h"
 
+#include "engine/MouseGesture.h"
 #include "fw/CArchive.h"
 #include "fw/CArchiveException.h"
 #include "fw/CFile.h"
@@ -90,8 +91,10 @@ CFolder::~CFolder()
             DestroyIcon(m_largeIcon);
         if (m_smallIcon)
             DestroyIcon(m_smallIcon);
-        for (CItem* item : m_items)
+        for (CItem* item : m_items) {
             GlobalItemList.Remove(item);
+            DropGestureCandidate(item);
+        }
         for (CItem* item : m_items)
             delete item;
     } catch (...) {

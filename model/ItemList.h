@@ -46,6 +46,9 @@ public:
     std::vector<CItem*> FindKeyShortcut(DWORD code) const;
     void RefileKeyShortcut(CItem* item);
 
+    // ---- For caches of the members: changes whenever an item joins (never on removal) ----
+    unsigned long long GetArrivals() const { return m_arrivals; }
+
 private:
     struct Place {
         std::list<CItem*>::iterator at;

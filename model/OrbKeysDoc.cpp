@@ -1,5 +1,6 @@
 #include "model/OrbKeysDoc.h"
 
+#include "engine/MouseGesture.h"
 #include "fw/CView.h"
 #include "model/Folder.h"
 #include "model/Item.h"
@@ -46,6 +47,7 @@ void COrbKeysDoc::LeaveItem(CItem* item)
     if (entry != m_keyShortcutMap.end() && entry->second == item)
         m_keyShortcutMap.erase(entry);
     GlobalItemList.Remove(item);
+    DropGestureCandidate(item);
 }
 
 void COrbKeysDoc::DeleteContents()

@@ -114,4 +114,8 @@ private:
     FolderTree& RequireTree(CArchive& ar) const;
 
     CString m_lastError;   // why the last read or write failed
+
+    // ---- Mouse gestures: closing recomputes the hook library's activation switches ----
+public:
+    void OnCloseDocument() override;
 };

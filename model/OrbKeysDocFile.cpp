@@ -4,6 +4,7 @@
 
 #include "engine/AppState.h"
 #include "engine/EngineGlobals.h"
+#include "engine/MouseGesture.h"
 #include "engine/Seams.h"
 #include "fw/CArchive.h"
 #include "fw/CDocTemplate.h"
@@ -111,11 +112,19 @@ BOOL COrbKeysDoc::OnOpenDocument(LPCSTR path)
     }
     if (m_converted)
         SetModifiedFlag(TRUE);
+    RefreshMouseActivationHook();
     ChangeAppState(StateActive);
     if (m_frameRect.left != -100)
         MoveFrameToStoredRect();
     g_startedByDde = 0;
     return TRUE;
+}
+
+// The items of a closed document may have held the only activations of a button.
+void COrbKeysDoc::OnCloseDocument()
+{
+    CDocument::OnCloseDocument();   // may delete this document
+    RefreshMouseActivationHook();
 }
 
 BOOL COrbKeysDoc::OnNewDocument()

@@ -131,6 +131,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCTA cs)
     m_nextClipboardViewer = SetClipboardViewer(m_hWnd);
     BuildTagMaps();
     LoadGestureDeadZone();
+    ResetMouseGesture();
     g_mainFrame.window = m_hWnd;
     g_mainFrame.setAppState = &CMainFrame::SetMainFrameAppState;
 

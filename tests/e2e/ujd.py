@@ -99,6 +99,24 @@ def hotkey(vk, *modifiers):
     return (flags << 16) | vk
 
 
+# Mouse activations: the button held and the direction moved (GestureButton, GestureDirection).
+LEFT_BUTTON, RIGHT_BUTTON, MIDDLE_BUTTON = 0, 1, 2
+ZIGZAG_HORIZONTAL, ZIGZAG_VERTICAL, MOVE_LEFT, MOVE_RIGHT, MOVE_UP, MOVE_DOWN = range(6)
+
+
+class MouseItem(Item):
+    """An item with a mouse activation; modifiers as for hotkey() (ujd.CTRL, ...)."""
+
+    def __init__(self, name, macro, button, direction, *modifiers, disabled=False, **options):
+        super().__init__(name, macro, **options)
+        self.activation = (_int(int(disabled)) + struct.pack("<BB", direction, button)
+                           + struct.pack("<I", hotkey(0, *modifiers)) + _string("All applications"))
+
+    def record(self):
+        # The item record ends with the "has mouse activation" flag; the activation follows it.
+        return super().record()[:-4] + _int(1) + self.activation
+
+
 class Task:
     """A task of an item (kind 0 time schedule, 1 idle, 2 Windows shutdown; repeat 0 once), with
     times as seconds since 1970: the program takes the local date of `start` and its local time of

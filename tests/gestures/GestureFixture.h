@@ -1,15 +1,21 @@
 #pragma once
 // Items with mouse activations in GlobalItemList, a scripted cursor and modifier keys, and one
-// record of every call the recogniser makes to the hook library and the program.
+// record of every call the recogniser makes to the hook library and the program. Mouse messages
+// reach the recogniser as the hook library delivers them: "OrbMouseEvent" sent to a real main frame.
 
 #include "engine/AppState.h"
+#include "engine/EngineGlobals.h"
 #include "engine/HookLibrary.h"
 #include "engine/MouseGesture.h"
 #include "engine/Seams.h"
+#include "fw/CProfile.h"
 #include "model/HotkeyText.h"
 #include "model/Item.h"
 #include "model/ItemRegistries.h"
 #include "model/MouseActiveItem.h"
+#include "model/Settings.h"
+#include "res/resource.h"
+#include "ui/MainFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +45,54 @@ inline void Record(const char* name, int value)
 
 class GestureFixture : public ::testing::Test {
 protected:
+    static inline CMainFrame* frame = nullptr;
+
+    static void SetUpTestSuite()
+    {
+        AppProfile().SetRegistryKey("OrbKeysGestureTests\\UJ_3.1_r111");
+        AppProfile().SetProfileName("ORB Keys 3");
+        ScriptFrameSeams();
+        SetMADeadZone(kDeadZoneSetting);
+        g_gestureButton = GestureButtonRight;
+        frame = new CMainFrame;
+        ASSERT_TRUE(frame->LoadFrame(IDR_MAINWND, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN));
+        deadZoneAtStart = g_gestureDeadZone;
+        buttonAtStart = g_gestureButton;
+    }
+
+    static constexpr int kDeadZoneSetting = 37;
+    static inline int deadZoneAtStart = 0;
+    static inline BYTE buttonAtStart = 0;
+
+    static void TearDownTestSuite()
+    {
+        ScriptFrameSeams();
+        frame->DestroyWindow();
+        frame = nullptr;
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE))
+            continue;
+        UnloadHookLibrary();
+        ResetSeams();
+        RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\OrbKeysGestureTests");
+    }
+
+    // The frame installs and uninstalls the hook library and may show boxes: none of it real.
+    static void ScriptFrameSeams()
+    {
+        g_hookApi.install = [](HWND) { return 1; };
+        g_hookApi.uninstall = [] { return 1; };
+        g_prompts.messageBox = [](HWND, const char* text, const char*, UINT) {
+            Record(std::string("Box ") + text);
+            return IDOK;
+        };
+    }
+
     void SetUp() override
     {
+        ScriptFrameSeams();
+        frame->m_activated = 1;
+        g_waitState = WaitNone;
         g_cursor = {500, 500};
         g_heldKeys.clear();
         g_calls.clear();
@@ -119,7 +171,7 @@ protected:
         delete item;
     }
 
-    static void Feed(UINT message) { FeedMouseGestureMessage(message); }
+    static void Feed(UINT message) { SendMessageA(frame->m_hWnd, frame->m_mouseEventMsg, message, 0); }
 
     static void Press(UINT message, int x, int y)
     {

@@ -176,6 +176,23 @@ TEST_F(MouseGestureTest, NoCandidateOutlivesItsItemOrTheGesture)
     EXPECT_TRUE(g_gestureCandidates.IsEmpty());
 }
 
+TEST_F(MouseGestureTest, ItemsJoiningOrLeavingBetweenGesturesAreSeenWithoutARefresh)
+{
+    CItem* first = AddGestureItem("First", GestureButtonRight, GestureLeft);
+    Press(WM_RBUTTONDOWN, 500, 500);
+    GlideTo(380, 500);
+    Feed(WM_RBUTTONUP);
+    DeleteItem(first);
+    CItem* plain = AddGestureItem("Plain", GestureButtonRight, GestureLeft);
+    delete plain->m_mouseActivation;
+    plain->m_mouseActivation = nullptr;
+    AddGestureItem("Joined", GestureButtonRight, GestureLeft);
+    DeleteItem(plain);
+    Press(WM_RBUTTONDOWN, 500, 500);
+    GlideTo(380, 500);
+    EXPECT_EQ(Plays(), (std::vector<std::string>{"First in front", "Joined in front"}));
+}
+
 TEST_F(MouseGestureTest, TheGestureOfTheQuickListsItemClosesIt)
 {
     g_appState = StateQuickList;

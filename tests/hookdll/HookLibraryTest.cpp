@@ -144,20 +144,50 @@ TEST_F(HookLibraryTest, MissingLibraryLeavesTheStandIns)
     EXPECT_FALSE(InstallHookLibrary(main));
 }
 
-TEST_F(HookLibraryTest, MouseActivationMasterSwitchMovesOnlyWithEnableMA)
+INPUT Mouse(DWORD flags)
 {
-    EnableMA(1);
-    SetMAState(1);
-    SetMAExpand(1);
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    input.mi.dx = 1;
+    return input;
+}
+
+size_t MovesDelivered()
+{
+    size_t moves = 0;
+    for (const Delivered& event : Of(s_messages.mouseEvent))
+        moves += event.wParam == WM_MOUSEMOVE;
+    return moves;
+}
+
+TEST_F(HookLibraryTest, MouseActivationMasterSwitchStaysOnWhateverTheProgramSays)
+{
+    EnableMA(0);
     SetMAState(0);
     SetMAExpand(0);
     EnableRMouseMA(0);
     EnableMMouseMA(0);
-    EXPECT_TRUE(IsEnableMA());
-    EnableMA(0);
-    EXPECT_FALSE(IsEnableMA());
+    EXPECT_TRUE(IsEnableMA()) << "a refresh without activations must not lock the next one out";
+}
+
+TEST_F(HookLibraryTest, MovesFlowWhileAGestureIsUnderWayAndStopAtTheRelease)
+{
+    Install();
     EnableMA(1);
-    EXPECT_TRUE(IsEnableMA()) << "switched off is never off for good";
+    SendFromAnotherThread({Mouse(MOUSEEVENTF_MOVE)});
+    EXPECT_EQ(0u, MovesDelivered()) << "no button held, no gesture";
+
+    SetMAState(1);
+    SendFromAnotherThread({Mouse(MOUSEEVENTF_MOVE)});
+    EXPECT_EQ(1u, MovesDelivered());
+
+    // A gesture that fired nothing: the program never sends SetMAState(0) for it.
+    s_delivered.clear();
+    SendFromAnotherThread({Mouse(MOUSEEVENTF_MIDDLEDOWN), Mouse(MOUSEEVENTF_MIDDLEUP), Mouse(MOUSEEVENTF_MOVE)});
+    EXPECT_EQ(2u, Of(s_messages.mouseEvent).size()) << "the press and the release, not the move";
+    EXPECT_EQ(0u, MovesDelivered());
+    EnableMA(0);
 }
 
 TEST_F(HookLibraryTest, KeyPressArrivesWithItsVirtualKeyAndReleasesOnlyWhileRecording)

@@ -47,7 +47,7 @@ int GetHookProcCode() { return s_hookCode; }
 int GetDllKeybState() { return s_keybState; }
 void SetAsciiCode(int code) { s_asciiCode = code; }
 DWORD GetIdleTime(int high) { return high ? s_idleHigh : s_idleLow; }
-int IsEnableMA() { return s_mouseActivation; }
+int IsEnableMA() { return 1; }   // the real library's master switch never goes off
 void EnableMA(int on) { s_mouseActivation = on; }
 void EnableRMouseMA(int on) { s_rightButtonMA = on; }
 void EnableMMouseMA(int on) { s_middleButtonMA = on; }

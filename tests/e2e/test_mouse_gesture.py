@@ -1,0 +1,69 @@
+"""A mouse gesture as a user makes it: ORB Keys runs with the real hook library and a document holding an
+item whose activation is the right button moving left; our target program is in front; xdotool holds the
+right button over the target and moves the pointer left in small steps, and the item's macro arrives."""
+import os
+import subprocess
+import tempfile
+import time
+import unittest
+
+import ujd
+from harness import BIN_DIR, WINE, Target, WineProgram, key, wait_until, windows_path, xdotool
+
+SETTINGS = r"HKCU\Software\Velmora\UJ_3.1_r111\ORB Keys 3"
+MACRO = "gesture text"
+
+# Inside the target's window (placed at 100, 100, 600 by 400 on the 1024 by 768 desktop).
+START_X, START_Y = 550, 300
+
+
+def find_main_window():
+    found = xdotool("search", "--name", "^ORB Keys").stdout.split()
+    return found[0] if found else None
+
+
+class MouseGesture(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        subprocess.run([WINE, "reg", "delete", SETTINGS, "/f"], capture_output=True)
+        cls.dir = tempfile.mkdtemp(prefix="orb-gesture-")
+        cls.document = os.path.join(cls.dir, "gesture.ujd")
+        ujd.write(cls.document, [ujd.Folder("Gestures", [
+            ujd.MouseItem("back", MACRO, ujd.RIGHT_BUTTON, ujd.MOVE_LEFT),
+        ])])
+        cls.program = WineProgram(os.path.join(BIN_DIR, "ORBKeys.exe"), windows_path(cls.document))
+        if not wait_until(find_main_window, timeout=60):
+            cls.program.stop()
+            raise RuntimeError("ORB Keys did not start")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.program.stop()
+
+    def setUp(self):
+        self.target = Target()
+        # The hook library learns of the newly activated window by polling under Wine.
+        time.sleep(1.0)
+
+    def tearDown(self):
+        self.target.stop()
+
+    def test_right_button_moving_left_plays_the_item_into_the_target(self):
+        xdotool("mousemove", str(START_X), str(START_Y))
+        xdotool("mousedown", "3")
+        try:
+            for step in range(1, 16):
+                xdotool("mousemove", str(START_X - 10 * step), str(START_Y))
+                time.sleep(0.03)
+            # The item fires while the button is still held, once the pointer left the dead zone.
+            self.assertEqual(MACRO, self.target.wait_text(MACRO))
+        finally:
+            xdotool("mouseup", "3")
+        # The released right button opens the edit's context menu; it must change nothing.
+        time.sleep(0.5)
+        key("Escape")
+        self.assertEqual(MACRO, self.target.wait_text(MACRO, timeout=2))
+
+
+if __name__ == "__main__":
+    unittest.main()

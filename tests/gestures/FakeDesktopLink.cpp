@@ -1,0 +1,2 @@
+// The player's simulated desktop, shared with the player's own tests.
+#include "tests/player/FakeDesktop.cpp"
