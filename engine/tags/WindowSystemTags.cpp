@@ -131,13 +131,8 @@ void ExecShutdown(const char* text, int& position, char*, int&, int)
 
 void ExecSetSysTime(const char* text, int& position, char*, int&, int)
 {
-    RequireOpenParen(text, position);
-    int hour = ParseNumber(text, position);
-    ParseComma(text, position);
-    int minute = ParseNumber(text, position);
-    ParseComma(text, position);
-    int second = ParseNumber(text, position);
-    RequireCloseParen(text, position);
+    int hour = 0, minute = 0, second = 0;
+    ParseThreeNumbers(text, position, hour, minute, second);
     SYSTEMTIME now;
     g_tagSystem.getLocalTime(&now);
     now.wHour = static_cast<WORD>(hour);
@@ -148,13 +143,8 @@ void ExecSetSysTime(const char* text, int& position, char*, int&, int)
 
 void ExecSetSysDate(const char* text, int& position, char*, int&, int)
 {
-    RequireOpenParen(text, position);
-    int year = ParseNumber(text, position);
-    ParseComma(text, position);
-    int month = ParseNumber(text, position);
-    ParseComma(text, position);
-    int day = ParseNumber(text, position);
-    RequireCloseParen(text, position);
+    int year = 0, month = 0, day = 0;
+    ParseThreeNumbers(text, position, year, month, day);
     SYSTEMTIME now;
     g_tagSystem.getLocalTime(&now);
     bool wasDaylight = IsDaylightTime();

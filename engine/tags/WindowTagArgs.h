@@ -13,3 +13,15 @@ inline void RequireCloseParen(const char* text, int& position)
     if (!ParseParen(text, position, 0))
         ThrowTagError(TagErrorSyntax);
 }
+
+// "(a, b, c)": three numbers in their required parentheses.
+inline void ParseThreeNumbers(const char* text, int& position, int& a, int& b, int& c)
+{
+    RequireOpenParen(text, position);
+    a = ParseNumber(text, position);
+    ParseComma(text, position);
+    b = ParseNumber(text, position);
+    ParseComma(text, position);
+    c = ParseNumber(text, position);
+    RequireCloseParen(text, position);
+}

@@ -15,6 +15,29 @@ namespace {
 constexpr int kTitleSize = 300;
 constexpr int kWordSize = 100;
 
+// ("title", match, first, second): the arguments of <winmove> and <winresize>.
+struct WindowAndPair {
+    char title[kTitleSize];
+    int match;
+    int first;
+    int second;
+};
+
+WindowAndPair ParseWindowAndPair(const char* text, int& position)
+{
+    WindowAndPair args;
+    RequireOpenParen(text, position);
+    ParseQuotedString(text, position, args.title, sizeof(args.title));
+    ParseComma(text, position);
+    args.match = ParseNumber(text, position);
+    ParseComma(text, position);
+    args.first = ParseNumber(text, position);
+    ParseComma(text, position);
+    args.second = ParseNumber(text, position);
+    RequireCloseParen(text, position);
+    return args;
+}
+
 // A window that is not visible stays so: the normal rectangle is changed in its placement only.
 void ApplyNormalRect(HWND window, WINDOWPLACEMENT placement, const RECT& normalRect)
 {
@@ -129,35 +152,17 @@ void ExecActWin(const char* text, int& position, char*, int& outputLength, int)
 
 void ExecWinMove(const char* text, int& position, char*, int&, int)
 {
-    char title[kTitleSize];
-    RequireOpenParen(text, position);
-    ParseQuotedString(text, position, title, sizeof(title));
-    ParseComma(text, position);
-    int match = ParseNumber(text, position);
-    ParseComma(text, position);
-    int x = ParseNumber(text, position);
-    ParseComma(text, position);
-    int y = ParseNumber(text, position);
-    RequireCloseParen(text, position);
-    if (HWND window = FindWindowByTitle(title, match))
-        MoveCorner(window, x, y);
+    WindowAndPair args = ParseWindowAndPair(text, position);
+    if (HWND window = FindWindowByTitle(args.title, args.match))
+        MoveCorner(window, args.first, args.second);
     WaitWithPump(200);
 }
 
 void ExecWinResize(const char* text, int& position, char*, int&, int)
 {
-    char title[kTitleSize];
-    RequireOpenParen(text, position);
-    ParseQuotedString(text, position, title, sizeof(title));
-    ParseComma(text, position);
-    int match = ParseNumber(text, position);
-    ParseComma(text, position);
-    int width = ParseNumber(text, position);
-    ParseComma(text, position);
-    int height = ParseNumber(text, position);
-    RequireCloseParen(text, position);
-    if (HWND window = FindWindowByTitle(title, match))
-        Resize(window, width, height);
+    WindowAndPair args = ParseWindowAndPair(text, position);
+    if (HWND window = FindWindowByTitle(args.title, args.match))
+        Resize(window, args.first, args.second);
     WaitWithPump(50);
 }
 
