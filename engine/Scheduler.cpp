@@ -2,11 +2,17 @@
 
 #include "engine/AppState.h"
 #include "engine/HookLibrary.h"
+#include "engine/TaskTriggers.h"
+#include "fw/CDocTemplate.h"
+#include "fw/CWinApp.h"
 #include "model/Item.h"
-#include "model/ItemRegistries.h"
+#include "model/ItemChanges.h"
+#include "model/ItemIndex.h"
+#include "model/OrbKeysDoc.h"
 #include "model/ScheduleItem.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -14,57 +20,128 @@ namespace {
 constexpr LONGLONG kEpochTo1970 = 11644473600LL;
 constexpr ULONGLONG kTicksPerSecond = 10000000ULL;
 
-std::vector<CItem*> ItemsOfGlobalList()
+template <class Visit>
+void ForEachDocumentOfTheApplication(Visit visit)
 {
-    return GlobalItemList.Snapshot();
+    CWinApp* app = CWinApp::GetApp();
+    if (!app)
+        return;
+    for (POSITION tpos = app->GetFirstDocTemplatePosition(); tpos;) {
+        CDocTemplate* docTemplate = app->GetNextDocTemplate(tpos);
+        for (POSITION pos = docTemplate->GetFirstDocPosition(); pos;) {
+            if (auto* document = dynamic_cast<COrbKeysDoc*>(docTemplate->GetNextDoc(pos)))
+                visit(document);
+        }
+    }
 }
 
-bool IsInGlobalList(const CItem* item)
+std::vector<COrbKeysDoc*> DocumentsOfTheApplication()
 {
-    return GlobalItemList.Contains(item);
+    std::vector<COrbKeysDoc*> documents;
+    ForEachDocumentOfTheApplication([&](COrbKeysDoc* document) { documents.push_back(document); });
+    return documents;
 }
+
+bool IsDocumentOfTheApplication(const COrbKeysDoc* document)
+{
+    bool open = false;
+    ForEachDocumentOfTheApplication([&](COrbKeysDoc* candidate) { open = open || candidate == document; });
+    return open;
+}
+
+// An item as the walk found it: the text and id it is filed under in its document's index find it
+// again without following a pointer that may be stale by then.
+struct ScheduledItem {
+    COrbKeysDoc* document;
+    CItem* item;
+    DWORD id;
+    CString filedUnder;
+};
 
 struct ScheduledTask {
-    CItem* item;
+    size_t owner;   // into Snapshot::items
     CScheduleItem* task;
 };
 
-std::vector<ScheduledTask> TakeScheduledTasks()
-{
+struct Snapshot {
+    std::vector<ScheduledItem> items;
     std::vector<ScheduledTask> tasks;
-    for (CItem* item : g_scheduledItems.items()) {
-        for (CScheduleItem* task : item->m_tasks)
-            tasks.push_back({item, task});
+};
+
+Snapshot TakeSnapshot(const std::vector<COrbKeysDoc*>& documents)
+{
+    Snapshot snapshot;
+    for (COrbKeysDoc* document : documents) {
+        document->m_itemIndex->ForEachItem([&](const CString& text, DWORD id, CItem* item) {
+            if (item->m_tasks.empty())
+                return;
+            snapshot.items.push_back({document, item, id, text});
+            for (CScheduleItem* task : item->m_tasks)
+                snapshot.tasks.push_back({snapshot.items.size() - 1, task});
+        });
     }
-    return tasks;
+    return snapshot;
 }
 
-bool IsStillScheduled(const ScheduledTask& entry)
+// The walk over 100,000 items costs tens of milliseconds, mostly in cache misses, and the tick
+// comes every second: the last snapshot is kept while the same documents are open and no item was
+// filed, taken out or given or relieved of a task. It is then the snapshot a new walk would take.
+// Shared, so that a walk under way keeps its own while a nested one takes a new one.
+std::shared_ptr<const Snapshot> CurrentSnapshot()
 {
-    if (!g_scheduledItems.isOpen(entry.item))
+    static std::shared_ptr<const Snapshot> kept;
+    static std::vector<COrbKeysDoc*> keptDocuments;
+    static unsigned long keptChanges = 0;
+    std::vector<COrbKeysDoc*> documents = g_scheduledDocuments.documents();
+    if (kept && keptChanges == g_itemChangeCount && keptDocuments == documents)
+        return kept;
+    kept = std::make_shared<const Snapshot>(TakeSnapshot(documents));
+    keptDocuments = std::move(documents);
+    keptChanges = g_itemChangeCount;
+    return kept;
+}
+
+// The document is asked first: only then are its index and, once found there, the item followed.
+bool IsStillScheduled(const Snapshot& snapshot, const ScheduledTask& entry)
+{
+    const ScheduledItem& owner = snapshot.items[entry.owner];
+    if (!g_scheduledDocuments.isOpen(owner.document))
         return false;
-    const std::vector<CScheduleItem*>& tasks = entry.item->m_tasks;
+    CItem* found = nullptr;
+    // Lookup falls back to the bucket's first item; ids are never reused, so the id tells them apart.
+    if (!owner.document->m_itemIndex->Lookup(owner.filedUnder, found, static_cast<int>(owner.id))
+        || found != owner.item || static_cast<DWORD>(found->m_id) != owner.id)
+        return false;
+    const std::vector<CScheduleItem*>& tasks = found->m_tasks;
     return std::find(tasks.begin(), tasks.end(), entry.task) != tasks.end();
 }
 
-void CheckTriggers(const ScheduledTask& entry, LONGLONG lastInput)
+// Until a task has run, nothing can have changed the documents since the snapshot: the check is
+// needed only once one has.
+bool IsStillScheduledSince(const Snapshot& snapshot, const ScheduledTask& entry, unsigned long runsAtSnapshot)
+{
+    return TaskRunsBegun() == runsAtSnapshot || IsStillScheduled(snapshot, entry);
+}
+
+void CheckTriggers(const Snapshot& snapshot, const ScheduledTask& entry, LONGLONG lastInput)
 {
     // A task's macro may leave the program in another state (a dialog it opened, a recording).
     if (g_appState != StateActive)
         return;
+    const unsigned long runsBefore = TaskRunsBegun();
     entry.task->CheckIdleTrigger(lastInput);
     // The idle run's macro may have taken this very task away.
-    if (g_appState == StateActive && IsStillScheduled(entry))
+    if (g_appState == StateActive && IsStillScheduledSince(snapshot, entry, runsBefore))
         entry.task->CheckTimeTrigger();
 }
 
 }  // namespace
 
-ScheduledItemSource g_scheduledItems = {ItemsOfGlobalList, IsInGlobalList};
+ScheduledDocumentSource g_scheduledDocuments = {DocumentsOfTheApplication, IsDocumentOfTheApplication};
 
-void ResetScheduledItemSource()
+void ResetScheduledDocumentSource()
 {
-    g_scheduledItems = {ItemsOfGlobalList, IsInGlobalList};
+    g_scheduledDocuments = {DocumentsOfTheApplication, IsDocumentOfTheApplication};
 }
 
 LONGLONG LastInputTime()
@@ -78,8 +155,9 @@ LONGLONG LastInputTime()
 
 void ForEachScheduledTask(void (*visit)(CScheduleItem* task))
 {
-    for (const ScheduledTask& entry : TakeScheduledTasks()) {
-        if (IsStillScheduled(entry))
+    const Snapshot snapshot = TakeSnapshot(g_scheduledDocuments.documents());
+    for (const ScheduledTask& entry : snapshot.tasks) {
+        if (IsStillScheduled(snapshot, entry))
             visit(entry.task);
     }
 }
@@ -89,8 +167,11 @@ void RunSchedulerTick()
     if (g_appState != StateActive)
         return;
     const LONGLONG lastInput = LastInputTime();
-    for (const ScheduledTask& entry : TakeScheduledTasks()) {
-        if (IsStillScheduled(entry))
-            CheckTriggers(entry, lastInput);
+    const std::shared_ptr<const Snapshot> kept = CurrentSnapshot();
+    const Snapshot& snapshot = *kept;
+    const unsigned long runsAtSnapshot = TaskRunsBegun();
+    for (const ScheduledTask& entry : snapshot.tasks) {
+        if (IsStillScheduledSince(snapshot, entry, runsAtSnapshot))
+            CheckTriggers(snapshot, entry, lastInput);
     }
 }

@@ -6,24 +6,26 @@
 
 #include <vector>
 
-class CItem;
+class COrbKeysDoc;
 class CScheduleItem;
 
-// Where the walk finds the items of the open documents. By default every item of GlobalItemList
-// (which holds every item of every open document); tests and the documents put their own here.
-struct ScheduledItemSource {
-    std::vector<CItem*> (*items)();        // every item of every open document, in walk order
-    bool (*isOpen)(const CItem* item);     // the item still belongs to an open document
+// Where the walk finds the open documents: by default every document of every document template
+// of the application, in template order; tests put their own here.
+struct ScheduledDocumentSource {
+    std::vector<COrbKeysDoc*> (*documents)();
+    // Whether the document is still open; the pointer may be stale and is never followed.
+    bool (*isOpen)(const COrbKeysDoc* document);
 };
-extern ScheduledItemSource g_scheduledItems;
-void ResetScheduledItemSource();
+extern ScheduledDocumentSource g_scheduledDocuments;
+void ResetScheduledDocumentSource();
 
 // The time of the last keyboard or mouse input, in seconds since 1970 (UTC), from the hook library.
 LONGLONG LastInputTime();
 
-// Offers every task of every open item to visit, in order. The (item, task) pairs are taken before
-// the first visit, and each is checked to be still there (item open, task still the item's) just
-// before its turn: a task's macro may close documents or delete items meanwhile.
+// Offers every task of every item of every open document's ItemIndex to visit, in order. The
+// (document, item, task) triples are taken before the first visit, and each is checked to be still
+// there (document open, item in that document's index, task still the item's) just before its
+// turn: a task's macro may close documents or delete items meanwhile.
 void ForEachScheduledTask(void (*visit)(CScheduleItem* task));
 
 // One tick: in state 1 the idle, then the time trigger of every task. Nothing in any other state.

@@ -1,9 +1,9 @@
 #include "engine/Seams.h"
 
+#include "fw/CTime.h"
+
 #include <mmsystem.h>
 #include <shellapi.h>
-
-#include <ctime>
 
 namespace {
 
@@ -48,7 +48,9 @@ constexpr ClockSeam kRealClock = {
     [](DWORD milliseconds) -> DWORD {
         return MsgWaitForMultipleObjectsEx(0, nullptr, milliseconds, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     },
-    []() -> LONGLONG { return static_cast<LONGLONG>(time(nullptr)); },
+    // Not time(): the C library's time() looks the time zone up on every call (microseconds under
+    // Wine), and the scheduler asks for now once per task every second.
+    []() -> LONGLONG { return CTime::GetCurrentTime().GetTime(); },
 };
 
 constexpr SystemSeam kRealSystem = {

@@ -3,6 +3,7 @@
 
 #include "engine/AppState.h"
 #include "engine/EngineGlobals.h"
+#include "engine/TaskMomentCache.h"
 #include "engine/Seams.h"
 #include "model/Item.h"
 #include "model/MacroLog.h"
@@ -14,12 +15,9 @@ namespace {
 constexpr LONGLONG kMinute = 60;
 constexpr LONGLONG kHour = 3600;
 
-LONGLONG Moment(const CTime& date, const CTime& time)
-{
-    return CTime(date.GetYear(), date.GetMonth(), date.GetDay(), time.GetHour(), time.GetMinute(),
-                 time.GetSecond())
-        .GetTime();
-}
+// The tick asks for the moments of every time task every second.
+TaskMomentCache g_moments;
+unsigned long g_runsBegun = 0;
 
 void RunOwnerItem(CItem* item)
 {
@@ -32,7 +30,7 @@ bool IsMultiple(LONGLONG value, LONGLONG step)
 }
 
 // An interval below 1 would divide by zero (or count backwards): such a task never runs.
-bool IsRepeatDue(const CScheduleItem& task, LONGLONG d, LONGLONG r, LONGLONG now, LONGLONG start)
+bool IsRepeatDue(const CScheduleItem& task, LONGLONG d, LONGLONG r, LONGLONG now, const TaskMoment& start)
 {
     const LONGLONG interval = task.m_interval;
     switch (task.m_repeatKind) {
@@ -49,7 +47,7 @@ bool IsRepeatDue(const CScheduleItem& task, LONGLONG d, LONGLONG r, LONGLONG now
     case RepeatWeeks:
         return interval >= 1 && IsMultiple(d / kHour, interval * 168) && r / kHour >= 168;
     case RepeatMonths:
-        return CTime(now).GetDay() == CTime(start).GetDay() && r / kHour >= 672;
+        return g_moments.DayOfMonth(now) == start.dayOfMonth && r / kHour >= 672;
     case RepeatYears:
         return interval >= 1 && IsMultiple(d / kHour, interval * 8760) && r / kHour >= 8760;
     default:
@@ -61,6 +59,11 @@ bool IsRepeatDue(const CScheduleItem& task, LONGLONG d, LONGLONG r, LONGLONG now
 
 TaskRunHost g_taskRunHost = {ChangeAppState, RunOwnerItem};
 
+unsigned long TaskRunsBegun()
+{
+    return g_runsBegun;
+}
+
 void ResetTaskRunHost()
 {
     g_taskRunHost = {ChangeAppState, RunOwnerItem};
@@ -68,23 +71,23 @@ void ResetTaskRunHost()
 
 LONGLONG TaskStartMoment(const CScheduleItem& task)
 {
-    return Moment(task.m_startDate, task.m_startTime);
+    return BuildTaskMoment(task.m_startDate, task.m_startTime).seconds;
 }
 
 LONGLONG TaskEndMoment(const CScheduleItem& task)
 {
-    return Moment(task.m_endDate, task.m_endTime);
+    return BuildTaskMoment(task.m_endDate, task.m_endTime).seconds;
 }
 
 bool IsTimeTriggerDue(const CScheduleItem& task, LONGLONG now)
 {
-    const LONGLONG start = TaskStartMoment(task);
-    const LONGLONG end = TaskEndMoment(task);
-    if (start >= end && !task.m_runIndefinitely)
+    const TaskMoment start = g_moments.Get(task.m_startDate, task.m_startTime, now);
+    const LONGLONG end = g_moments.Get(task.m_endDate, task.m_endTime, now).seconds;
+    if (start.seconds >= end && !task.m_runIndefinitely)
         return false;
-    if (now < start || (now > end && !task.m_runIndefinitely))
+    if (now < start.seconds || (now > end && !task.m_runIndefinitely))
         return false;
-    return IsRepeatDue(task, now - start, now - task.m_lastRun.GetTime(), now, start);
+    return IsRepeatDue(task, now - start.seconds, now - task.m_lastRun.GetTime(), now, start);
 }
 
 // Below one minute the task would run at every tick while the user works.
@@ -116,8 +119,9 @@ void CScheduleItem::CheckTimeTrigger()
     const LONGLONG now = g_clock.now();
     if (!IsTimeTriggerDue(*this, now))
         return;
-    Run();
+    // Set before the run: the macro may delete this task (its waits pump messages).
     m_lastRun = CTime(now);
+    Run();
 }
 
 void CScheduleItem::CheckShutdownTrigger()
@@ -131,6 +135,7 @@ void CScheduleItem::Run()
 {
     if (!m_item)
         return;
+    ++g_runsBegun;
     if (GetLogTaskExecution() && g_eventLog)
         g_eventLog->WriteRawLine(TaskLogLine(*this, g_clock.now()));
     g_taskRunHost.setAppState(StatePlaying);

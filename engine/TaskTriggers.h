@@ -24,6 +24,10 @@ bool IsIdleTriggerDue(const CScheduleItem& task, LONGLONG lastInput, LONGLONG no
 // The task log's line for a run at now: name, item name, date and time.
 CString TaskLogLine(const CScheduleItem& task, LONGLONG now);
 
+// How many task runs have begun since the program started. A walk over the tasks that saw none
+// begin since it took its snapshot knows that no macro can have changed what it holds.
+unsigned long TaskRunsBegun();
+
 // What a task's run does to the program: the state switch and the playback.
 struct TaskRunHost {
     void (*setAppState)(int state);

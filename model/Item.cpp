@@ -4,6 +4,7 @@
 #include "fw/CArchive.h"
 #include "fw/CArchiveException.h"
 #include "fw/CFile.h"
+#include "model/ItemChanges.h"
 #include "model/ItemRegistries.h"
 #include "model/MouseActiveItem.h"
 #include "model/RecordTime.h"
@@ -230,6 +231,7 @@ void CItem::AddTask(CScheduleItem* task)
     task->m_item = this;   // the task plays its owner
     m_tasks.push_back(task);
     m_taskCount = static_cast<int>(m_tasks.size());
+    NoteItemChange();
 }
 
 BOOL CItem::RemoveTask(CScheduleItem*& task)
@@ -241,6 +243,7 @@ BOOL CItem::RemoveTask(CScheduleItem*& task)
         return FALSE;
     m_tasks.erase(found);
     m_taskCount = static_cast<int>(m_tasks.size());
+    NoteItemChange();
     delete task;
     task = nullptr;
     return TRUE;
@@ -252,6 +255,7 @@ void CItem::DeleteTasks()
         delete task;
     m_tasks.clear();
     m_taskCount = 0;
+    NoteItemChange();
 }
 
 int CItem::ShouldPassTextThroughClipboard()

@@ -1,6 +1,7 @@
 #include "model/ItemIndex.h"
 
 #include "model/Item.h"
+#include "model/ItemChanges.h"
 #include "model/ItemRegistries.h"
 
 #include <new>
@@ -44,6 +45,7 @@ BOOL ItemIndex::AddItem(const CString& textShortcut, CItem* item)
         bucket->m_items[id] = item;
         item->m_id = g_nextItemId++;
         item->m_indexBucket = bucket;
+        NoteItemChange();
     } catch (const std::bad_alloc&) {
         if (bucket)
             DropIfEmpty(bucket);
@@ -62,6 +64,7 @@ BOOL ItemIndex::RemoveItem(CItem* item)
         return FALSE;
     bucket->m_items.erase(id);
     item->m_indexBucket = nullptr;
+    NoteItemChange();
     DropIfEmpty(bucket);
     return TRUE;
 }

@@ -108,4 +108,18 @@ private:
     // An item may point at a bucket of another document's index (or one long gone): only these
     // addresses are ever followed.
     std::unordered_set<const ItemBucket*> m_owned;
+
+public:
+    // ---- The scheduler's walk ----
+    // Calls visit(text, id, item) for every item, bucket by bucket, without copying anything: the
+    // scheduler looks at every item of every open document each second. The visitor must not
+    // change the index.
+    template <class Visit>
+    void ForEachItem(Visit visit) const
+    {
+        for (const auto& [key, bucket] : m_buckets) {
+            for (const auto& [id, item] : *bucket)
+                visit(bucket->GetTextShortcut(), id, item);
+        }
+    }
 };

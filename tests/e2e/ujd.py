@@ -115,3 +115,43 @@ class MouseItem(Item):
     def record(self):
         # The item record ends with the "has mouse activation" flag; the activation follows it.
         return super().record()[:-4] + _int(1) + self.activation
+
+
+class Task:
+    """A task of an item (kind 0 time schedule, 1 idle, 2 Windows shutdown; repeat 0 once), with
+    times as seconds since 1970: the program takes the local date of `start` and its local time of
+    day as the start moment, and the same for `end`."""
+
+    def __init__(self, name, start, end=None, kind=0, repeat=0, interval=1, idle_minutes=1,
+                 run_indefinitely=True, last_run=None, disabled=False):
+        self.name = name
+        self.start = int(start)
+        self.end = int(start if end is None else end)
+        self.kind = kind
+        self.repeat = repeat
+        self.interval = interval
+        self.idle_minutes = idle_minutes
+        self.run_indefinitely = run_indefinitely
+        self.last_run = int(self.start - 86400 if last_run is None else last_run)
+        self.disabled = disabled
+
+    def record(self):
+        times = struct.pack("<4i", self.end, self.end, self.start, self.start)
+        return b"".join([_string(self.name), _int(int(self.disabled)), _int(self.kind),
+                         _int(self.idle_minutes), _int(0), _string("C:"), _int(0), _string(""), _int(0),
+                         _string(""), _int(0), times, _int(int(self.run_indefinitely)), _int(self.repeat),
+                         _int(self.interval), _int(0), _int(self.last_run)])
+
+
+class TaskItem(Item):
+    """An item with tasks: its record carries them where a plain item says it has none."""
+
+    def __init__(self, name, macro, tasks, **options):
+        super().__init__(name, macro, **options)
+        self.tasks = list(tasks)
+
+    def record(self):
+        plain = super().record()
+        # A plain record ends with its task count (0) and the mouse-activation flag (0).
+        return (plain[:-8] + _int(len(self.tasks)) + b"".join(t.record() for t in self.tasks)
+                + _int(0))

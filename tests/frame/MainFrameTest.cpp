@@ -2,10 +2,12 @@
 // clipboard chain, styles and the saved position.
 #include "FrameFixture.h"
 
+#include "engine/Scheduler.h"
 #include "fw/CView.h"
 #include "kit/CWorkspace.h"
 #include "model/Item.h"
-#include "model/ItemRegistries.h"
+#include "model/ItemIndex.h"
+#include "model/OrbKeysDoc.h"
 #include "model/PathHelpers.h"
 #include "model/ScheduleItem.h"
 #include "ui/ShutdownTasks.h"
@@ -145,7 +147,12 @@ TEST_F(MainFrameTest, EndOfSessionIsRefusedWhilePlayingAndRunsTheShutdownTasksIn
     task->m_kind = TaskShutdown;
     task->m_disabled = 0;
     item->AddTask(task);
-    GlobalItemList.AddTail(item);
+    COrbKeysDoc document;
+    document.m_itemIndex->AddItem("", item);
+    static COrbKeysDoc* open;
+    open = &document;
+    g_scheduledDocuments.documents = [] { return std::vector<COrbKeysDoc*>{open}; };
+    g_scheduledDocuments.isOpen = [](const COrbKeysDoc* candidate) { return candidate == open; };
     ASSERT_TRUE(CreateFrame());
 
     g_appState = StatePlaying;
@@ -155,7 +162,8 @@ TEST_F(MainFrameTest, EndOfSessionIsRefusedWhilePlayingAndRunsTheShutdownTasksIn
     EXPECT_NE(m_frame->SendMessage(WM_QUERYENDSESSION), 0);
     EXPECT_EQ(ran, std::vector<CScheduleItem*>{task});
 
-    GlobalItemList.Remove(item);
+    ResetScheduledDocumentSource();
+    document.m_itemIndex->RemoveItem(item);
     delete item;
     g_runShutdownTask = &RunTaskAtShutdown;
     DeleteFileA(GetProgramDirectory() + "templates.ujt");

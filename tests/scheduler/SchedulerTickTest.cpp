@@ -23,9 +23,9 @@ protected:
     }
 
     // A task that runs at every tick.
-    CScheduleItem* EverySecond(const char* itemName)
+    CScheduleItem* EverySecond(const char* itemName, COrbKeysDoc* document = nullptr, const char* textShortcut = "")
     {
-        CScheduleItem* task = AddTask(itemName, TaskTimeSchedule);
+        CScheduleItem* task = AddTask(itemName, TaskTimeSchedule, document, textShortcut);
         task->m_repeatKind = RepeatSeconds;
         task->m_interval = 1;
         task->m_startDate = task->m_startTime = CTime(g_fakeNow - 60);
@@ -79,6 +79,34 @@ TEST_F(SchedulerTickTest, TheLastInputIsReadAsUtcSeconds)
     EXPECT_EQ(LastInputTime(), 1773136800);
     g_hookApi.getIdleTime = [](int high) -> DWORD { return high ? 0x01DCB07E : 0x5A3E4C00; };
     EXPECT_EQ(LastInputTime(), (((LONGLONG(0x01DCB07E) << 32) | 0x5A3E4C00) / 10000000) - 11644473600LL);
+}
+
+// With the real clock and the system's own last-input FILETIME: an offset between the two would
+// make idle tasks fire while the user types (or never). The folder's runner runs this again in a
+// zone fourteen hours from UTC.
+TEST_F(SchedulerTickTest, IdleTimeKeepsOneTimeBaseInAZoneFarFromUtc)
+{
+    if (GetEnvironmentVariableA("ORB_FAR_ZONE", nullptr, 0) != 0) {
+        TIME_ZONE_INFORMATION zone;
+        GetTimeZoneInformation(&zone);
+        ASSERT_LE(zone.Bias, -600) << "the runner's zone did not reach the process";
+    }
+    ResetSeams();   // the real clock
+    static LONGLONG secondsAgo;
+    g_hookApi.getIdleTime = [](int high) {
+        FILETIME now;
+        GetSystemTimeAsFileTime(&now);
+        ULARGE_INTEGER ticks{{now.dwLowDateTime, now.dwHighDateTime}};
+        ticks.QuadPart -= static_cast<ULONGLONG>(secondsAgo) * 10000000ULL;
+        return high ? ticks.HighPart : ticks.LowPart;
+    };
+    IdleTask("One minute", 1);
+    IdleTask("Two minutes", 2);
+    secondsAgo = 0;
+    EXPECT_EQ(TickAndCount(), 0);
+    secondsAgo = 65;
+    EXPECT_EQ(TickAndCount(), 1);
+    EXPECT_EQ(g_runs, std::vector<std::string>{"One minute"});
 }
 
 TEST_F(SchedulerTickTest, NothingFiresOutsideStateOne)
@@ -145,16 +173,97 @@ TEST_F(SchedulerTickTest, ATaskWhoseIdleRunRemovesItselfIsNotCheckedFurther)
     EXPECT_EQ(first->m_item->m_tasks.size(), 1u);
 }
 
-TEST_F(SchedulerTickTest, TheWalkFollowsTheOpenDocumentsItGetsFrom)
+TEST_F(SchedulerTickTest, EveryItemOfEveryOpenDocumentIsWalkedWithOrWithoutTextShortcut)
 {
-    EverySecond("Open");
-    EverySecond("Closed");
-    static CItem* open;
-    open = FindOrAddItem("Open");
-    g_scheduledItems.items = [] { return std::vector<CItem*>{open}; };
-    g_scheduledItems.isOpen = [](const CItem* item) { return item == open; };
+    COrbKeysDoc* second = m_documents->Open();
+    EverySecond("Plain");
+    EverySecond("Shortcut", nullptr, "zz");
+    CScheduleItem* other = AddTask("Other document", TaskIdle, second, "aa");
+    other->m_idleMinutes = 1;
+    g_fakeLastInput = g_fakeNow - 60;
+    EXPECT_EQ(TickAndCount(), 3);
+    // Documents in order; in each, items by the text they are filed under.
+    EXPECT_EQ(g_runs, (std::vector<std::string>{"Plain", "Shortcut", "Other document"}));
+}
+
+// The tick keeps what it found while nothing changes; every change shows at the next tick.
+TEST_F(SchedulerTickTest, EveryChangeOfItemsTasksAndDocumentsShowsAtTheNextTick)
+{
+    CScheduleItem* first = EverySecond("First");
     EXPECT_EQ(TickAndCount(), 1);
-    EXPECT_EQ(g_runs, std::vector<std::string>{"Open"});
+    EXPECT_EQ(TickAndCount(), 1);
+    EverySecond("First");
+    EXPECT_EQ(TickAndCount(), 2);
+    EverySecond("Second");
+    EXPECT_EQ(TickAndCount(), 3);
+    COrbKeysDoc* other = m_documents->Open();
+    EverySecond("Elsewhere", other);
+    EXPECT_EQ(TickAndCount(), 4);
+    FindOrAddItem("First")->RemoveTask(first);
+    EXPECT_EQ(TickAndCount(), 3);
+    DeleteItem(FindOrAddItem("Second"));
+    EXPECT_EQ(TickAndCount(), 2);
+    CItem* refiled = FindOrAddItem("First");
+    m_documents->First()->m_itemIndex->RemoveItem(refiled);
+    EXPECT_EQ(TickAndCount(), 1);
+    other->m_itemIndex->AddItem("", refiled);
+    EXPECT_EQ(TickAndCount(), 2);
+    m_documents->Close(other);
+    EXPECT_EQ(TickAndCount(), 0);
+}
+
+TEST_F(SchedulerTickTest, AnItemThatIsInNoIndexDoesNotFire)
+{
+    EverySecond("Filed");
+    CItem* loose = FindOrAddItem("Loose");
+    m_documents->First()->m_itemIndex->RemoveItem(loose);
+    CScheduleItem* task = EverySecond("Filed");
+    loose->AddTask(new CScheduleItem);
+    loose->m_tasks[0]->CopyFrom(*task);
+    EXPECT_EQ(TickAndCount(), 2);
+    EXPECT_EQ(g_runs, (std::vector<std::string>{"Filed", "Filed"}));
+    delete loose;
+}
+
+TEST_F(SchedulerTickTest, ATaskWhoseMacroClosesADocumentSkipsTheTasksOfThatDocument)
+{
+    COrbKeysDoc* second = m_documents->Open();
+    EverySecond("Closer");
+    AddTask("Gone", TaskIdle, second)->m_idleMinutes = 1;
+    AddTask("Gone too", TaskIdle, second)->m_idleMinutes = 1;
+    COrbKeysDoc* third = m_documents->Open();
+    AddTask("Stays", TaskIdle, third)->m_idleMinutes = 1;
+    g_fakeLastInput = g_fakeNow - 3600;
+    static COrbKeysDoc* doomed;
+    doomed = second;
+    g_onRun = [](CItem* item) {
+        if (item->m_name == "Closer")
+            g_openDocuments->Close(doomed);
+    };
+    EXPECT_EQ(TickAndCount(), 2);
+    EXPECT_EQ(g_runs, (std::vector<std::string>{"Closer", "Stays"}));
+}
+
+// The last run is set before the item plays: its macro may delete the item, and the task with it.
+TEST_F(SchedulerTickTest, ATimeTaskWhoseMacroDeletesItsOwnItemLeavesTheWalkSound)
+{
+    CScheduleItem* task = EverySecond("Self-deleting");
+    EverySecond("Next");
+    static LONGLONG lastRunDuringPlay;
+    lastRunDuringPlay = 0;
+    static SchedulerTickTest* self;
+    self = this;
+    static CScheduleItem* own;
+    own = task;
+    g_onRun = [](CItem* item) {
+        if (item->m_name != "Self-deleting")
+            return;
+        lastRunDuringPlay = own->m_lastRun.GetTime();
+        self->DeleteItem(item);
+    };
+    EXPECT_EQ(TickAndCount(), 2);
+    EXPECT_EQ(lastRunDuringPlay, g_fakeNow);
+    EXPECT_EQ(g_runs, (std::vector<std::string>{"Self-deleting", "Next"}));
 }
 
 TEST_F(SchedulerTickTest, ShutdownTasksRunAtTheEndOfTheSessionWhenEnabled)

@@ -188,6 +188,17 @@ TEST_F(TimeTriggerTest, TheStartJoinsTheDateOfOneFieldWithTheTimeOfTheOther)
     EXPECT_EQ(TaskEndMoment(task), Local(2026, 5, 3, 18, 0, 0));
 }
 
+TEST_F(TimeTriggerTest, EditedDateAndTimeFieldsTakeEffectAtTheNextTick)
+{
+    CScheduleItem* task = TimeTask(RepeatOnce, 1, kStart, kDayBefore);
+    EXPECT_TRUE(IsTimeTriggerDue(*task, kStart));
+    task->m_startTime = CTime(kStart + 3600);
+    EXPECT_FALSE(IsTimeTriggerDue(*task, kStart));
+    EXPECT_TRUE(IsTimeTriggerDue(*task, kStart + 3600));
+    task->m_startDate = CTime(kStart + 86400);
+    EXPECT_TRUE(IsTimeTriggerDue(*task, kStart + 86400 + 3600));
+}
+
 TEST_F(TimeTriggerTest, OnlyEnabledTimeScheduleTasksAreChecked)
 {
     CScheduleItem* disabled = TimeTask(RepeatSeconds, 1, kStart, kDayBefore);
