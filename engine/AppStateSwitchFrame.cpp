@@ -31,6 +31,25 @@ bool OnWindowThread(HWND window)
     return GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId();
 }
 
+constexpr UINT kNudgeTimeoutMs = 500;
+constexpr int kNudgeSettleMs = 20;
+
+// Our message box took the keyboard focus from `window`. On Windows bringing it to the front is
+// enough to give it back; under Wine the window asks the X server for the focus with the time of
+// the last message it took from its queue, and a request older than the focus change of our box is
+// ignored: the window comes to the front but the user's keys go elsewhere. A message posted to it
+// now gives it a fresh time. The sent one returns once its thread has reached its message loop,
+// which then takes the posted one.
+void NudgeToTakeFocusBack(HWND window)
+{
+    if (!window || !IsWindow(window))
+        return;
+    ::PostMessageA(window, WM_NULL, 0, 0);
+    DWORD_PTR result = 0;
+    ::SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kNudgeTimeoutMs, &result);
+    WaitWithPump(kNudgeSettleMs);
+}
+
 }  // namespace
 
 void CMainFrame::SetAppState(int state)
@@ -98,10 +117,15 @@ int CMainFrame::HaltPlayback(UINT vk)
     try {
         HWND front = g_input.getForegroundWindow();
         CString text = LoadResourceString(IDS_PLAYBACK_HALTED);
-        g_stopFlag = 1;
+        // Only a playback takes the stop request and clears it when it ends. In state 4 between
+        // playbacks (the pumped wait after one, the duplicate chooser) nobody would, and the next
+        // playback would stop before typing anything.
+        if (IsPlaybackRunning())
+            g_stopFlag = 1;
         ReleaseHeldModifiers();
         UINT type = MB_OK | MB_SYSTEMMODAL | MB_ICONINFORMATION | TopmostMessageBoxFlag();
         g_prompts.messageBox(m_hWnd, text, kAppName, type);
+        NudgeToTakeFocusBack(front);
         g_input.setForegroundWindow(front);
         SetAppState(StateActive);
     } catch (...) {

@@ -74,3 +74,16 @@ class Target(WineProgram):
         """Polls until the edit holds the expected text; returns what it holds last."""
         wait_until(lambda: self.text() == expected, timeout)
         return self.text()
+
+
+def window_texts(title):
+    """The texts of the top-level window titled exactly `title` and of its child windows, in order;
+    empty when no such window exists."""
+    report = os.path.join(tempfile.mkdtemp(prefix="orb-wintext-"), "texts.txt")
+    subprocess.run([WINE, os.path.join(BIN_DIR, "e2e_wintext.exe"), windows_path(report), title],
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
+    try:
+        with open(report, "rb") as f:
+            return f.read().decode("cp1252").split("\n")[:-1]
+    except FileNotFoundError:
+        return []

@@ -5,6 +5,8 @@
 #include "engine/AppStateSwitch.h"
 #include "engine/EngineGlobals.h"
 #include "engine/HookEventRouting.h"
+#include "engine/MacroPlayer.h"
+#include "model/Item.h"
 #include "ui/MainFrame.h"
 
 #include "HookFakes.h"
@@ -356,11 +358,55 @@ TEST_F(HookEventFrame, HaltReleasesHeldModifiersAndShowsTheMessageOnce)
     ASSERT_EQ(s_boxes.size(), 1u);
     EXPECT_EQ(s_boxes[0].text, "Macro playback halted.");
     EXPECT_EQ(s_boxes[0].type & (MB_SYSTEMMODAL | MB_ICONINFORMATION), UINT(MB_SYSTEMMODAL | MB_ICONINFORMATION));
-    EXPECT_EQ(g_stopFlag, 1);
+    EXPECT_EQ(g_stopFlag, 0);  // nothing plays, so no stop request is left for the next playback
     EXPECT_EQ(g_appState, StateActive);
     ASSERT_EQ(s_keysSent.size(), 1u);
     EXPECT_EQ(s_keysSent[0].first, VK_CONTROL);
     EXPECT_TRUE(s_keysSent[0].second & KEYEVENTF_KEYUP);
+}
+
+// The letters of the macro that reached the keyboard, in order (key presses only).
+std::string TypedLetters()
+{
+    std::string letters;
+    for (auto [vk, flags] : s_keysSent) {
+        if (!(flags & KEYEVENTF_KEYUP) && vk >= 'A' && vk <= 'Z')
+            letters += static_cast<char>(vk - 'A' + 'a');
+    }
+    return letters;
+}
+
+TEST_F(HookEventFrame, HaltStopsThePlaybackAndTheNextOnePlaysWhole)
+{
+    CItem item;
+    item.m_macro = "ab<wx>(20)cd";
+    frame->SetAppState(StatePlaying);
+    // Ctrl+Break arrives at the first dispatch of pending messages, after the first key.
+    PostMessageA(frame->m_hWnd, frame->m_keybEventMsg, VK_CANCEL, 0);
+    PlayMacro(&item, 0, frame->m_hWnd);
+    EXPECT_EQ(s_boxes.size(), 1u);
+    EXPECT_EQ(TypedLetters(), "a");
+    EXPECT_EQ(g_stopFlag, 0);
+
+    s_keysSent.clear();
+    frame->SetAppState(StatePlaying);
+    PlayMacro(&item, 0, frame->m_hWnd);
+    EXPECT_EQ(TypedLetters(), "abcd");
+}
+
+TEST_F(HookEventFrame, HaltBetweenPlaybacksLeavesTheNextOneWhole)
+{
+    // The pumped wait after a playback is still state 4; the user's Ctrl+Break lands there.
+    frame->SetAppState(StatePlaying);
+    Key(VK_CANCEL);
+    ASSERT_EQ(s_boxes.size(), 1u);
+
+    CItem item;
+    item.m_macro = "cd";
+    frame->SetAppState(StatePlaying);
+    PlayMacro(&item, 0, frame->m_hWnd);
+    EXPECT_EQ(s_boxes.size(), 1u);
+    EXPECT_EQ(TypedLetters(), "cd");
 }
 
 TEST_F(HookEventFrame, KeysOutsidePlaybackNeverHalt)

@@ -1,0 +1,104 @@
+"""Stopping a playing macro as a user does: Ctrl+Break halts it for good, the pause hotkey
+Ctrl+Alt+Shift+P holds it and lets it go on. ORB Keys runs with a document of items, our target
+program is in front, and xdotool types as a person. Each case checks the target's text exactly."""
+import os
+import subprocess
+import tempfile
+import time
+import unittest
+
+import ujd
+from harness import (BIN_DIR, WINE, Target, WineProgram, key, type_text, wait_until, window_texts, windows_path,
+                     xdotool)
+
+SETTINGS = r"HKCU\Software\Velmora\UJ_3.1_r111\ORB Keys 3"
+
+# The macros wait between their parts, so that a key pressed once the first part has arrived
+# lands between two parts: the halt and the pause then cut each at a known place.
+HALT_FIRST = "typed before the halt"
+HALT_REST = " and never after it"
+PAUSE_FIRST = "typed before the pause"
+PAUSE_REST = " and after it"
+BOX_TEXT = "Macro playback halted."
+TITLE_PAUSED = "ORB Keys - Macro playback is paused "
+
+
+def find_windows(title):
+    """X windows whose name is exactly `title`."""
+    return xdotool("search", "--name", "^%s$" % title).stdout.split()
+
+
+def find_main_window():
+    found = xdotool("search", "--name", "^ORB Keys").stdout.split()
+    return found[0] if found else None
+
+
+def unchanged_for(read, seconds):
+    """True when read() keeps its first value for `seconds` (sampled every 0.1 s)."""
+    first = read()
+    return not wait_until(lambda: read() != first, timeout=seconds)
+
+
+class HaltAndPause(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        subprocess.run([WINE, "reg", "delete", SETTINGS, "/f"], capture_output=True)
+        cls.dir = tempfile.mkdtemp(prefix="orb-halt-")
+        cls.document = os.path.join(cls.dir, "halt.ujd")
+        ujd.write(cls.document, [ujd.Folder("Main", [
+            ujd.Item("long", HALT_FIRST + "<wx>(4000)" + HALT_REST, "lh"),
+            ujd.Item("after", "still expanding", "sx"),
+            # The short second wait lets the pause hotkey's modifiers go before typing resumes.
+            ujd.Item("paused", PAUSE_FIRST + "<wx>(1500)<wx>(300)" + PAUSE_REST, "pz"),
+        ])])
+        cls.program = WineProgram(os.path.join(BIN_DIR, "ORBKeys.exe"), windows_path(cls.document))
+        if not wait_until(find_main_window, timeout=60):
+            cls.program.stop()
+            raise RuntimeError("ORB Keys did not start")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.program.stop()
+
+    def setUp(self):
+        self.target = Target()
+        # Under Wine the hook library learns of a newly activated window by polling, and the
+        # activation empties the typed-text buffer: let it see the target before typing.
+        time.sleep(1.0)
+
+    def tearDown(self):
+        self.target.stop()
+
+    def test_ctrl_break_halts_the_macro_and_expansion_goes_on_afterwards(self):
+        type_text("lh ")
+        self.assertEqual(HALT_FIRST, self.target.wait_text(HALT_FIRST))
+        key("ctrl+Break")
+        self.assertTrue(wait_until(lambda: find_windows("ORB Keys 3"), timeout=20), "the halt message did not appear")
+        self.assertIn(BOX_TEXT, window_texts("ORB Keys 3"))
+        key("Return")
+        self.assertTrue(wait_until(lambda: not find_windows("ORB Keys 3"), timeout=20), "the halt message stayed")
+        # Unhalted, the rest of the macro would come after its 4 s wait.
+        self.assertTrue(unchanged_for(self.target.text, 5.0), "typing went on after the halt")
+        self.assertEqual(HALT_FIRST, self.target.text())
+
+        # The keys reach the target again and the next shortcut expands in full.
+        type_text(" sx ")
+        expected = HALT_FIRST + " still expanding"
+        self.assertEqual(expected, self.target.wait_text(expected))
+
+    def test_pause_hotkey_holds_the_macro_and_resumes_it(self):
+        type_text("pz ")
+        self.assertEqual(PAUSE_FIRST, self.target.wait_text(PAUSE_FIRST))
+        key("ctrl+alt+shift+p")
+        self.assertTrue(wait_until(lambda: find_windows(TITLE_PAUSED), timeout=20), "the program did not pause")
+        # Unpaused, the rest would arrive within 1.8 s of the key.
+        self.assertTrue(unchanged_for(self.target.text, 2.5), "typing went on during the pause")
+        self.assertEqual(PAUSE_FIRST, self.target.text())
+
+        key("ctrl+alt+shift+p")
+        expected = PAUSE_FIRST + PAUSE_REST
+        self.assertEqual(expected, self.target.wait_text(expected))
+
+
+if __name__ == "__main__":
+    unittest.main()
