@@ -57,6 +57,7 @@ LRESULT CALLBACK MouseHookProc(int code, WPARAM wParam, LPARAM lParam)
     if (code != HC_ACTION)
         return CallNextHookEx(nullptr, code, wParam, lParam);
     const auto& info = *reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam);
+    const bool gestureFired = g_hook.gestureFired != 0;
     TrackButtons(wParam);
     if (IsOwnInput(info))
         return CallNextHookEx(nullptr, code, wParam, lParam);
@@ -66,5 +67,9 @@ LRESULT CALLBACK MouseHookProc(int code, WPARAM wParam, LPARAM lParam)
         // Posted, not sent: the pointer must never wait for the main window.
         PostMessageA(window, g_hook.mouseEventMessage, wParam, 0);
     }
+    // The release of a right-button gesture that played its item would open the context menu of
+    // the window under the pointer, over the text just played.
+    if (wParam == WM_RBUTTONUP && gestureFired)
+        return 1;
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }

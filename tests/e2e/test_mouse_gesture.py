@@ -8,7 +8,7 @@ import time
 import unittest
 
 import ujd
-from harness import BIN_DIR, WINE, Target, WineProgram, key, wait_until, windows_path, xdotool
+from harness import BIN_DIR, WINE, Target, WineProgram, type_text, wait_until, windows_path, xdotool
 
 SETTINGS = r"HKCU\Software\Velmora\UJ_3.1_r111\ORB Keys 3"
 MACRO = "gesture text"
@@ -59,10 +59,11 @@ class MouseGesture(unittest.TestCase):
             self.assertEqual(MACRO, self.target.wait_text(MACRO))
         finally:
             xdotool("mouseup", "3")
-        # The released right button opens the edit's context menu; it must change nothing.
+        # The release of the gesture's button must not open the edit's context menu, which would
+        # take the next key: the menu would be up by now.
         time.sleep(0.5)
-        key("Escape")
-        self.assertEqual(MACRO, self.target.wait_text(MACRO, timeout=2))
+        type_text("x")
+        self.assertEqual(MACRO + "x", self.target.wait_text(MACRO + "x"))
 
 
 if __name__ == "__main__":

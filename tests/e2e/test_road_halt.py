@@ -98,6 +98,7 @@ class HaltAndPause(unittest.TestCase):
         key("ctrl+alt+shift+p")
         expected = PAUSE_FIRST + PAUSE_REST
         self.assertEqual(expected, self.target.wait_text(expected))
+        self.assertTrue(wait_until(lambda: find_windows("ORB Keys"), timeout=20), "the program did not return to idle")
 
 
 if __name__ == "__main__":

@@ -29,6 +29,8 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         s_delivered.push_back({message, wParam, lParam, GetHookProcCode()});
         return message == s_messages.keybEvent ? s_keyReply : 0;
     }
+    if (message == WM_RBUTTONUP)
+        s_delivered.push_back({message, wParam, lParam, 0});
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
@@ -187,6 +189,31 @@ TEST_F(HookLibraryTest, MovesFlowWhileAGestureIsUnderWayAndStopAtTheRelease)
     SendFromAnotherThread({Mouse(MOUSEEVENTF_MIDDLEDOWN), Mouse(MOUSEEVENTF_MIDDLEUP), Mouse(MOUSEEVENTF_MOVE)});
     EXPECT_EQ(2u, Of(s_messages.mouseEvent).size()) << "the press and the release, not the move";
     EXPECT_EQ(0u, MovesDelivered());
+    EnableMA(0);
+}
+
+TEST_F(HookLibraryTest, RightButtonReleaseOfAFiredGestureNeverReachesTheWindowBelow)
+{
+    Install();
+    EnableMA(1);
+    EnableRMouseMA(1);
+    SetCursorPos(50, 50);
+    PumpFor(50);
+    s_delivered.clear();
+    SendFromAnotherThread({Mouse(MOUSEEVENTF_RIGHTDOWN), Mouse(MOUSEEVENTF_RIGHTUP)});
+    EXPECT_EQ(1u, Of(WM_RBUTTONUP).size()) << "a gesture that fired nothing is an ordinary click";
+
+    s_delivered.clear();
+    SendFromAnotherThread({Mouse(MOUSEEVENTF_RIGHTDOWN)});
+    SetMAExpand(1);
+    SendFromAnotherThread({Mouse(MOUSEEVENTF_RIGHTUP)});
+    EXPECT_EQ(0u, Of(WM_RBUTTONUP).size()) << "no context menu over the played text";
+    EXPECT_EQ(2u, Of(s_messages.mouseEvent).size()) << "the program still sees the press and the release";
+
+    s_delivered.clear();
+    SendFromAnotherThread({Mouse(MOUSEEVENTF_RIGHTDOWN), Mouse(MOUSEEVENTF_RIGHTUP)});
+    EXPECT_EQ(1u, Of(WM_RBUTTONUP).size()) << "the release ended that gesture";
+    EnableRMouseMA(0);
     EnableMA(0);
 }
 

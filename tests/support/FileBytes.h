@@ -1,5 +1,6 @@
 #pragma once
 // A file's bytes as one string, read or written in one go; a file that cannot be opened reads as "".
+// Reading shares everything, deletion included, so a writer may replace the file meanwhile.
 #include <windows.h>
 
 #include <string>
@@ -7,8 +8,8 @@
 inline std::string ReadFileBytes(const char* path)
 {
     std::string bytes;
-    HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
-                              nullptr);
+    HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return bytes;
     char chunk[4096];

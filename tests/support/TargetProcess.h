@@ -2,10 +2,10 @@
 // The application in front for in-process tests: our e2e target program (a window with an edit control,
 // in a process of its own, as real applications are) started beside the test executable and brought to
 // the front. It reports its edit text to a file of its own on every change; that file is read back.
+#include "tests/support/FileBytes.h"
+
 #include <windows.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 // Polls a condition, pumping this thread's messages between 10 ms sleeps.
@@ -72,13 +72,7 @@ public:
     bool Running() const { return m_process.hProcess && WaitForSingleObject(m_process.hProcess, 0) == WAIT_TIMEOUT; }
 
     // The edit control's text as the target last reported it.
-    std::string Text() const
-    {
-        std::ifstream in(m_report, std::ios::binary);
-        std::stringstream content;
-        content << in.rdbuf();
-        return content.str();
-    }
+    std::string Text() const { return ReadFileBytes(m_report.c_str()); }
 
     // Polls until the edit holds the expected text; returns the last text.
     std::string WaitForText(const std::string& expected, DWORD timeoutMs = 10000) const

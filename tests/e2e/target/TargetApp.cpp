@@ -27,7 +27,13 @@ void WriteReport()
     DWORD written = 0;
     WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
     CloseHandle(file);
-    MoveFileExA(temp.c_str(), g_reportPath.c_str(), MOVEFILE_REPLACE_EXISTING);
+    // A reader that holds the report open without sharing its deletion makes the move fail for a
+    // moment: the latest text must still get there.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        if (MoveFileExA(temp.c_str(), g_reportPath.c_str(), MOVEFILE_REPLACE_EXISTING))
+            return;
+        Sleep(10);
+    }
 }
 
 LRESULT CALLBACK TargetWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
