@@ -6,6 +6,7 @@
 #include "engine/AppState.h"
 #include "engine/AppStateSwitch.h"
 #include "engine/EngineGlobals.h"
+#include "engine/FocusHandBack.h"
 #include "engine/HookLibrary.h"
 #include "engine/MacroPlayer.h"
 #include "engine/OsVersion.h"
@@ -29,25 +30,6 @@ void CALLBACK BlinkTimerProc(HWND window, UINT, UINT_PTR, DWORD)
 bool OnWindowThread(HWND window)
 {
     return GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId();
-}
-
-constexpr UINT kNudgeTimeoutMs = 500;
-constexpr int kNudgeSettleMs = 20;
-
-// Our message box took the keyboard focus from `window`. On Windows bringing it to the front is
-// enough to give it back; under Wine the window asks the X server for the focus with the time of
-// the last message it took from its queue, and a request older than the focus change of our box is
-// ignored: the window comes to the front but the user's keys go elsewhere. A message posted to it
-// now gives it a fresh time. The sent one returns once its thread has reached its message loop,
-// which then takes the posted one.
-void NudgeToTakeFocusBack(HWND window)
-{
-    if (!window || !IsWindow(window))
-        return;
-    ::PostMessageA(window, WM_NULL, 0, 0);
-    DWORD_PTR result = 0;
-    ::SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kNudgeTimeoutMs, &result);
-    WaitWithPump(kNudgeSettleMs);
 }
 
 }  // namespace
@@ -125,8 +107,7 @@ int CMainFrame::HaltPlayback(UINT vk)
         ReleaseHeldModifiers();
         UINT type = MB_OK | MB_SYSTEMMODAL | MB_ICONINFORMATION | TopmostMessageBoxFlag();
         g_prompts.messageBox(m_hWnd, text, kAppName, type);
-        NudgeToTakeFocusBack(front);
-        g_input.setForegroundWindow(front);
+        HandFocusBack(front);
         SetAppState(StateActive);
     } catch (...) {
         // Runs inside a hook message, often inside a playback's wait: nothing may escape.

@@ -1,6 +1,7 @@
 #include "engine/FrameMatcherHost.h"
 
 #include "engine/DuplicateItemsDlg.h"
+#include "engine/FocusHandBack.h"
 #include "engine/HookLibrary.h"
 #include "engine/ItemFinders.h"
 #include "engine/MacroPlayer.h"
@@ -98,7 +99,7 @@ void FrameMatcherHost::RestoreTarget(HWND target)
     if (!target)
         return;
     ::SetFocus(target);
-    g_input.setForegroundWindow(target);
+    HandFocusBack(target);
 }
 
 void FrameMatcherHost::ReleaseHotkeyKeys(DWORD code)

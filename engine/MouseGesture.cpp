@@ -3,6 +3,7 @@
 #include "engine/AppState.h"
 #include "engine/DuplicateItemsDlg.h"
 #include "engine/EngineGlobals.h"
+#include "engine/FocusHandBack.h"
 #include "engine/HookLibrary.h"
 #include "engine/MacroPlayer.h"
 #include "engine/QuickListPopupDlg.h"
@@ -251,8 +252,14 @@ void PlayGesture(CItem* item, HWND target)
 void FireCandidates()
 {
     const HWND target = g_input.getForegroundWindow();
+    const bool choosing = g_gestureCandidates.GetCount() > 1;
     CItem* item = PickCandidate();
-    g_input.setForegroundWindow(target);
+    // Only the chooser took the keyboard: with the mouse event still unanswered, a nudge to the
+    // window in front would wait on the hook for nothing.
+    if (choosing)
+        HandFocusBack(target);
+    else
+        g_input.setForegroundWindow(target);
     g_gestureCandidates.RemoveAll();
     if (!item) {
         // The button was released while the chooser was open: without this the next move would

@@ -87,3 +87,23 @@ def window_texts(title):
             return f.read().decode("cp1252").split("\n")[:-1]
     except FileNotFoundError:
         return []
+
+
+def button_center(window_title, button_text):
+    """The screen point in the middle of the child window of `window_title` whose text is
+    `button_text` (its "&" marks ignored), or None while there is no such window or button.
+    Screen coordinates in Wine's virtual desktop are the X display's own, so xdotool clicks there."""
+    report = os.path.join(tempfile.mkdtemp(prefix="orb-wintext-"), "rects.txt")
+    subprocess.run([WINE, os.path.join(BIN_DIR, "e2e_wintext.exe"), windows_path(report), window_title, "rects"],
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
+    try:
+        with open(report, "rb") as f:
+            lines = f.read().decode("cp1252").split("\n")
+    except FileNotFoundError:
+        return None
+    for line in lines[1:]:
+        text, tab, rect = line.rpartition("\t")
+        if tab and text.replace("&", "") == button_text:
+            left, top, right, bottom = (int(n) for n in rect.split())
+            return (left + right) // 2, (top + bottom) // 2
+    return None

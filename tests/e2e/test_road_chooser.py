@@ -9,7 +9,8 @@ import time
 import unittest
 
 import ujd
-from harness import BIN_DIR, WINE, Target, WineProgram, key, type_text, wait_until, windows_path, xdotool
+from harness import (BIN_DIR, WINE, Target, WineProgram, button_center, key, type_text, wait_until, windows_path,
+                     xdotool)
 
 SETTINGS = r"HKCU\Software\Velmora\UJ_3.1_r111\ORB Keys 3"
 
@@ -17,8 +18,6 @@ SETTINGS = r"HKCU\Software\Velmora\UJ_3.1_r111\ORB Keys 3"
 # its caption brings it to the front.
 MAIN_WINDOW = {"left": 100, "top": 520, "right": 900, "bottom": 760}
 MAIN_CAPTION = (400, 528)
-# The conversion question stands in the middle of the 1024 x 768 desktop.
-QUESTION_YES_BUTTON = (480, 416)
 
 # A document of the program's earlier text format: opening it asks whether to convert it, and the
 # program stays in its dialog state until the question is answered.
@@ -37,13 +36,6 @@ def click(position):
 def has_keyboard(window):
     """In the virtual desktop the X focus follows the window in front."""
     return xdotool("getwindowfocus").stdout.strip() == window
-
-
-def give_keyboard_back(window):
-    """When a window of the program closes, the X focus falls back to Wine's desktop window, and the
-    keys typed next are lost although the target is in front again (a click into it, or a window
-    manager, hands the X focus on). The test hands it on itself."""
-    xdotool("windowfocus", window)
 
 
 class ProgramWithDocument(unittest.TestCase):
@@ -108,7 +100,8 @@ class DuplicateChooserRoad(ProgramWithDocument):
         self.assertTrue(wait_until(lambda: has_keyboard(chooser), timeout=10))
         key("Escape")
         self.assertTrue(wait_until(lambda: not find_window("^Duplicate Items$"), timeout=10))
-        give_keyboard_back(self.target_window)
+        # The program hands the keyboard back: the keys typed next reach the target with no click.
+        self.assertTrue(wait_until(lambda: has_keyboard(self.target_window), timeout=10))
         self.wait_for_hook_to_see_the_target()
         type_text("ex ")
         self.assertEqual("dd expanded", self.target.wait_text("dd expanded"))
@@ -160,7 +153,9 @@ class DialogStateRoad(ProgramWithDocument):
 
         # Answering the question ends the dialog state. The keyboard does not always follow the
         # question back to the front when the other application closes: the user clicks Yes.
-        click(QUESTION_YES_BUTTON)
+        yes = wait_until(lambda: button_center("ORB Keys 3", "Yes"), timeout=20)
+        self.assertTrue(yes, "the conversion question has no Yes button")
+        click(yes)
         self.assertTrue(wait_until(lambda: not find_window("^ORB Keys 3$"), timeout=20), "Yes was not clicked")
         self.assertTrue(wait_until(lambda: find_window("^ORB Keys$"), timeout=20))
 

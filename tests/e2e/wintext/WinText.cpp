@@ -1,16 +1,24 @@
 // Reads the texts of a window that the end-to-end tests cannot read through xdotool (a message box's
 // text, a dialog's labels): the top-level window with exactly the given title, then each of its child
 // windows, one text a line, written to the report file. Exit code 1 when no such window exists.
+// With "rects" each line also holds the window's screen rectangle after a tab, so that a test can
+// click a button where it stands: "text<TAB>left top right bottom".
 //
-//   e2e_wintext.exe <report file> <window title>
+//   e2e_wintext.exe <report file> <window title> [rects]
 #include <windows.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace {
 
 constexpr UINT kTextTimeoutMs = 2000;
+
+struct Report {
+    std::string lines;
+    bool withRects = false;
+};
 
 // Another process's window: GetWindowText gives nothing across processes, WM_GETTEXT does.
 std::string TextOf(HWND window)
@@ -22,9 +30,26 @@ std::string TextOf(HWND window)
     return text;
 }
 
-BOOL CALLBACK AddChildText(HWND child, LPARAM lines)
+std::string RectOf(HWND window)
 {
-    *reinterpret_cast<std::string*>(lines) += TextOf(child) + "\n";
+    RECT rect = {};
+    GetWindowRect(window, &rect);
+    char text[64];
+    snprintf(text, sizeof(text), "\t%ld %ld %ld %ld", rect.left, rect.top, rect.right, rect.bottom);
+    return text;
+}
+
+void AddLine(Report& report, HWND window)
+{
+    report.lines += TextOf(window);
+    if (report.withRects)
+        report.lines += RectOf(window);
+    report.lines += "\n";
+}
+
+BOOL CALLBACK AddChildLine(HWND child, LPARAM report)
+{
+    AddLine(*reinterpret_cast<Report*>(report), child);
     return TRUE;
 }
 
@@ -37,13 +62,15 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
     HWND window = FindWindowA(nullptr, __argv[2]);
     if (!window)
         return 1;
-    std::string lines = TextOf(window) + "\n";
-    EnumChildWindows(window, AddChildText, reinterpret_cast<LPARAM>(&lines));
+    Report report;
+    report.withRects = __argc > 3 && std::strcmp(__argv[3], "rects") == 0;
+    AddLine(report, window);
+    EnumChildWindows(window, AddChildLine, reinterpret_cast<LPARAM>(&report));
     std::string temp = std::string(__argv[1]) + ".tmp";
     FILE* file = fopen(temp.c_str(), "wb");
     if (!file)
         return 2;
-    fwrite(lines.data(), 1, lines.size(), file);
+    fwrite(report.lines.data(), 1, report.lines.size(), file);
     fclose(file);
     return MoveFileExA(temp.c_str(), __argv[1], MOVEFILE_REPLACE_EXISTING) ? 0 : 2;
 }
