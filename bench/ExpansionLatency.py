@@ -10,7 +10,6 @@ so polling granularity does not enter the figures.
 """
 import os
 import statistics
-import subprocess
 import sys
 import tempfile
 import time
@@ -18,9 +17,8 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 
 import ujd  # noqa: E402
-from harness import BIN_DIR, WINE, Target, WineProgram, type_text, wait_until, windows_path, xdotool  # noqa: E402
-
-SETTINGS = r"HKCU\Software\Velmora\UJ_3.1_r111\ORB Keys 3"
+from harness import Target, type_text, wait_until, xdotool  # noqa: E402
+from orbkeys import forget_settings, start_orb_keys, wait_for_hook_to_see_the_target  # noqa: E402
 EXPANSION = "The quick brown fox jumps over the lazy dog"
 
 
@@ -45,7 +43,7 @@ def measure(runs):
     expansion, typed = [], []
     target = Target("ORB Bench Target")
     try:
-        time.sleep(1.0)  # the hook library notices the newly activated window by polling
+        wait_for_hook_to_see_the_target()
         text = ""
         for _ in range(runs):
             type_text("lq", delay_ms=30)
@@ -67,14 +65,12 @@ def measure(runs):
 
 def main():
     runs = int(sys.argv[1]) if len(sys.argv) > 1 else 25
-    subprocess.run([WINE, "reg", "delete", SETTINGS, "/f"], capture_output=True)
+    forget_settings()
     folder = tempfile.mkdtemp(prefix="orb-latency-")
     document = os.path.join(folder, "latency.ujd")
     ujd.write(document, [ujd.Folder("Bench", [ujd.Item("fox", EXPANSION, "lq")])])
-    program = WineProgram(os.path.join(BIN_DIR, "ORBKeys.exe"), windows_path(document))
+    program = start_orb_keys(document)
     try:
-        if not wait_until(lambda: xdotool("search", "--name", "^ORB Keys").stdout.strip(), timeout=60):
-            raise RuntimeError("ORB Keys did not start")
         expansion, typed = measure(runs)
     finally:
         program.stop()

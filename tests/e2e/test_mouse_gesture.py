@@ -1,52 +1,22 @@
 """A mouse gesture as a user makes it: ORB Keys runs with the real hook library and a document holding an
 item whose activation is the right button moving left; our target program is in front; xdotool holds the
 right button over the target and moves the pointer left in small steps, and the item's macro arrives."""
-import os
-import subprocess
-import tempfile
 import time
 import unittest
 
 import ujd
-from harness import BIN_DIR, WINE, Target, WineProgram, type_text, wait_until, windows_path, xdotool
-
-SETTINGS = r"HKCU\Software\Velmora\UJ_3.1_r111\ORB Keys 3"
+from harness import type_text, xdotool
+from orbkeys import ProgramWithDocument
 MACRO = "gesture text"
 
 # Inside the target's window (placed at 100, 100, 600 by 400 on the 1024 by 768 desktop).
 START_X, START_Y = 550, 300
 
 
-def find_main_window():
-    found = xdotool("search", "--name", "^ORB Keys").stdout.split()
-    return found[0] if found else None
-
-
-class MouseGesture(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        subprocess.run([WINE, "reg", "delete", SETTINGS, "/f"], capture_output=True)
-        cls.dir = tempfile.mkdtemp(prefix="orb-gesture-")
-        cls.document = os.path.join(cls.dir, "gesture.ujd")
-        ujd.write(cls.document, [ujd.Folder("Gestures", [
-            ujd.MouseItem("back", MACRO, ujd.RIGHT_BUTTON, ujd.MOVE_LEFT),
-        ])])
-        cls.program = WineProgram(os.path.join(BIN_DIR, "ORBKeys.exe"), windows_path(cls.document))
-        if not wait_until(find_main_window, timeout=60):
-            cls.program.stop()
-            raise RuntimeError("ORB Keys did not start")
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.program.stop()
-
-    def setUp(self):
-        self.target = Target()
-        # The hook library learns of the newly activated window by polling under Wine.
-        time.sleep(1.0)
-
-    def tearDown(self):
-        self.target.stop()
+class MouseGesture(ProgramWithDocument):
+    FOLDERS = [ujd.Folder("Gestures", [
+        ujd.MouseItem("back", MACRO, ujd.RIGHT_BUTTON, ujd.MOVE_LEFT),
+    ])]
 
     def test_right_button_moving_left_plays_the_item_into_the_target(self):
         xdotool("mousemove", str(START_X), str(START_Y))

@@ -1,17 +1,11 @@
 """Stopping a playing macro as a user does: Ctrl+Break halts it for good, the pause hotkey
 Ctrl+Alt+Shift+P holds it and lets it go on. ORB Keys runs with a document of items, our target
 program is in front, and xdotool types as a person. Each case checks the target's text exactly."""
-import os
-import subprocess
-import tempfile
-import time
 import unittest
 
 import ujd
-from harness import (BIN_DIR, WINE, Target, WineProgram, key, type_text, wait_until, window_texts, windows_path,
-                     xdotool)
-
-SETTINGS = r"HKCU\Software\Velmora\UJ_3.1_r111\ORB Keys 3"
+from harness import key, type_text, wait_until, window_texts, xdotool
+from orbkeys import ProgramWithDocument
 
 # The macros wait between their parts, so that a key pressed once the first part has arrived
 # lands between two parts: the halt and the pause then cut each at a known place.
@@ -28,46 +22,19 @@ def find_windows(title):
     return xdotool("search", "--name", "^%s$" % title).stdout.split()
 
 
-def find_main_window():
-    found = xdotool("search", "--name", "^ORB Keys").stdout.split()
-    return found[0] if found else None
-
-
 def unchanged_for(read, seconds):
     """True when read() keeps its first value for `seconds` (sampled every 0.1 s)."""
     first = read()
     return not wait_until(lambda: read() != first, timeout=seconds)
 
 
-class HaltAndPause(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        subprocess.run([WINE, "reg", "delete", SETTINGS, "/f"], capture_output=True)
-        cls.dir = tempfile.mkdtemp(prefix="orb-halt-")
-        cls.document = os.path.join(cls.dir, "halt.ujd")
-        ujd.write(cls.document, [ujd.Folder("Main", [
-            ujd.Item("long", HALT_FIRST + "<wx>(4000)" + HALT_REST, "lh"),
-            ujd.Item("after", "still expanding", "sx"),
-            # The short second wait lets the pause hotkey's modifiers go before typing resumes.
-            ujd.Item("paused", PAUSE_FIRST + "<wx>(1500)<wx>(300)" + PAUSE_REST, "pz"),
-        ])])
-        cls.program = WineProgram(os.path.join(BIN_DIR, "ORBKeys.exe"), windows_path(cls.document))
-        if not wait_until(find_main_window, timeout=60):
-            cls.program.stop()
-            raise RuntimeError("ORB Keys did not start")
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.program.stop()
-
-    def setUp(self):
-        self.target = Target()
-        # Under Wine the hook library learns of a newly activated window by polling, and the
-        # activation empties the typed-text buffer: let it see the target before typing.
-        time.sleep(1.0)
-
-    def tearDown(self):
-        self.target.stop()
+class HaltAndPause(ProgramWithDocument):
+    FOLDERS = [ujd.Folder("Main", [
+        ujd.Item("long", HALT_FIRST + "<wx>(4000)" + HALT_REST, "lh"),
+        ujd.Item("after", "still expanding", "sx"),
+        # The short second wait lets the pause hotkey's modifiers go before typing resumes.
+        ujd.Item("paused", PAUSE_FIRST + "<wx>(1500)<wx>(300)" + PAUSE_REST, "pz"),
+    ])]
 
     def test_ctrl_break_halts_the_macro_and_expansion_goes_on_afterwards(self):
         type_text("lh ")

@@ -11,20 +11,14 @@ import time
 import unittest
 
 import ujd
-from harness import BIN_DIR, WINE, Target, WineProgram, wait_until, windows_path, xdotool
-
-SETTINGS = r"HKCU\Software\Velmora\UJ_3.1_r111\ORB Keys 3"
+from harness import BIN_DIR, WINE, Target, wait_until
+from orbkeys import SETTINGS, forget_settings, start_orb_keys
 TASK_LOG = os.path.join(BIN_DIR, "ORB Event Log.txt")
 MACRO = "scheduled hello"
 # Seconds from the program's start to the task's start: about two for ORB Keys to open the document
 # and the target to come up in front, then three more. A start that leaves less than a second to
 # spare is tried again with more room.
 LEADS = (5, 10, 20)
-
-
-def find_main_window():
-    found = xdotool("search", "--name", "^ORB Keys").stdout.split()
-    return found[0] if found else None
 
 
 def log_size():
@@ -48,7 +42,7 @@ def log_line(task, item, moment):
 
 class ScheduledTask(unittest.TestCase):
     def setUp(self):
-        subprocess.run([WINE, "reg", "delete", SETTINGS, "/f"], capture_output=True)
+        forget_settings()
         subprocess.run([WINE, "reg", "add", SETTINGS + r"\Settings_Settings", "/v", "LogTaskExecution",
                         "/t", "REG_DWORD", "/d", "1", "/f"], capture_output=True, check=True)
         self.dir = tempfile.mkdtemp(prefix="orb-task-")
@@ -63,7 +57,7 @@ class ScheduledTask(unittest.TestCase):
 
     def tearDown(self):
         self.stop()
-        subprocess.run([WINE, "reg", "delete", SETTINGS, "/f"], capture_output=True)
+        forget_settings()
 
     def stop(self):
         if self.target:
@@ -80,9 +74,7 @@ class ScheduledTask(unittest.TestCase):
             ujd.TaskItem("Greeter", MACRO, [ujd.Task("Hello task", self.start)]),
         ])])
         self.log_offset = log_size()
-        self.program = WineProgram(os.path.join(BIN_DIR, "ORBKeys.exe"), windows_path(self.document))
-        if not wait_until(find_main_window, timeout=60):
-            raise RuntimeError("ORB Keys did not start")
+        self.program = start_orb_keys(self.document)
         self.target = Target()
         return time.time() < self.start - 1
 

@@ -6,9 +6,8 @@
 #include "engine/Seams.h"
 #include "engine/TagExecutors.h"
 #include "engine/WindowMatch.h"
+#include "tests/support/TargetProcess.h"
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,30 +28,10 @@ std::string TempPath(const char* name)
     return std::string(folder) + name;
 }
 
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
-template <typename Predicate>
-bool PumpUntil(Predicate predicate, DWORD timeoutMs = 15000)
-{
-    DWORD start = GetTickCount();
-    while (!predicate()) {
-        if (GetTickCount() - start > timeoutMs)
-            return false;
-        WaitWithPump(20);
-    }
-    return true;
-}
-
 void CloseAndWait(HWND window)
 {
     PostMessageA(window, WM_CLOSE, 0, 0);
-    PumpUntil([&] { return !IsWindow(window); }, 5000);
+    WaitUntil([&] { return !IsWindow(window); }, 5000);
 }
 
 std::vector<std::string> s_boxes;
@@ -97,12 +76,12 @@ TEST_F(OpenOnScreen, OpenedProgramTakesTheNextText)
     EXPECT_TRUE(s_boxes.empty());
     EXPECT_EQ(0, g_openFailed.load());
     HWND target = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (target = FindWindowByTitle("OrbOpenTarget4417", TRUE)) != nullptr; }));
+    ASSERT_TRUE(WaitUntil([&] { return (target = FindWindowByTitle("OrbOpenTarget4417", TRUE)) != nullptr; }, 15000));
 
     ChangeAppState(4);
-    PumpUntil([&] { return GetForegroundWindow() == target; }, 5000);
+    WaitUntil([&] { return GetForegroundWindow() == target; }, 5000);
     TypeText("ready", 5);
-    EXPECT_TRUE(PumpUntil([&] { return ReadAll(report) == "ready"; })) << ReadAll(report);
+    EXPECT_TRUE(WaitUntil([&] { return ReadFileBytes(report.c_str()) == "ready"; }, 15000)) << ReadFileBytes(report.c_str());
     CloseAndWait(target);
     DeleteFileA(report.c_str());
 }
@@ -110,11 +89,11 @@ TEST_F(OpenOnScreen, OpenedProgramTakesTheNextText)
 TEST_F(OpenOnScreen, FileOpenOfATextFileOpensNotepad)
 {
     std::string document = TempPath("orb-fileopen-4418.txt");
-    std::ofstream(document) << "hello";
+    WriteFileBytes(document.c_str(), "hello");
     EXPECT_EQ(0, Run(ExecFileOpen, "(\"" + document + "\", 0)"));
     EXPECT_TRUE(s_boxes.empty()) << (s_boxes.empty() ? "" : s_boxes[0]);
     HWND notepad = nullptr;
-    EXPECT_TRUE(PumpUntil([&] { return (notepad = FindWindowByTitle("orb-fileopen-4418", FALSE)) != nullptr; }));
+    EXPECT_TRUE(WaitUntil([&] { return (notepad = FindWindowByTitle("orb-fileopen-4418", FALSE)) != nullptr; }, 15000));
     if (notepad)
         CloseAndWait(notepad);
     DeleteFileA(document.c_str());

@@ -1,0 +1,71 @@
+"""ORB Keys started as a user starts it, with a document of items on its command line, for the
+end-to-end cases; the target program comes to the front before each case."""
+import os
+import subprocess
+import tempfile
+import time
+import unittest
+
+import ujd
+from harness import BIN_DIR, WINE, Target, WineProgram, wait_until, windows_path, xdotool
+
+SETTINGS = r"HKCU\Software\Velmora\UJ_3.1_r111\ORB Keys 3"
+
+
+def find_window(title_pattern):
+    """The first X window whose name matches the pattern, or None."""
+    found = xdotool("search", "--name", title_pattern).stdout.split()
+    return found[0] if found else None
+
+
+def find_main_window():
+    return find_window("^ORB Keys")
+
+
+def forget_settings():
+    subprocess.run([WINE, "reg", "delete", SETTINGS, "/f"], capture_output=True)
+
+
+def start_orb_keys(document):
+    """Starts the program on the document and waits for its main window."""
+    program = WineProgram(os.path.join(BIN_DIR, "ORBKeys.exe"), windows_path(document))
+    if not wait_until(find_main_window, timeout=60):
+        program.stop()
+        raise RuntimeError("ORB Keys did not start")
+    return program
+
+
+def wait_for_hook_to_see_the_target():
+    # Under Wine the hook library learns of a newly activated window by polling, and the activation
+    # empties the typed-text buffer: nothing outside the program shows when it has seen the window.
+    time.sleep(1.0)
+
+
+class ProgramWithDocument(unittest.TestCase):
+    """One program start per class, on a document of the class's FOLDERS (fresh settings first,
+    then whatever prepare_settings adds); a fresh target in front for every case."""
+    FOLDERS = []
+
+    @classmethod
+    def prepare_settings(cls):
+        pass
+
+    @classmethod
+    def setUpClass(cls):
+        forget_settings()
+        cls.prepare_settings()
+        cls.dir = tempfile.mkdtemp(prefix="orb-e2e-")
+        cls.document = os.path.join(cls.dir, "items.ujd")
+        ujd.write(cls.document, cls.FOLDERS)
+        cls.program = start_orb_keys(cls.document)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.program.stop()
+
+    def setUp(self):
+        self.target = Target()
+        wait_for_hook_to_see_the_target()
+
+    def tearDown(self):
+        self.target.stop()
