@@ -4,15 +4,12 @@ ORB Keys runs with a document of items, our target program is in front, and xdot
 as a person. Each case checks the target's text exactly."""
 import os
 import subprocess
-import tempfile
-import time
 import unittest
 
+import orbkeys
 import ujd
-from harness import (BIN_DIR, WINE, Target, WineProgram, button_center, key, type_text, wait_until, windows_path,
-                     xdotool)
-
-SETTINGS = r"HKCU\Software\Velmora\UJ_3.1_r111\ORB Keys 3"
+from harness import WINE, Target, button_center, key, type_text, wait_until, windows_path, xdotool
+from orbkeys import SETTINGS, find_window
 
 # The main window is placed below the target (which opens at 100,100, 600 x 400), where a click on
 # its caption brings it to the front.
@@ -22,11 +19,6 @@ MAIN_CAPTION = (400, 528)
 # A document of the program's earlier text format: opening it asks whether to convert it, and the
 # program stays in its dialog state until the question is answered.
 LEGACY_DOCUMENT = b"{\r\nshell32.dll\r\n3\r\n1\r\nOld\r\nn\r\nn\r\n}\r\n"
-
-
-def find_window(title_pattern):
-    found = xdotool("search", "--name", title_pattern).stdout.split()
-    return found[0] if found else None
 
 
 def click(position):
@@ -48,42 +40,28 @@ def wait_for_keyboard_back(window):
         xdotool("windowfocus", window)
 
 
-class ProgramWithDocument(unittest.TestCase):
+class ProgramWithDocument(orbkeys.ProgramWithDocument):
     """ORB Keys started with a document of its own, its main window below the target."""
     ITEMS = []
 
     @classmethod
     def setUpClass(cls):
-        subprocess.run([WINE, "reg", "delete", SETTINGS, "/f"], capture_output=True)
+        cls.FOLDERS = [ujd.Folder("Main", cls.ITEMS)]
+        super().setUpClass()
+
+    @classmethod
+    def prepare_settings(cls):
         for name, value in MAIN_WINDOW.items():
             subprocess.run([WINE, "reg", "add", SETTINGS + r"\Window Position", "/v", name, "/t", "REG_DWORD",
                             "/d", str(value), "/f"], capture_output=True)
-        cls.dir = tempfile.mkdtemp(prefix="orb-chooser-")
-        cls.document = os.path.join(cls.dir, "chooser.ujd")
-        ujd.write(cls.document, [ujd.Folder("Main", cls.ITEMS)])
-        cls.program = WineProgram(os.path.join(BIN_DIR, "ORBKeys.exe"), windows_path(cls.document))
-        cls.main = wait_until(lambda: find_window("^ORB Keys$"), timeout=60)
-        if not cls.main:
-            cls.program.stop()
-            raise RuntimeError("ORB Keys did not start")
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.program.stop()
 
     def setUp(self):
-        self.target = Target()
+        super().setUp()
         self.target_window = find_window("^ORB Target$")
-        self.wait_for_hook_to_see_the_target()
-
-    def tearDown(self):
-        self.target.stop()
 
     @staticmethod
     def wait_for_hook_to_see_the_target():
-        # Under Wine the hook library learns of a newly activated window by polling, and the
-        # activation empties the typed-text buffer: let it see the target before typing.
-        time.sleep(1.0)
+        orbkeys.wait_for_hook_to_see_the_target()
 
 
 class DuplicateChooserRoad(ProgramWithDocument):
