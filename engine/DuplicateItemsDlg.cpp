@@ -2,6 +2,7 @@
 
 #include "engine/ChooserTypeAhead.h"
 #include "engine/DuplicateItemRows.h"
+#include "engine/ListViewCells.h"
 #include "model/Item.h"
 #include "model/ItemRegistries.h"
 
@@ -10,20 +11,6 @@
 namespace {
 
 constexpr int kListId = 344;
-
-void AddColumn(HWND list, int index, const char* title, int width)
-{
-    LVCOLUMNA column = {};
-    column.mask = LVCF_TEXT | LVCF_WIDTH;
-    column.pszText = const_cast<char*>(title);
-    column.cx = width;
-    ListView_InsertColumn(list, index, &column);
-}
-
-void SetCell(HWND list, int row, int column, const CString& text)
-{
-    ListView_SetItemText(list, row, column, const_cast<char*>(text.GetString()));
-}
 
 }  // namespace
 
@@ -59,9 +46,9 @@ void CDuplicateItemsDlg::FillList()
 {
     HWND list = List();
     ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT);
-    AddColumn(list, 0, "HotKey", 50);
-    AddColumn(list, 1, "Name", 100);
-    AddColumn(list, 2, "Shortcut", 100);
+    AddListColumn(list, 0, "HotKey", 50);
+    AddListColumn(list, 1, "Name", 100);
+    AddListColumn(list, 2, "Shortcut", 100);
     m_rows = DuplicateRows(FoundItemList, g_gestureCandidates);
     for (int row = 0; row < static_cast<int>(m_rows.size()); ++row) {
         const CString letter = DuplicateRowLetter(row);
@@ -71,8 +58,8 @@ void CDuplicateItemsDlg::FillList()
         entry.pszText = const_cast<char*>(letter.GetString());
         entry.lParam = reinterpret_cast<LPARAM>(m_rows[row]);
         ListView_InsertItem(list, &entry);
-        SetCell(list, row, 1, m_rows[row]->m_name);
-        SetCell(list, row, 2, m_rows[row]->m_textShortcut);
+        SetListCell(list, row, 1, m_rows[row]->m_name);
+        SetListCell(list, row, 2, m_rows[row]->m_textShortcut);
     }
     if (m_rows.empty())
         return;

@@ -3,6 +3,7 @@
 #include "engine/AppState.h"
 #include "engine/EngineGlobals.h"
 #include "engine/ItemFinders.h"
+#include "engine/ListViewCells.h"
 #include "engine/MacroPlayer.h"
 #include "engine/Seams.h"
 #include "engine/ShowMessageBox.h"
@@ -34,20 +35,6 @@ LRESULT CALLBACK QuickListKeyFilter(int code, WPARAM wParam, LPARAM lParam)
     if (code >= 0 && t_filtered && t_filtered->PreTranslateMessage(reinterpret_cast<MSG*>(lParam)))
         return 1;
     return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
-void AddColumn(HWND list, int index, const char* title, int width)
-{
-    LVCOLUMNA column = {};
-    column.mask = LVCF_TEXT | LVCF_WIDTH;
-    column.pszText = const_cast<char*>(title);
-    column.cx = width;
-    ListView_InsertColumn(list, index, &column);
-}
-
-void SetCell(HWND list, int row, int column, const CString& text)
-{
-    ListView_SetItemText(list, row, column, const_cast<char*>(text.GetString()));
 }
 
 int Height(const RECT& r)
@@ -136,9 +123,9 @@ void CQuickListPopupDlg::FillList()
     bool labelled = m_numbering != NoRowLabels;
     int column = 0;
     if (labelled)
-        AddColumn(list, column++, "HotKey", 50);
-    AddColumn(list, column++, "Name", 110);
-    AddColumn(list, column, "Shortcut", 100);
+        AddListColumn(list, column++, "HotKey", 50);
+    AddListColumn(list, column++, "Name", 110);
+    AddListColumn(list, column, "Shortcut", 100);
     for (int row = 0; row < EntryCount(); ++row) {
         CString first = labelled ? RowLabel(m_numbering, row) : m_names[row];
         LVITEMA entry = {};
@@ -147,8 +134,8 @@ void CQuickListPopupDlg::FillList()
         entry.pszText = const_cast<char*>(first.GetString());
         ListView_InsertItem(list, &entry);
         if (labelled)
-            SetCell(list, row, 1, m_names[row]);
-        SetCell(list, row, labelled ? 2 : 1, m_shortcuts[row]);
+            SetListCell(list, row, 1, m_names[row]);
+        SetListCell(list, row, labelled ? 2 : 1, m_shortcuts[row]);
     }
     ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT);
     ListView_SetItemState(list, 0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);

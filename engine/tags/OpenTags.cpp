@@ -210,11 +210,7 @@ void ExecOpen(const char* text, int& position, char*, int& outputLength, int)
 void ExecFileOpen(const char* text, int& position, char*, int& outputLength, int)
 {
     char file[kPathSize];
-    RequireOpenParen(text, position);
-    ParseQuotedString(text, position, file, sizeof(file));
-    ParseComma(text, position);
-    int show = ParseNumber(text, position);
-    RequireCloseParen(text, position);
+    int show = ParseTextAndNumber(text, position, file, sizeof(file));
     if (!StartAndWait({file, "", "", "", show, true}))
         outputLength = -1;
 }
@@ -222,11 +218,7 @@ void ExecFileOpen(const char* text, int& position, char*, int& outputLength, int
 void ExecFldOpen(const char* text, int& position, char*, int& outputLength, int)
 {
     char folder[kPathSize];
-    RequireOpenParen(text, position);
-    ParseQuotedString(text, position, folder, sizeof(folder));
-    ParseComma(text, position);
-    int show = ParseNumber(text, position);
-    RequireCloseParen(text, position);
+    int show = ParseTextAndNumber(text, position, folder, sizeof(folder));
     int code = ShellOpen(folder, show);
     if (code >= 32)
         return;
@@ -237,11 +229,7 @@ void ExecFldOpen(const char* text, int& position, char*, int& outputLength, int)
 void ExecWww(const char* text, int& position, char*, int&, int)
 {
     char address[kAddressSize];
-    RequireOpenParen(text, position);
-    ParseQuotedString(text, position, address, sizeof(address));
-    ParseComma(text, position);
-    int show = ParseNumber(text, position);
-    RequireCloseParen(text, position);
+    int show = ParseTextAndNumber(text, position, address, sizeof(address));
     std::string shortcut = InternetShortcutPath();
     if (WriteInternetShortcut(shortcut, address) && OpenInternetShortcut(shortcut, show))
         return;
@@ -251,10 +239,6 @@ void ExecWww(const char* text, int& position, char*, int&, int)
 void ExecEmail(const char* text, int& position, char*, int&, int)
 {
     char address[kAddressSize];
-    RequireOpenParen(text, position);
-    ParseQuotedString(text, position, address, sizeof(address));
-    ParseComma(text, position);
-    int show = ParseNumber(text, position);
-    RequireCloseParen(text, position);
+    int show = ParseTextAndNumber(text, position, address, sizeof(address));
     ShellOpen((std::string("mailto:") + address).c_str(), show);
 }

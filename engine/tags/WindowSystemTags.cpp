@@ -116,11 +116,7 @@ void ExecRecBinEmpty(const char*, int&, char*, int&, int)
 void ExecShutdown(const char* text, int& position, char*, int&, int)
 {
     char word[kWordSize];
-    RequireOpenParen(text, position);
-    ParseQuotedString(text, position, word, sizeof(word));
-    ParseComma(text, position);
-    int force = ParseNumber(text, position);
-    RequireCloseParen(text, position);
+    int force = ParseTextAndNumber(text, position, word, sizeof(word));
     UINT flags = 0;
     if (!ShutdownFlagsFromWord(word, force, &flags))
         return;
@@ -162,11 +158,7 @@ void ExecSetSysDate(const char* text, int& position, char*, int&, int)
 void ExecBeep(const char* text, int& position, char*, int&, int)
 {
     char file[kWordSize];
-    RequireOpenParen(text, position);
-    ParseQuotedString(text, position, file, sizeof(file));
-    ParseComma(text, position);
-    int count = ParseNumber(text, position);
-    RequireCloseParen(text, position);
+    int count = ParseTextAndNumber(text, position, file, sizeof(file));
     for (int i = 0; i < count && !g_stopFlag; ++i)
         PlaySoundToEnd(file);
 }

@@ -25,3 +25,14 @@ inline void ParseThreeNumbers(const char* text, int& position, int& a, int& b, i
     c = ParseNumber(text, position);
     RequireCloseParen(text, position);
 }
+
+// ("text", number): a quoted text and a number in their required parentheses; gives the number.
+inline int ParseTextAndNumber(const char* text, int& position, char* out, int outSize)
+{
+    RequireOpenParen(text, position);
+    ParseQuotedString(text, position, out, outSize);
+    ParseComma(text, position);
+    int number = ParseNumber(text, position);
+    RequireCloseParen(text, position);
+    return number;
+}

@@ -185,11 +185,7 @@ void ExecWinState(const char* text, int& position, char*, int&, int)
 void ExecWinClose(const char* text, int& position, char*, int&, int)
 {
     char title[kTitleSize];
-    RequireOpenParen(text, position);
-    ParseQuotedString(text, position, title, sizeof(title));
-    ParseComma(text, position);
-    int match = ParseNumber(text, position);
-    RequireCloseParen(text, position);
+    int match = ParseTextAndNumber(text, position, title, sizeof(title));
     if (HWND window = FindWindowByTitle(title, match)) {
         WaitWithPump(20);
         PostMessageA(window, WM_CLOSE, 0, 0);
