@@ -2,6 +2,7 @@
 // delivers to a window of this process (keys sent with SendInput from another thread, windows of
 // another process).
 #include "engine/HookLibrary.h"
+#include "tests/support/Pump.h"
 
 #include <gtest/gtest.h>
 
@@ -32,19 +33,6 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     if (message == WM_RBUTTONUP)
         s_delivered.push_back({message, wParam, lParam, 0});
     return DefWindowProcA(window, message, wParam, lParam);
-}
-
-void PumpFor(DWORD milliseconds)
-{
-    DWORD start = GetTickCount();
-    while (GetTickCount() - start < milliseconds) {
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-    }
 }
 
 INPUT Key(WORD vk, bool up, ULONG_PTR extraInfo = 0)

@@ -10,6 +10,7 @@
 #include "ui/MainFrame.h"
 
 #include "HookFakes.h"
+#include "tests/support/Pump.h"
 
 #include <gtest/gtest.h>
 
@@ -28,19 +29,6 @@ std::vector<Shown> s_boxes;
 std::vector<std::pair<BYTE, DWORD>> s_keysSent;
 // Run inside the next message box, as if the user pressed keys while it is open.
 void (*s_whileBoxOpen)() = nullptr;
-
-void PumpFor(DWORD milliseconds)
-{
-    DWORD start = GetTickCount();
-    MSG msg;
-    while (GetTickCount() - start < milliseconds) {
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        Sleep(5);
-    }
-}
 
 class HookEventFrame : public testing::Test {
 protected:

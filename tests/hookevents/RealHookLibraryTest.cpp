@@ -5,6 +5,7 @@
 #include "engine/HookLibrary.h"
 #include "engine/Seams.h"
 #include "ui/MainFrame.h"
+#include "tests/support/Pump.h"
 
 #include <gtest/gtest.h>
 
@@ -37,28 +38,6 @@ bool StartUnixProgram(const char* path, std::string commandLine)
     return true;
 }
 
-void PumpFor(DWORD milliseconds)
-{
-    DWORD start = GetTickCount();
-    MSG msg;
-    while (GetTickCount() - start < milliseconds) {
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        Sleep(5);
-    }
-}
-
-// Dispatches messages (the hook library's key events among them) until `done` or the time-out.
-template <typename Done>
-void PumpUntil(Done done, DWORD timeoutMs)
-{
-    DWORD start = GetTickCount();
-    while (!done() && GetTickCount() - start < timeoutMs)
-        PumpFor(20);
-}
-
 TEST(RealHookLibrary, TypedKeyArrivesWithTheModifiersHeld)
 {
     if (!StartUnixProgram("/usr/bin/xdotool", "xdotool sleep 0"))
@@ -76,7 +55,7 @@ TEST(RealHookLibrary, TypedKeyArrivesWithTheModifiersHeld)
     PumpFor(300);
 
     ASSERT_TRUE(StartUnixProgram("/usr/bin/xdotool", "xdotool key --delay 80 shift+a a"));
-    PumpUntil([]() { return s_typed.size() >= 2; }, 15000);
+    WaitUntil([]() { return s_typed.size() >= 2; }, 15000);
     PumpFor(200);
 
     frame->SetAppState(StateActive);

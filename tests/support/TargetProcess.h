@@ -3,28 +3,11 @@
 // in a process of its own, as real applications are) started beside the test executable and brought to
 // the front. It reports its edit text to a file of its own on every change; that file is read back.
 #include "tests/support/FileBytes.h"
+#include "tests/support/Pump.h"
 
 #include <windows.h>
 
 #include <string>
-
-// Polls a condition, pumping this thread's messages between 10 ms sleeps.
-template <typename Predicate>
-bool WaitUntil(Predicate predicate, DWORD timeoutMs = 5000)
-{
-    DWORD start = GetTickCount();
-    while (!predicate()) {
-        if (GetTickCount() - start > timeoutMs)
-            return false;
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        Sleep(10);
-    }
-    return true;
-}
 
 class TargetProcess {
 public:

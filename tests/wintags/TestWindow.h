@@ -1,5 +1,7 @@
 #pragma once
 // A top-level window of the test process that records what reaches it.
+#include "tests/support/Pump.h"
+
 #include <windows.h>
 
 #include <vector>
@@ -21,5 +23,3 @@ private:
     HWND m_hwnd;
 };
 
-// Dispatches the messages of this thread for a while.
-void PumpFor(DWORD milliseconds);
