@@ -49,18 +49,18 @@ void CALLBACK DriveProc(HWND, UINT, UINT_PTR, DWORD)
 
 void TypeInto(CQuickListPopupDlg& popup, char ch)
 {
-    PostMessageA(GetDlgItem(popup, CQuickListPopupDlg::kListId), WM_CHAR, static_cast<unsigned char>(ch), 0);
+    PostMessageA(GetDlgItem(popup, IDC_QUICKLIST_LIST), WM_CHAR, static_cast<unsigned char>(ch), 0);
 }
 
 int RowCount(CQuickListPopupDlg& popup)
 {
-    return ListView_GetItemCount(GetDlgItem(popup, CQuickListPopupDlg::kListId));
+    return ListView_GetItemCount(GetDlgItem(popup, IDC_QUICKLIST_LIST));
 }
 
 std::string Cell(CQuickListPopupDlg& popup, int row, int column)
 {
     char text[64] = "";
-    ListView_GetItemText(GetDlgItem(popup, CQuickListPopupDlg::kListId), row, column, text, sizeof(text));
+    ListView_GetItemText(GetDlgItem(popup, IDC_QUICKLIST_LIST), row, column, text, sizeof(text));
     return text;
 }
 
@@ -182,9 +182,9 @@ TEST_F(QuickListTest, EveryPairIsAListedRowAndTheListShowsTheVisibleRows)
     std::string caption, help, firstRow;
     s_steps = {[&](CQuickListPopupDlg& popup) {
         rows = RowCount(popup);
-        perPage = ListView_GetCountPerPage(GetDlgItem(popup, CQuickListPopupDlg::kListId));
+        perPage = ListView_GetCountPerPage(GetDlgItem(popup, IDC_QUICKLIST_LIST));
         caption = popup.GetWindowText().GetString();
-        help = popup.GetDlgItemText(CQuickListPopupDlg::kHelpId).GetString();
+        help = popup.GetDlgItemText(IDC_QUICKLIST_HELP).GetString();
         firstRow = Cell(popup, 0, 0) + "|" + Cell(popup, 0, 1) + "|" + Cell(popup, 0, 2);
         state = g_appState;
     }};
