@@ -9,7 +9,7 @@
 #include "model/Item.h"
 #include "ui/MainFrame.h"
 
-#include "HookFakes.h"
+#include "tests/support/HookFakes.h"
 #include "tests/support/Pump.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,8 @@
 // <qlist> with real popups on the simulated desktop: the tag's arguments, the rows, picking by
 // Enter, double click and typed labels, the lookups behind a row, staying open, placement, and a
 // popup opened from an entry of another one.
-#include "tests/player/FakeDesktop.h"
+#include "tests/support/FakeDesktop.h"
+#include "tests/support/Play.h"
 
 #include "platform/AppState.h"
 #include "engine/EngineGlobals.h"
@@ -109,10 +110,8 @@ protected:
     // Plays a macro holding the tag and returns what reached the target.
     std::string Play(const std::string& macro)
     {
-        item.m_macro = macro.c_str();
         g_appState = StatePlaying;
-        PlayMacro(&item, 0, nullptr);
-        return desktop.Typed();
+        return ::Play(desktop, item, macro);
     }
 
     FakeDesktop desktop;
