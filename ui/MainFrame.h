@@ -80,6 +80,28 @@ public:
     void OnViewInsertSyntaxBar();
     void OnUpdateViewInsertSyntaxBar(CCmdUI* ui);
 
+    // ---- The frame's own commands of the menus and toolbar (ui/MainFrameOwnCommands.cpp) ----
+    void OnOptions();
+    void OnTestShortcut();
+    void OnScheduledTasks();
+    void OnTaskProperties();
+    void OnMouseActivations();
+    void OnViewMacroLog();
+    void OnViewTaskLog();
+    void OnKeyboardProperties();
+    void OnMouseProperties();
+    void OnDateTimeProperties();
+    void OnHelp();
+    void OnOnlineSupport();
+    void OnHomePage();
+    void OnPreviewEditPane();
+    void OnUpdateInsertSyntaxBarCommands(CCmdUI* ui);
+    // Closes every network-shared document of the template, each after the save question when it
+    // is modified (Cancel keeps that one open).
+    void CloseNetworkSharedDocuments();
+    // The status-bar half of a command's prompt while its menu entry is highlighted.
+    void OnMenuSelect(UINT id, UINT flags, HMENU menu);
+
     BOOL OnCmdMsg(UINT id, CCmdUI* ui) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     HMENU GetWindowMenuPopup(HMENU menuBar) override;

@@ -63,6 +63,9 @@ public:
 
     // Hooks for the lock and command-line Parts (filled in by them).
     bool m_startupComplete = false;   // ExitInstance writes LastDirectory only then
+    // Lock mode (its dialogs and layout switch come with the lock mode; the menus ask here).
+    BOOL IsLocked() const { return m_locked; }
+    BOOL m_locked = FALSE;
 
 private:
     void PlaceMainWindow(BOOL hidden);
