@@ -2,9 +2,9 @@
 
 #include "dialogs/items/ItemPagePickers.h"
 #include "dialogs/items/ItemPropertiesRules.h"
-#include "engine/AppState.h"
-#include "engine/EngineGlobals.h"
-#include "engine/Seams.h"
+#include "platform/AppState.h"
+#include "platform/MainFrameLink.h"
+#include "platform/Seams.h"
 #include "fw/CPropertySheet.h"
 #include "fw/DataExchange.h"
 #include "model/Folder.h"

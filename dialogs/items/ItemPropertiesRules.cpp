@@ -1,6 +1,6 @@
 #include "dialogs/items/ItemPropertiesRules.h"
 
-#include "engine/TagTables.h"
+#include "model/TagSyntax.h"
 #include "model/Folder.h"
 #include "model/Item.h"
 

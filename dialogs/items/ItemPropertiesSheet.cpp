@@ -3,9 +3,8 @@
 #include "fw/FrameworkIds.h"
 #include "model/Item.h"
 #include "model/ItemRegistries.h"
+#include "platform/HelpSeam.h"
 #include "res/resource.h"
-#include "ui/HelpSeam.h"
-#include "ui/OrbKeysApp.h"
 
 IMPLEMENT_DYNAMIC(CItemPropertiesSheet, CPropertySheet)
 

@@ -2,7 +2,7 @@
 // removal of timing and mouse commands, the placeholder created time and the password taken over
 // from an unlocked folder.
 #include "dialogs/items/ItemPropertiesRules.h"
-#include "engine/TagTables.h"
+#include "model/TagSyntax.h"
 #include "model/Folder.h"
 #include "model/Item.h"
 
@@ -41,7 +41,7 @@ TEST(ItemName, EmptyNameNeedsBlankNamesAllowedOrATemplate)
 
 TEST(PasteMode, AnyCommandTagOfTheSyntaxTableForbidsTheClipboard)
 {
-    BuildTagMaps();
+    BuildTagSyntaxMap();
     struct Case {
         const char* macro;
         bool hasCommand;
