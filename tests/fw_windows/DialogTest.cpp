@@ -1,7 +1,8 @@
 // Dialogs: modal run from a template, data exchange both ways for every control kind in use,
-// validation that keeps the dialog open, the modal count and the test override.
+// validation that keeps the dialog open, the modal count, the test override and the test hook.
 #include "fw/CDialog.h"
 #include "fw/DataExchange.h"
+#include "fw/DialogTestHook.h"
 #include "fw/FwPrompt.h"
 
 #include <gtest/gtest.h>
@@ -215,6 +216,42 @@ TEST(DialogTest, TheModalCountCoversTheRunAndTestsCanAnswerInstead)
     EXPECT_EQ(depthInside, 1);
     EXPECT_EQ(CDialog::GetModalDepth(), 0);
     CDialog::SetModalOverride(nullptr);
+}
+
+class NameDialog : public CDialog {
+public:
+    CString m_name = "before";
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override { DDX_Text(dx, IdName, m_name); }
+};
+
+TEST(DialogTest, TheTestHookGetsTheShownDialogAndDrivesItThroughItsWindows)
+{
+    TemplateBuilder t;
+    t.Add(kEdit, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, IdName, "");
+    t.Add(kButton, BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK, "OK");
+    NameDialog dlg;
+    dlg.SetTemplateIndirect(t.Get());
+    std::vector<DialogTestEvent> events;
+    bool shown = false, focusInside = false;
+    CString shownName;
+    SetDialogTestHook([&](CWnd& dialog, DialogTestEvent event) {
+        events.push_back(event);
+        EXPECT_EQ(&dialog, &dlg);
+        shown = dialog.IsWindowVisible();
+        focusInside = IsChild(dialog.m_hWnd, GetFocus());
+        shownName = dialog.GetDlgItemText(IdName);
+        dialog.SetDlgItemText(IdName, "typed");
+        SendMessageA(dialog.GetDlgItemHandle(IDOK), BM_CLICK, 0, 0);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    SetDialogTestHook(nullptr);
+    EXPECT_EQ(events, std::vector<DialogTestEvent>{DialogTestEvent::Initialised});
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(focusInside);
+    EXPECT_EQ(shownName, "before");
+    EXPECT_EQ(dlg.m_name, "typed");
 }
 
 } // namespace
