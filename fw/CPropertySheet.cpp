@@ -2,6 +2,7 @@
 
 #include "fw/CPropertyPage.h"
 #include "fw/CWinApp.h"
+#include "fw/DialogTestHook.h"
 #include "fw/FrameworkIds.h"
 
 #include <commctrl.h>
@@ -97,6 +98,7 @@ INT_PTR CPropertySheet::DoModal()
     bool ownerWasEnabled = owner && ::IsWindowEnabled(owner);
     if (ownerWasEnabled)
         ::EnableWindow(owner, FALSE);
+    NotifyDialogTestHook(*this, DialogTestEvent::Initialised);
     RunModalLoop();
     // The owner takes the activation back before the sheet goes, as after a dialog box.
     if (ownerWasEnabled)
@@ -141,8 +143,9 @@ BOOL CPropertySheet::OnInitDialog()
     return TRUE;
 }
 
-void CPropertySheet::OnPageActivated(CPropertyPage&)
+void CPropertySheet::OnPageActivated(CPropertyPage& page)
 {
+    NotifyDialogTestHook(page, DialogTestEvent::PageActivated);
 }
 
 LRESULT CPropertySheet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -137,7 +137,7 @@ bool IsOpen(HWND sheet)
 }
 
 // Runs the sheet with `script` acting on it once it is up; returns DoModal's result.
-INT_PTR Run(CPropertySheet& sheet, std::function<void(HWND)> script)
+INT_PTR RunSheet(CPropertySheet& sheet, std::function<void(HWND)> script)
 {
     SetDialogTestHook([&](CWnd& dialog, DialogTestEvent event) {
         if (event == DialogTestEvent::Initialised && &dialog == &sheet)
@@ -148,14 +148,14 @@ INT_PTR Run(CPropertySheet& sheet, std::function<void(HWND)> script)
     return result;
 }
 
-TEST(PropertySheet, OkLeavesAndAppliesThePageAndTakesItsValues)
+TEST(PropertySheets, OkLeavesAndAppliesThePageAndTakesItsValues)
 {
     PageTemplate t;
     RecordingPage page(t);
     CPropertySheet sheet("Sheet");
     sheet.AddPage(&page);
     bool shownValue = false, noApply = false, tabText = false;
-    INT_PTR result = Run(sheet, [&](HWND hwnd) {
+    INT_PTR result = RunSheet(sheet, [&](HWND hwnd) {
         HWND pageWnd = PropSheet_GetCurrentPageHwnd(hwnd);
         shownValue = page.GetDlgItemText(kIdName) == "start";
         HWND apply = GetDlgItem(hwnd, kApplyButton);
@@ -180,7 +180,7 @@ TEST(PropertySheet, OkLeavesAndAppliesThePageAndTakesItsValues)
     EXPECT_EQ(page.m_hWnd, nullptr);
 }
 
-TEST(PropertySheet, APageThatRefusesToBeLeftKeepsTheSheetOpen)
+TEST(PropertySheets, APageThatRefusesToBeLeftKeepsTheSheetOpen)
 {
     PageTemplate t;
     RecordingPage page(t);
@@ -188,7 +188,7 @@ TEST(PropertySheet, APageThatRefusesToBeLeftKeepsTheSheetOpen)
     CPropertySheet sheet("Sheet");
     sheet.AddPage(&page);
     bool stayed = false;
-    INT_PTR result = Run(sheet, [&](HWND hwnd) {
+    INT_PTR result = RunSheet(sheet, [&](HWND hwnd) {
         Click(hwnd, IDOK);
         stayed = IsOpen(hwnd);
         page.allowLeave = true;
@@ -199,7 +199,7 @@ TEST(PropertySheet, APageThatRefusesToBeLeftKeepsTheSheetOpen)
     EXPECT_EQ(page.calls, (std::vector<std::string>{"kill", "kill", "apply"}));
 }
 
-TEST(PropertySheet, CancelAndTheCloseBoxAskThePageFirst)
+TEST(PropertySheets, CancelAndTheCloseBoxAskThePageFirst)
 {
     struct Case {
         const char* name;
@@ -216,7 +216,7 @@ TEST(PropertySheet, CancelAndTheCloseBoxAskThePageFirst)
         CPropertySheet sheet("Sheet");
         sheet.AddPage(&page);
         bool stayed = false;
-        INT_PTR result = Run(sheet, [&](HWND hwnd) {
+        INT_PTR result = RunSheet(sheet, [&](HWND hwnd) {
             c.cancel(hwnd);
             stayed = IsOpen(hwnd);
             page.allowCancel = true;
@@ -228,7 +228,7 @@ TEST(PropertySheet, CancelAndTheCloseBoxAskThePageFirst)
     }
 }
 
-TEST(PropertySheet, APageMayEndTheSheetWithOkWhileRefusingTheCancel)
+TEST(PropertySheets, APageMayEndTheSheetWithOkWhileRefusingTheCancel)
 {
     PageTemplate t;
     RecordingPage page(t);
@@ -238,12 +238,12 @@ TEST(PropertySheet, APageMayEndTheSheetWithOkWhileRefusingTheCancel)
         page.GetParentSheet()->EndDialog(IDOK);
         return false;
     };
-    INT_PTR result = Run(sheet, [&](HWND hwnd) { Click(hwnd, IDCANCEL); });
+    INT_PTR result = RunSheet(sheet, [&](HWND hwnd) { Click(hwnd, IDCANCEL); });
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(page.calls, (std::vector<std::string>{"query"}));
 }
 
-TEST(PropertySheet, ModifiedStateFollowsThePageAndTheOwnerComesBack)
+TEST(PropertySheets, ModifiedStateFollowsThePageAndTheOwnerComesBack)
 {
     PageTemplate t;
     RecordingPage page(t);
@@ -252,7 +252,7 @@ TEST(PropertySheet, ModifiedStateFollowsThePageAndTheOwnerComesBack)
     CPropertySheet sheet("Sheet", &owner);
     sheet.AddPage(&page);
     bool ownerDisabled = false, modified = false, unmodified = false;
-    Run(sheet, [&](HWND hwnd) {
+    RunSheet(sheet, [&](HWND hwnd) {
         ownerDisabled = !owner.IsWindowEnabled() && GetWindow(hwnd, GW_OWNER) == owner.m_hWnd;
         page.SetModified(TRUE);
         modified = page.IsModified();
@@ -266,14 +266,14 @@ TEST(PropertySheet, ModifiedStateFollowsThePageAndTheOwnerComesBack)
     EXPECT_TRUE(owner.IsWindowEnabled());
 }
 
-TEST(PropertySheet, KeysPassThePagesPreTranslationAndTabLeavesThePage)
+TEST(PropertySheets, KeysPassThePagesPreTranslationAndTabLeavesThePage)
 {
     PageTemplate t;
     RecordingPage page(t);
     CPropertySheet sheet("Sheet");
     sheet.AddPage(&page);
     bool focusLeftPage = false;
-    Run(sheet, [&](HWND hwnd) {
+    RunSheet(sheet, [&](HWND hwnd) {
         HWND edit = GetDlgItem(PropSheet_GetCurrentPageHwnd(hwnd), kIdName);
         SetFocus(edit);
         PostMessageA(edit, WM_KEYDOWN, VK_TAB, 0);
@@ -292,7 +292,7 @@ TEST(PropertySheet, KeysPassThePagesPreTranslationAndTabLeavesThePage)
     EXPECT_TRUE(focusLeftPage);   // the sheet's dialog keys run across the page and the buttons
 }
 
-TEST(PropertySheet, HelpButtonAndF1ArriveAsTheHelpCommand)
+TEST(PropertySheets, HelpButtonAndF1ArriveAsTheHelpCommand)
 {
     PageTemplate t;
     RecordingPage page(t);
@@ -300,7 +300,7 @@ TEST(PropertySheet, HelpButtonAndF1ArriveAsTheHelpCommand)
     sheet.SetHelpButton(true);
     sheet.AddPage(&page);
     bool helpShown = false;
-    Run(sheet, [&](HWND hwnd) {
+    RunSheet(sheet, [&](HWND hwnd) {
         helpShown = IsWindowVisible(GetDlgItem(hwnd, IDHELP));
         Click(hwnd, IDHELP);
         HELPINFO info = {};
