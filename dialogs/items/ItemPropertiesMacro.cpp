@@ -7,6 +7,7 @@
 #include "platform/Seams.h"
 #include "fw/CPropertySheet.h"
 #include "fw/DataExchange.h"
+#include "fw/FwPrompt.h"
 #include "model/Folder.h"
 #include "model/HotkeyText.h"
 #include "model/Item.h"
@@ -20,7 +21,6 @@ IMPLEMENT_DYNAMIC(CItemPropertiesMacro, CMyBCGPropertyPage)
 
 namespace {
 
-constexpr const char* kMessageCaption = "ORB Keys 3";
 
 // Combo 259: the entry's index is the item's PlaybackSpeed.
 constexpr const char* kSpeedTexts[] = {"Recorded Speed", "Two (2) times", "Five (5) times", "Ten (10) times",
@@ -255,7 +255,7 @@ BOOL CItemPropertiesMacro::SaveToItem()
     CString name = m_name;
     name.Trim();
     if (!IsNameAccepted(name, GetAllowBlankName() != 0, m_isTemplate != 0)) {
-        g_prompts.messageBox(m_hWnd, LoadResourceString(IDP_ENTER_MACRO_NAME), kMessageCaption,
+        g_prompts.messageBox(m_hWnd, LoadResourceString(IDP_ENTER_MACRO_NAME), kProgramCaption,
                              MB_OK | MB_ICONINFORMATION);
         ::SetFocus(GetDlgItemHandle(IDC_ITEM_NAME));
         return FALSE;
@@ -306,7 +306,7 @@ BOOL CItemPropertiesMacro::OnQueryCancel()
 {
     if (!m_dirty)
         return TRUE;
-    int answer = g_prompts.messageBox(m_hWnd, LoadResourceString(IDP_SAVE_ITEM_BEFORE_EXIT), kMessageCaption,
+    int answer = g_prompts.messageBox(m_hWnd, LoadResourceString(IDP_SAVE_ITEM_BEFORE_EXIT), kProgramCaption,
                                       MB_YESNOCANCEL | MB_ICONQUESTION);
     if (answer == IDNO)
         return TRUE;
