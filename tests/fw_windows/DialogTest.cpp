@@ -4,6 +4,7 @@
 #include "fw/DataExchange.h"
 #include "fw/DialogTestHook.h"
 #include "fw/FwPrompt.h"
+#include "tests/support/DialogDriving.h"
 
 #include <gtest/gtest.h>
 
@@ -234,7 +235,7 @@ TEST(DialogTest, TheTestHookGetsTheShownDialogAndDrivesItThroughItsWindows)
     NameDialog dlg;
     dlg.SetTemplateIndirect(t.Get());
     std::vector<DialogTestEvent> events;
-    bool shown = false, focusInside = false;
+    bool shown = false, focusInside = false, keyTyped = false;
     CString shownName;
     SetDialogTestHook([&](CWnd& dialog, DialogTestEvent event) {
         events.push_back(event);
@@ -243,15 +244,21 @@ TEST(DialogTest, TheTestHookGetsTheShownDialogAndDrivesItThroughItsWindows)
         focusInside = IsChild(dialog.m_hWnd, GetFocus());
         shownName = dialog.GetDlgItemText(IdName);
         dialog.SetDlgItemText(IdName, "typed");
-        SendMessageA(dialog.GetDlgItemHandle(IDOK), BM_CLICK, 0, 0);
+        SendMessageA(dialog.GetDlgItemHandle(IdName), EM_SETSEL, 5, 5);
+        TapKeys({'X'});
+        keyTyped = PumpDialogUntil(dialog.m_hWnd, [&] { return dialog.GetDlgItemText(IdName) == "typedx"; });
+        // Enter reaches the default button through the dialog's own key handling.
+        TapKeys({VK_RETURN});
+        PumpDialogKeys(dialog.m_hWnd);
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
     SetDialogTestHook(nullptr);
     EXPECT_EQ(events, std::vector<DialogTestEvent>{DialogTestEvent::Initialised});
     EXPECT_TRUE(shown);
     EXPECT_TRUE(focusInside);
+    EXPECT_TRUE(keyTyped);
     EXPECT_EQ(shownName, "before");
-    EXPECT_EQ(dlg.m_name, "typed");
+    EXPECT_EQ(dlg.m_name, "typedx");
 }
 
 } // namespace
