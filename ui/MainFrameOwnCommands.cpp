@@ -16,7 +16,7 @@
 #include "platform/Seams.h"
 #include "ui/CommandPrompts.h"
 #include "ui/FrameDialogs.h"
-#include "ui/HelpSeam.h"
+#include "platform/HelpSeam.h"
 #include "ui/OrbKeysApp.h"
 
 #include <vector>

@@ -14,7 +14,7 @@
 #include "tests/support/Pump.h"
 #include "ui/DocumentTemplate.h"
 #include "ui/FrameDialogs.h"
-#include "ui/HelpSeam.h"
+#include "platform/HelpSeam.h"
 
 #include <string>
 #include <vector>
