@@ -93,7 +93,7 @@ CMainFrame::~CMainFrame()
     g_macroLog = nullptr;
     delete g_eventLog;
     g_eventLog = nullptr;
-    if (m_normalMenu && m_normalMenu != GetMenu())
+    if (m_normalMenu && m_normalMenuOwned && m_normalMenu != GetMenu())
         DestroyMenu(m_normalMenu);
     if (m_lockedMenu && m_lockedMenu != GetMenu())
         DestroyMenu(m_lockedMenu);

@@ -1,5 +1,6 @@
 #include "ui/MainFrame.h"
 
+#include "fw/CDocTemplate.h"
 #include "fw/CDocument.h"
 #include "model/Item.h"
 #include "res/resource.h"
@@ -115,8 +116,25 @@ void CMainFrame::OnChildFramesChanged()
     PostMessage(WM_REFRESH_DOCUMENT_TABS);
 }
 
+void CMainFrame::AdoptDocumentMenu()
+{
+    // Every document window shows the template's copy of menu 131: that copy is the document
+    // menu, so the window list and the lock switch work on the menu a person sees.
+    for (POSITION pos = theApp.GetFirstDocTemplatePosition(); pos;) {
+        CDocTemplate* docTemplate = theApp.GetNextDocTemplate(pos);
+        if (!docTemplate->m_hMenuShared || docTemplate->m_hMenuShared == m_normalMenu)
+            continue;
+        if (m_normalMenu && m_normalMenuOwned && m_normalMenu != GetMenu())
+            DestroyMenu(m_normalMenu);
+        m_normalMenu = docTemplate->m_hMenuShared;
+        m_normalMenuOwned = false;   // the template destroys it
+        return;
+    }
+}
+
 void CMainFrame::BuildWindowList()
 {
+    AdoptDocumentMenu();
     HMENU windowMenu = GetSubMenu(m_normalMenu, kWindowMenuPosition);
     if (!windowMenu)
         return;

@@ -195,7 +195,10 @@ void CMainFrame::OnMenuSelect(UINT id, UINT flags, HMENU menu)
 {
     if (!m_wndStatusBar.m_hWnd)
         return;
-    bool closed = flags == 0xFFFF && !menu;
+    if (flags == 0xFFFF && !menu) {
+        m_wndStatusBar.SetPaneText(0, "Ready");   // the menu closed: the idle text again
+        return;
+    }
     bool command = !(flags & (MF_POPUP | MF_SEPARATOR)) && id != 0;
-    m_wndStatusBar.SetPaneText(0, !closed && command ? CommandStatusText(id) : CString());
+    m_wndStatusBar.SetPaneText(0, command ? CommandStatusText(id) : CString());
 }

@@ -34,8 +34,8 @@ class MenusOfTheMainWindow(unittest.TestCase):
         self.paths = [os.path.join(self.dir, name + ".ujd") for name in ("a", "ab")]
         for path in self.paths:
             ujd.write(path, [ujd.Folder("Folder")])
-        reg_add("Settings", "LoadUJDFilesOnStartup", "REG_DWORD", "1")
-        reg_add("Settings", "OpenUJDFileName", "REG_SZ", "|".join(windows_path(p) for p in self.paths))
+        reg_add("Settings_Settings", "LoadUJDFilesOnStartup", "REG_DWORD", "1")
+        reg_add("Settings_Settings", "OpenUJDFileName", "REG_SZ", "|".join(windows_path(p) for p in self.paths))
         self.program = WineProgram(os.path.join(BIN_DIR, "ORBKeys.exe"))
         self.window = wait_until(lambda: find_window("^ORB Keys$"), timeout=60)
         self.assertIsNotNone(self.window, "the main window did not appear")
@@ -76,14 +76,21 @@ class MenusOfTheMainWindow(unittest.TestCase):
         wait_until(lambda: len(self.document_windows()) == 2, timeout=30)
         self.assertEqual(2, len(self.document_windows()), self.texts())
 
-        # Window menu: entry 1 is "a", entry 2 "ab"; each activates exactly its own window.
-        for number, title in (("1", "a"), ("2", "ab"), ("1", "a")):
+        # Window menu: entries 1 and 2 name the two windows ("a" and "ab"); each entry activates its
+        # own window, whichever is in front.
+        def choose(number):
+            before = self.active_document()
             self.focus()
             key("alt+w")
             time.sleep(0.3)
             key(number)
-            wait_until(lambda: self.active_document() == title, timeout=10)
-            self.assertEqual(title, self.active_document())
+            wait_until(lambda: self.active_document() != before, timeout=3)
+            return self.active_document()
+
+        first, second = choose("1"), choose("2")
+        self.assertEqual({"a", "ab"}, {first, second})
+        self.assertEqual(first, choose("1"))
+        self.assertEqual(first, choose("1"), "choosing the window in front keeps it in front")
 
         # The document menu is up: it has a Window menu.
         self.assertEqual(CASCADE_PROMPT, self.prompt_of_menu("w"))

@@ -360,6 +360,9 @@ TEST_F(FrameCommandsTest, TheWindowListActivatesTheWindowItNames)
     NewDocument("a");
     NewDocument("ab");
     m_frame->BuildWindowList();
+    // The list goes into the menu the document windows show.
+    EXPECT_EQ(m_frame->m_normalMenu, s_template->m_hMenuShared);
+    EXPECT_EQ(GetMenu(m_frameHwnd), s_template->m_hMenuShared);
     HMENU windowMenu = GetSubMenu(m_frame->m_normalMenu, 5);
     auto entryOf = [&](const char* title) -> UINT {
         for (UINT id = kWindowListBase + 1; id <= kWindowListBase + 2; ++id) {
