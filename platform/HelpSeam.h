@@ -1,6 +1,5 @@
 #pragma once
-// The help viewer, as a seam: tests record the calls in place of opening help windows. Dialogs
-// open their topics through it as the main frame does.
+// The help viewer, as a seam: tests record the calls in place of opening help windows.
 
 #include "fw/CString.h"
 
@@ -11,8 +10,7 @@ struct HelpSeam {
     HWND (*htmlHelp)(HWND caller, const char* file, UINT command, DWORD_PTR data);
 };
 extern HelpSeam g_help;
-
-// The help file: "orbkeys3.chm" in the program folder, set at start-up.
+// The help file every window opens: "orbkeys3.chm" in the program folder, set at start-up.
 extern CString g_helpFilePath;
 
 constexpr UINT kHelpDisplayTopic = 0x0000;

@@ -39,8 +39,14 @@ HotKeyVerdict CaptureHotKey(HotKeyCapture& capture, const HotKeyEvent& event, bo
     } else if (key == capture.key) {
         capture.complete = true;
     }
-    if (!capture.complete)
-        capture.modifiers = event.modifiers;
+    // Until the key is released the modifiers follow the ones pressed; one let go before the key
+    // (people, and xdotool, release Ctrl a moment before the letter) stays part of the shortcut.
+    if (!capture.complete) {
+        if (event.keyUp && capture.key != 0)
+            capture.modifiers |= event.modifiers;
+        else
+            capture.modifiers = event.modifiers;
+    }
     // Print Screen often arrives as a release alone: whatever the event, it is the whole shortcut.
     if (key == kPrintScreen) {
         capture.key = key;
