@@ -61,6 +61,12 @@ class MenusOfTheMainWindow(unittest.TestCase):
         wait_until(lambda: not any(p in self.texts() for p in PROMPTS), timeout=5)
         return seen
 
+    def close_document(self):
+        self.focus()
+        key("alt+f")
+        wait_until(lambda: "Create a new macro document" in self.texts(), timeout=5)   # the menu is open
+        key("c")
+
     def active_document(self):
         """The title of the document window in front: the first of the two titles among the main
         window's children, which are listed front to back."""
@@ -82,7 +88,7 @@ class MenusOfTheMainWindow(unittest.TestCase):
             before = self.active_document()
             self.focus()
             key("alt+w")
-            time.sleep(0.3)
+            wait_until(lambda: CASCADE_PROMPT in self.texts(), timeout=5)   # the menu is open
             key(number)
             wait_until(lambda: self.active_document() != before, timeout=3)
             return self.active_document()
@@ -99,33 +105,31 @@ class MenusOfTheMainWindow(unittest.TestCase):
         subprocess.run(["import", "-window", "root", os.path.join(shots, "menus-document-menu.png")],
                        capture_output=True)
 
-        # View, Task Log File: Notepad on the task log.
-        self.focus()
-        key("alt+v")
-        time.sleep(0.3)
-        key("a")
-        self.assertIsNotNone(wait_until(lambda: find_window("ORB Event Log"), timeout=30),
-                             "Notepad did not open the task log")
-        subprocess.run([WINE, "taskkill", "/f", "/im", "notepad.exe"], capture_output=True)
-
-        # Both documents closed with Ctrl+F4: the frame's own menu, without a Window menu.
-        for _ in range(2):
-            self.focus()
-            key("ctrl+F4")
-            time.sleep(0.5)
+        # Both documents closed with File, Close: the frame's own menu, without a Window menu.
+        for count in (1, 0):
+            self.close_document()
+            wait_until(lambda: len(self.document_windows()) == count, timeout=10)
         self.assertTrue(wait_until(lambda: not self.document_windows(), timeout=10), self.texts())
         self.assertEqual("", self.prompt_of_menu("w"))
         self.assertEqual(OPTIONS_PROMPT, self.prompt_of_menu("t"))
 
-        # Ctrl+N: a new document window and the document menu again; Ctrl+F4: back.
+        # Ctrl+N: a new document window and the document menu again; closed: back.
         self.focus()
         key("ctrl+n")
         self.assertTrue(wait_until(lambda: self.document_windows(), timeout=10))
         self.assertEqual(CASCADE_PROMPT, self.prompt_of_menu("w"))
-        self.focus()
-        key("ctrl+F4")
+        self.close_document()
         self.assertTrue(wait_until(lambda: not self.document_windows(), timeout=10), self.texts())
         self.assertEqual("", self.prompt_of_menu("w"))
+
+        # View, Task Log File: Notepad on the task log.
+        self.focus()
+        key("alt+v")
+        wait_until(lambda: "Show or hide the toolbar" in self.texts(), timeout=5)   # the menu is open
+        key("a")
+        self.assertIsNotNone(wait_until(lambda: find_window("ORB Event Log"), timeout=30),
+                             "Notepad did not open the task log")
+        subprocess.run([WINE, "taskkill", "/f", "/im", "notepad.exe"], capture_output=True)
 
 
 if __name__ == "__main__":
