@@ -2,13 +2,13 @@
 // refreshes, beside the bare list control filled with the same rows (insert and six cell texts
 // each, redrawing off) in the same run. Prints seconds and the ratios for 10,000 and 100,000 items.
 
-#include "engine/Seams.h"
 #include "fw/CFrameWnd.h"
 #include "fw/CProfile.h"
 #include "model/Folder.h"
+#include "model/FolderTree.h"
 #include "model/Item.h"
 #include "model/OrbKeysDoc.h"
-#include "ui/FolderTree.h"
+#include "platform/Seams.h"
 #include "ui/ItemListRows.h"
 #include "ui/LeftView.h"
 #include "ui/OrbKeysApp.h"

@@ -12,6 +12,7 @@
 #include "model/MacroLog.h"
 #include "model/Settings.h"
 #include "res/resource.h"
+#include "ui/OrbKeysView.h"
 
 #include <commctrl.h>
 
@@ -135,6 +136,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCTA cs)
     g_mainFrame.window = m_hWnd;
     g_mainFrame.setAppState = &CMainFrame::SetMainFrameAppState;
     g_mainFrame.documentsChanged = RefreshMouseActivationHook;
+    g_mainFrame.saveColumnLayout = SaveColumnLayout;
 
     if (!InstallHook())
         return -1;

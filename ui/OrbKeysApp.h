@@ -42,6 +42,7 @@ public:
     CDocument* OpenDocumentFile(LPCSTR path) override;
     void WinHelp(DWORD_PTR data, UINT command = HELP_CONTEXT) override;
     BOOL OnCmdMsg(UINT id, CCmdUI* ui) override;
+    void OnFileNew() override;
     void OnFileOpen() override;
 
     BOOL RegisterClipboardFormats();

@@ -1,12 +1,12 @@
 #include "ui/OrbKeysView.h"
 
-#include "engine/EngineGlobals.h"
 #include "fw/CFrameWnd.h"
 #include "fw/CMDIFrameWnd.h"
 #include "fw/CProfile.h"
 #include "model/Folder.h"
 #include "model/Item.h"
 #include "model/OrbKeysDoc.h"
+#include "platform/MainFrameLink.h"
 #include "res/resource.h"
 #include "ui/ItemListFrame.h"
 #include "ui/ItemListRows.h"

@@ -2,11 +2,8 @@
 
 #include "ui/OrbKeysView.h"
 
-#include "engine/AppState.h"
-#include "engine/EngineGlobals.h"
 #include "engine/MacroPlayer.h"
 #include "engine/MouseGesture.h"
-#include "engine/Seams.h"
 #include "fw/CProfile.h"
 #include "model/Folder.h"
 #include "model/Item.h"
@@ -14,6 +11,9 @@
 #include "model/ItemRegistries.h"
 #include "model/MouseActiveItem.h"
 #include "model/OrbKeysDoc.h"
+#include "platform/AppState.h"
+#include "platform/MainFrameLink.h"
+#include "platform/Seams.h"
 #include "res/resource.h"
 #include "ui/ItemListDialogs.h"
 #include "ui/ItemListFrame.h"

@@ -4,18 +4,18 @@
 // splitter rows). Settings live under a test key; prompts and the windows of other parts are
 // scripted.
 
-#include "engine/AppState.h"
-#include "engine/EngineGlobals.h"
-#include "engine/Seams.h"
 #include "fw/CFrameWnd.h"
 #include "fw/CProfile.h"
 #include "model/Folder.h"
+#include "model/FolderTree.h"
 #include "model/Item.h"
 #include "model/ItemIndex.h"
 #include "model/ItemRegistries.h"
 #include "model/OrbKeysDoc.h"
+#include "platform/AppState.h"
+#include "platform/MainFrameLink.h"
+#include "platform/Seams.h"
 #include "tests/support/Pump.h"
-#include "ui/FolderTree.h"
 #include "ui/ItemColumns.h"
 #include "ui/ItemListDialogs.h"
 #include "ui/ItemListFrame.h"
