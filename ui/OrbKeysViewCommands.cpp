@@ -5,6 +5,7 @@
 #include "engine/MacroPlayer.h"
 #include "engine/MouseGesture.h"
 #include "fw/CProfile.h"
+#include "fw/FwPrompt.h"
 #include "model/Folder.h"
 #include "model/Item.h"
 #include "model/ItemIndex.h"
@@ -43,7 +44,7 @@ bool PlaybackRunning()
 
 void ShowLockedMessage(HWND owner)
 {
-    g_prompts.messageBox(owner, LoadResourceString(IDP_PROGRAM_LOCKED), "ORB Keys 3", MB_OK | MB_ICONWARNING);
+    g_prompts.messageBox(owner, LoadResourceString(IDP_PROGRAM_LOCKED), kProgramCaption, MB_OK | MB_ICONWARNING);
 }
 
 const CommandEntry<COrbKeysView> kCommands[] = {
