@@ -133,7 +133,7 @@ void COrbKeysView::OnDelete()
     if (rows.empty())
         return;
     int rowCount = static_cast<int>(SendMessage(LVM_GETITEMCOUNT));
-    if (g_prompts.messageBox(m_hWnd, LoadResourceString(IDP_DELETE_ITEM), "ORB Keys 3",
+    if (g_prompts.messageBox(m_hWnd, LoadResourceString(IDP_DELETE_ITEM), kProgramCaption,
                              MB_YESNOCANCEL | MB_ICONQUESTION) != IDYES)
         return;
     CItem* following = ItemOfRow(RowAfterDeletion(rows, rowCount));
