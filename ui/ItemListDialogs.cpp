@@ -1,10 +1,13 @@
 #include "ui/ItemListDialogs.h"
 
+#include "dialogs/items/ItemPropertiesSheet.h"
+
 namespace {
 
-INT_PTR NoItemProperties(CItem*, HWND)
+INT_PTR OpenItemProperties(CItem* item, HWND owner)
 {
-    return IDCANCEL;
+    CItemPropertiesSheet sheet(item, TRUE, CWnd::FromHandle(owner));
+    return sheet.DoModal();
 }
 
 INT_PTR NoScheduleTask(CItem*)
@@ -27,7 +30,7 @@ INT_PTR NoMouseActivations(const CString&)
     return IDCANCEL;
 }
 
-constexpr ItemListDialogs kNoDialogs = {&NoItemProperties, &NoScheduleTask, &NoTaskProperties,
+constexpr ItemListDialogs kNoDialogs = {&OpenItemProperties, &NoScheduleTask, &NoTaskProperties,
                                         &NoMouseActivationWizard, &NoMouseActivations};
 
 } // namespace
