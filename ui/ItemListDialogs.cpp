@@ -30,14 +30,14 @@ INT_PTR NoMouseActivations(const CString&)
     return IDCANCEL;
 }
 
-constexpr ItemListDialogs kNoDialogs = {&OpenItemProperties, &NoScheduleTask, &NoTaskProperties,
+constexpr ItemListDialogs kProgramDialogs = {&OpenItemProperties, &NoScheduleTask, &NoTaskProperties,
                                         &NoMouseActivationWizard, &NoMouseActivations};
 
 } // namespace
 
-ItemListDialogs g_itemListDialogs = kNoDialogs;
+ItemListDialogs g_itemListDialogs = kProgramDialogs;
 
 void ResetItemListDialogs()
 {
-    g_itemListDialogs = kNoDialogs;
+    g_itemListDialogs = kProgramDialogs;
 }
