@@ -14,6 +14,7 @@
 #include "model/Settings.h"
 #include "res/resource.h"
 #include "ui/CommandPrompts.h"
+#include "ui/OrbKeysView.h"
 
 #include <commctrl.h>
 
@@ -156,6 +157,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCTA cs)
     g_mainFrame.window = m_hWnd;
     g_mainFrame.setAppState = &CMainFrame::SetMainFrameAppState;
     g_mainFrame.documentsChanged = RefreshMouseActivationHook;
+    g_mainFrame.saveColumnLayout = SaveColumnLayout;
 
     if (!InstallHook())
         return -1;

@@ -57,7 +57,7 @@ void OpenWebPage(UINT stringId)
 void CMainFrame::OnOptions()
 {
     if (theApp.IsLocked()) {
-        g_prompts.messageBox(m_hWnd, LoadResourceString(IDS_OPTIONS_LOCKED), kProgramCaption,
+        g_prompts.messageBox(m_hWnd, LoadResourceString(IDP_PROGRAM_LOCKED), kProgramCaption,
                              MB_OK | MB_ICONWARNING);
         return;
     }

@@ -200,7 +200,7 @@ TEST_F(FrameCommandsTest, OptionsWhileLockedShowOnlyTheLockMessage)
     theApp.m_locked = TRUE;
     Command(ID_TOOLS_OPTIONS);
     ASSERT_EQ(g_recordedPrompts.size(), 1u);
-    EXPECT_EQ(g_recordedPrompts[0].text, std::string(LoadResourceString(IDS_OPTIONS_LOCKED)));
+    EXPECT_EQ(g_recordedPrompts[0].text, std::string(LoadResourceString(IDP_PROGRAM_LOCKED)));
     EXPECT_EQ(g_recordedPrompts[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONWARNING));
     EXPECT_TRUE(g_calls.empty());
     EXPECT_EQ(g_appState, StateActive);

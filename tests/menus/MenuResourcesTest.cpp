@@ -180,7 +180,7 @@ TEST(MenuResources, EveryCommandOfTheMenusHasAStatusTextAndTheButtonsTheirToolti
 
 TEST(MenuResources, TheFrameMessagesAndAddresses)
 {
-    EXPECT_EQ(LoadResourceString(IDS_OPTIONS_LOCKED),
+    EXPECT_EQ(LoadResourceString(IDP_PROGRAM_LOCKED),
               "ORB Keys is currently locked. To unlock ORB Keys goto File - Lock Mode...");
     EXPECT_EQ(LoadResourceString(IDS_SUPPORT_ADDRESS).Left(8), "https://");
     EXPECT_EQ(LoadResourceString(IDS_HOME_PAGE_ADDRESS).Left(8), "https://");
