@@ -21,6 +21,7 @@
 #include "ui/DocumentRuns.h"
 #include "ui/DocumentTemplate.h"
 #include "ui/MainFrame.h"
+#include "ui/OrbKeysView.h"
 
 #include <commctrl.h>
 #include <commdlg.h>
@@ -298,8 +299,15 @@ BOOL COrbKeysApp::OnCmdMsg(UINT id, CCmdUI* ui)
     return DispatchCommand(this, kCommands, id, ui) || CWinApp::OnCmdMsg(id, ui);
 }
 
+void COrbKeysApp::OnFileNew()
+{
+    SaveColumnLayout();
+    CWinApp::OnFileNew();
+}
+
 void COrbKeysApp::OnFileOpen()
 {
+    SaveColumnLayout();
     CString folder = g_lastDirectory;
     int slash = folder.ReverseFind('\\');
     folder = slash >= 0 ? folder.Left(slash) : CString();
