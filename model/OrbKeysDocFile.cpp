@@ -11,6 +11,7 @@
 #include "fw/CException.h"
 #include "fw/CFile.h"
 #include "fw/CFrameWnd.h"
+#include "fw/CView.h"
 #include "model/AtomicFileSave.h"
 #include "model/Folder.h"
 #include "model/PathHelpers.h"
@@ -167,6 +168,12 @@ BOOL COrbKeysDoc::OnSaveDocument(LPCSTR path)
         return FALSE;
     }
     SetModifiedFlag(FALSE);
+    for (POSITION pos = GetFirstViewPosition(); pos;) {
+        CView* view = GetNextView(pos);
+        CFrameWnd* frame = view && view->m_hWnd ? view->GetParentFrame() : nullptr;
+        if (frame)
+            frame->SendMessage(WM_DOCUMENT_SAVED);
+    }
     return TRUE;
 }
 
