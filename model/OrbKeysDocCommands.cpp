@@ -2,12 +2,11 @@
 
 #include "model/OrbKeysDoc.h"
 
-#include "engine/EngineGlobals.h"
-#include "engine/Seams.h"
 #include "fw/CDocTemplate.h"
 #include "fw/CView.h"
+#include "platform/MainFrameLink.h"
+#include "platform/Seams.h"
 #include "res/resource.h"
-#include "ui/OrbKeysApp.h"
 
 #include <commdlg.h>
 

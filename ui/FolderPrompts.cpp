@@ -1,11 +1,11 @@
 #include "ui/FolderPrompts.h"
 
-#include "engine/AppState.h"
-#include "engine/EngineGlobals.h"
-#include "engine/Seams.h"
 #include "fw/CDialog.h"
 #include "fw/DataExchange.h"
 #include "model/Folder.h"
+#include "platform/AppState.h"
+#include "platform/MainFrameLink.h"
+#include "platform/Seams.h"
 #include "res/resource.h"
 
 namespace {

@@ -15,7 +15,7 @@
 
 #include "fw/CImageList.h"
 #include "fw/CView.h"
-#include "ui/FolderTree.h"
+#include "model/FolderTree.h"
 
 #include <memory>
 
@@ -26,14 +26,14 @@ class COrbKeysDoc;
 // A folder paste succeeded (set by the paste, cleared at the start of every folder drag).
 extern BOOL g_foldersPasted;
 
-class CLeftView : public CView {
+class CLeftView : public CView, public FolderTreeHolder {
     DECLARE_DYNCREATE(CLeftView)
 
 public:
     CLeftView();
     ~CLeftView() override;
 
-    FolderTree& GetTree() { return *m_tree; }
+    FolderTree& GetTree() override { return *m_tree; }
     COrbKeysDoc* GetOrbDocument() const;
 
     // The folder of the selected node, or null.

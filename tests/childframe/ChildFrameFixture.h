@@ -64,6 +64,11 @@ struct ScriptedFolderPrompts {
 
 inline std::deque<int> g_boxAnswers;
 
+inline CLeftView* LeftViewOf(COrbKeysDoc* doc)
+{
+    return dynamic_cast<CLeftView*>(doc->GetFolderTreeView());
+}
+
 class ChildFrameFixture : public FrameFixture {
 protected:
     void SetUp() override
@@ -128,11 +133,11 @@ protected:
 
     static CChildFrame* FrameOf(COrbKeysDoc* doc)
     {
-        CLeftView* view = doc ? doc->GetLeftView() : nullptr;
+        CLeftView* view = doc ? LeftViewOf(doc) : nullptr;
         return view ? dynamic_cast<CChildFrame*>(view->GetParentFrame()) : nullptr;
     }
-    static CLeftView* TreeOf(COrbKeysDoc* doc) { return doc->GetLeftView(); }
-    static FolderTree& Tree(COrbKeysDoc* doc) { return doc->GetLeftView()->GetTree(); }
+    static CLeftView* TreeOf(COrbKeysDoc* doc) { return LeftViewOf(doc); }
+    static FolderTree& Tree(COrbKeysDoc* doc) { return LeftViewOf(doc)->GetTree(); }
     static CFolder* Folder(COrbKeysDoc* doc, HTREEITEM node) { return CLeftView::FolderOf(Tree(doc), node); }
 
     static HTREEITEM AddFolder(COrbKeysDoc* doc, const char* label, HTREEITEM parent = TVI_ROOT)

@@ -28,7 +28,7 @@ TEST_F(ChildFrameTest, DocumentWindowHoldsTreeListAndPaneMaximised)
     CChildFrame* frame = FrameOf(doc);
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->IsZoomed());
-    EXPECT_EQ(frame->GetFolderTreeView(), doc->GetLeftView());
+    EXPECT_EQ(frame->GetFolderTreeView(), LeftViewOf(doc));
     ASSERT_NE(frame->GetItemListView(), nullptr);
     ASSERT_NE(frame->GetProEPPane(), nullptr);
     CProEPPane* pane = frame->GetProEPPane();

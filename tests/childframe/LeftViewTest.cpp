@@ -2,7 +2,7 @@
 // dragging folders.
 #include "ChildFrameFixture.h"
 
-#include "engine/AppState.h"
+#include "platform/AppState.h"
 #include "fw/CArchive.h"
 #include "fw/CMemFile.h"
 #include "model/ClipboardRecords.h"
@@ -234,7 +234,7 @@ TEST_F(LeftViewFixture, ProtectedFolderCommandsNeedTheRightPassword)
         {"copy", [](CLeftView* t, HTREEITEM) { t->OnCopy(); },
          [](const Fixture&) { return !ClipboardBlock(GetFolderClipboardFormat()).empty(); }},
         {"paste into it", [](CLeftView* t, HTREEITEM) { t->OnPaste(); },
-         [](const Fixture& fx) { return CLeftView::FolderOf(fx.doc->GetLeftView()->GetTree(), fx.b)->m_items.size() == 2; }},
+         [](const Fixture& fx) { return CLeftView::FolderOf(LeftViewOf(fx.doc)->GetTree(), fx.b)->m_items.size() == 2; }},
         {"drag start",
          [](CLeftView* t, HTREEITEM node) {
              NMTREEVIEWA drag = {};
@@ -242,7 +242,7 @@ TEST_F(LeftViewFixture, ProtectedFolderCommandsNeedTheRightPassword)
              drag.itemNew.hItem = node;
              t->GetParent()->SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&drag));
          },
-         [](const Fixture& fx) { return fx.doc->GetLeftView()->m_dragging != 0; }},
+         [](const Fixture& fx) { return LeftViewOf(fx.doc)->m_dragging != 0; }},
     };
     for (const Command& c : commands) {
         for (bool right : {false, true}) {
