@@ -2,6 +2,7 @@
 
 #include "fw/CDialog.h"
 #include "fw/DataExchange.h"
+#include "fw/FwPrompt.h"
 #include "model/Folder.h"
 #include "platform/AppState.h"
 #include "platform/MainFrameLink.h"
@@ -65,7 +66,7 @@ int EditFolder(HWND owner, CFolder& folder, BOOL& toSubfolders)
                                           typed) != IDOK)
             return IDCANCEL;
         if (typed != folder.m_password) {
-            g_prompts.messageBox(owner, LoadResourceString(IDP_WRONG_PASSWORD), "ORB Keys 3", MB_OK);
+            g_prompts.messageBox(owner, LoadResourceString(IDP_WRONG_PASSWORD), kProgramCaption, MB_OK);
             return IDCANCEL;
         }
     }

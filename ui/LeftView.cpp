@@ -2,6 +2,7 @@
 
 #include "engine/MacroPlayer.h"
 #include "engine/MouseGesture.h"
+#include "fw/FwPrompt.h"
 #include "model/ClipboardRecords.h"
 #include "model/Folder.h"
 #include "model/FolderTreeModel.h"
@@ -30,7 +31,6 @@ namespace {
 constexpr int kClosedImage = 0;
 constexpr int kOpenImage = 1;
 constexpr COLORREF kMaskColour = RGB(255, 0, 255);
-constexpr char kCaption[] = "ORB Keys 3";
 constexpr char kFolderPasswordPrompt[] =
     "This folder is password protected. Please enter the \r\ncorrect password to continue.";
 
@@ -59,7 +59,7 @@ bool PlaybackGoingOn()
 
 int Prompt(HWND owner, UINT textId, UINT type)
 {
-    return g_prompts.messageBox(owner, LoadResourceString(textId), kCaption, type);
+    return g_prompts.messageBox(owner, LoadResourceString(textId), kProgramCaption, type);
 }
 
 bool ClipboardHasFormat(UINT format)
@@ -368,7 +368,7 @@ void CLeftView::OnPaste()
         if (!ClipboardHasFormat(GetItemClipboardFormat()) || !targetFolder || !list)
             return;
         document->UpdateAllViews(this, 0, targetFolder);
-        list->OnPaste();
+        PasteItemsInto(targetFolder);
         list->RefreshList();
         return;
     }
@@ -398,6 +398,25 @@ void CLeftView::OnPaste()
             break;
         }
     }
+}
+
+// The items of the clipboard's "ORB_CItem" block join the folder and the document's registries.
+void CLeftView::PasteItemsInto(CFolder* folder)
+{
+    COrbKeysDoc* document = GetOrbDocument();
+    if (!folder || !document || !OpenClipboard(m_hWnd))
+        return;
+    std::vector<CItem*> items;
+    BOOL read = ReadItemBlock(GetClipboardData(GetItemClipboardFormat()), items);
+    CloseClipboard();
+    if (!read || items.empty())
+        return;
+    for (CItem* item : items) {
+        item->m_folder = folder;
+        folder->m_items.push_back(item);
+        document->EnterItem(item);
+    }
+    document->SetModifiedFlag(TRUE);
 }
 
 // ---- Commands ----

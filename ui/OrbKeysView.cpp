@@ -1,11 +1,8 @@
 #include "ui/OrbKeysView.h"
 
-#include "model/ClipboardRecords.h"
 #include "model/Folder.h"
 #include "model/Item.h"
 #include "model/OrbKeysDoc.h"
-
-#include <vector>
 
 IMPLEMENT_DYNCREATE(COrbKeysView, CView)
 
@@ -42,13 +39,13 @@ void COrbKeysView::OnUpdate(CView* sender, LPARAM, CObject* hintObject)
 {
     if (!sender)
         return;
-    m_folder = dynamic_cast<CFolder*>(hintObject);
+    m_shownFolder = dynamic_cast<CFolder*>(hintObject);
     RefreshList();
 }
 
 void COrbKeysView::ClearList()
 {
-    m_folder = nullptr;
+    m_shownFolder = nullptr;
     if (m_hWnd)
         SendMessage(LVM_DELETEALLITEMS);
 }
@@ -58,10 +55,10 @@ void COrbKeysView::RefreshList()
     if (!m_hWnd)
         return;
     SendMessage(LVM_DELETEALLITEMS);
-    if (!m_folder)
+    if (!m_shownFolder)
         return;
     int row = 0;
-    for (CItem* item : m_folder->m_items) {
+    for (CItem* item : m_shownFolder->m_items) {
         if (item->m_isTemplate)
             continue;
         LVITEMA entry = {};
@@ -90,24 +87,4 @@ CItem* COrbKeysView::GetSelectedItem() const
     entry.iItem = row;
     SendMessage(LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&entry));
     return reinterpret_cast<CItem*>(entry.lParam);
-}
-
-BOOL COrbKeysView::OnPaste()
-{
-    COrbKeysDoc* document = GetOrbDocument();
-    if (!m_folder || !document || !OpenClipboard(m_hWnd))
-        return FALSE;
-    std::vector<CItem*> items;
-    BOOL read = ReadItemBlock(GetClipboardData(GetItemClipboardFormat()), items);
-    CloseClipboard();
-    if (!read)
-        return FALSE;
-    for (CItem* item : items) {
-        item->m_folder = m_folder;
-        m_folder->m_items.push_back(item);
-        document->EnterItem(item);
-    }
-    document->SetModifiedFlag(TRUE);
-    RefreshList();
-    return !items.empty();
 }

@@ -48,7 +48,7 @@ TEST_F(ChildFrameTest, DocumentWindowHoldsTreeListAndPaneMaximised)
     EXPECT_EQ(list.left, paneRect.left);
 
     // The new document's root folder is shown in the list.
-    EXPECT_EQ(frame->GetItemListView()->GetShownFolder(), TreeOf(doc)->GetSelectedFolder());
+    EXPECT_EQ(frame->GetItemListView()->m_shownFolder, TreeOf(doc)->GetSelectedFolder());
 }
 
 TEST_F(ChildFrameTest, SplitterSizesComeFromTheRegistryAndGoBackAtClose)

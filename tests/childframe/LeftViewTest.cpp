@@ -191,7 +191,7 @@ TEST_F(LeftViewFixture, ProtectedFolderAsksItsPasswordAtEverySelection)
         Tree(f.doc).SelectItem(f.a);
         EXPECT_EQ(ScriptedFolderPrompts::passwordAsked, 1);
         EXPECT_EQ(Tree(f.doc).GetSelectedItem(), f.a) << "the node stays selected";
-        EXPECT_EQ(list->GetShownFolder(), c.shown ? a : nullptr);
+        EXPECT_EQ(list->m_shownFolder, c.shown ? a : nullptr);
         EXPECT_EQ(list->GetItemCount(), c.shown ? 2 : 0);
         EXPECT_EQ(a->m_unlocked, c.shown ? 1 : 0);
         if (!c.shown) {
