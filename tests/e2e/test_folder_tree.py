@@ -76,12 +76,15 @@ def wait_for_shape(expected, timeout=15):
 
 
 def drag(start, end, with_ctrl=False):
-    """Button down on one point, moves in steps as a hand does, release over the other."""
+    """Button down on one point, moves in steps as a hand does, release over the other. A click
+    first brings the window to the front, as a person's first click does."""
     xdotool("mousemove", str(start[0]), str(start[1]))
-    time.sleep(0.2)
+    xdotool("click", "1")
+    time.sleep(0.5)
     if with_ctrl:
         xdotool("keydown", "ctrl")
     xdotool("mousedown", "1")
+    time.sleep(0.2)
     steps = 8
     for i in range(1, steps + 1):
         x = start[0] + (end[0] - start[0]) * i // steps
