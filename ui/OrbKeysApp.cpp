@@ -19,7 +19,7 @@
 #include "ui/DocumentRuns.h"
 #include "ui/ChildFrame.h"
 #include "ui/DocumentTemplate.h"
-#include "ui/HelpSeam.h"
+#include "platform/HelpSeam.h"
 #include "ui/LeftView.h"
 #include "ui/MainFrame.h"
 #include "ui/OrbKeysView.h"
@@ -31,7 +31,6 @@
 
 COrbKeysApp theApp;
 
-CString g_helpFilePath;
 int g_columnOrder[7] = {-1, -1, -1, -1, -1, -1, -1};
 
 namespace {
