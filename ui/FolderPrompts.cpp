@@ -1,5 +1,6 @@
 #include "ui/FolderPrompts.h"
 
+#include "dialogs/pickers/EnterPasswordDlg.h"
 #include "fw/CDialog.h"
 #include "fw/DataExchange.h"
 #include "fw/FwPrompt.h"
@@ -10,22 +11,6 @@
 #include "res/resource.h"
 
 namespace {
-
-class PasswordPrompt : public CDialog {
-public:
-    PasswordPrompt(HWND owner, const char* prompt) : CDialog(IDD_TREE_PASSWORD, CWnd::FromHandle(owner)), m_prompt(prompt) {}
-    CString m_password;
-
-protected:
-    void DoDataExchange(CDataExchange* dx) override
-    {
-        DDX_Text(dx, IDC_TREE_PASSWORD, m_password);
-        DDX_Text(dx, IDC_TREE_PASSWORD_PROMPT, m_prompt);
-    }
-
-private:
-    CString m_prompt;
-};
 
 class FolderSheet : public CDialog {
 public:
@@ -46,15 +31,6 @@ protected:
         DDX_Check(dx, IDC_TREE_FOLDER_SUBFOLDERS, m_toSubfolders);
     }
 };
-
-int AskPassword(HWND owner, const char* prompt, CString& typed)
-{
-    PasswordPrompt dialog(owner, prompt);
-    int result = static_cast<int>(dialog.DoModal());
-    if (result == IDOK)
-        typed = dialog.m_password;
-    return result;
-}
 
 // A protected folder that was not unlocked asks for its password first; a right password does
 // not unlock it.
@@ -84,9 +60,9 @@ int EditFolder(HWND owner, CFolder& folder, BOOL& toSubfolders)
 
 } // namespace
 
-FolderPrompts g_folderPrompts = {AskPassword, EditFolder};
+FolderPrompts g_folderPrompts = {AskFolderPassword, EditFolder};
 
 void ResetFolderPrompts()
 {
-    g_folderPrompts = {AskPassword, EditFolder};
+    g_folderPrompts = {AskFolderPassword, EditFolder};
 }

@@ -2,8 +2,8 @@
 // The folder tree's dialogs, behind one small seam: the folder password prompt and the folder
 // property sheet. Tests put their own functions in place (and ResetFolderPrompts() afterwards).
 //
-// The functions set at start are small dialogs of the tree's own; the password prompt and the
-// folder property sheet of the editing dialogs take their place when those are in.
+// The functions set at start are the password prompt (CEnterPasswordDlg) and, until the folder
+// property sheet is in, a small folder dialog of the tree's own.
 
 #include "fw/CString.h"
 
