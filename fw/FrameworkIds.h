@@ -45,3 +45,5 @@
 #define ID_VIEW_DETAILS 59411
 #define ID_VIEW_LINEUP 59412
 #define ID_VIEW_BYNAME 59413
+// What a wizard's DoModal returns when it ends with Finish.
+#define ID_WIZFINISH 12325

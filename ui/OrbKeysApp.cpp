@@ -335,8 +335,15 @@ BOOL COrbKeysApp::OnCmdMsg(UINT id, CCmdUI* ui)
     return DispatchCommand(this, kCommands, id, ui) || CWinApp::OnCmdMsg(id, ui);
 }
 
+void COrbKeysApp::OnFileNew()
+{
+    SaveColumnLayout();
+    CWinApp::OnFileNew();
+}
+
 void COrbKeysApp::OnFileOpen()
 {
+    SaveColumnLayout();
     CString folder = g_lastDirectory;
     int slash = folder.ReverseFind('\\');
     folder = slash >= 0 ? folder.Left(slash) : CString();

@@ -37,6 +37,7 @@ public:
     CDocument* OpenDocumentFile(LPCSTR path) override;
     void WinHelp(DWORD_PTR data, UINT command = HELP_CONTEXT) override;
     BOOL OnCmdMsg(UINT id, CCmdUI* ui) override;
+    void OnFileNew() override;
     void OnFileOpen() override;
 
     BOOL RegisterClipboardFormats();
@@ -72,6 +73,10 @@ public:
     // In the active document window: the tree's root selected when asked, the list repainted,
     // the focus to the pane's editor when it shows, then to the folder tree.
     void FocusDocumentWindow(bool selectRoot);
+
+    // Lock mode: editing commands refuse while it is on (lock mode sets it).
+    BOOL IsLocked() const { return m_locked; }
+    BOOL m_locked = FALSE;
 
 private:
     void PlaceMainWindow(BOOL hidden);
