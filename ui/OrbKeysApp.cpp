@@ -284,6 +284,7 @@ CDocument* COrbKeysApp::OpenDocumentFile(LPCSTR path)
 
 void COrbKeysApp::OnFileNew()
 {
+    SaveColumnLayout();
     CWinApp::OnFileNew();
     CMainFrame* frame = GetMainFrame();
     auto* child = frame ? dynamic_cast<CChildFrame*>(frame->MDIGetActive()) : nullptr;
@@ -333,12 +334,6 @@ BOOL COrbKeysApp::OnCmdMsg(UINT id, CCmdUI* ui)
         {.first = ID_FILE_OPEN, .onCommand = &COrbKeysApp::OnFileOpen},
     };
     return DispatchCommand(this, kCommands, id, ui) || CWinApp::OnCmdMsg(id, ui);
-}
-
-void COrbKeysApp::OnFileNew()
-{
-    SaveColumnLayout();
-    CWinApp::OnFileNew();
 }
 
 void COrbKeysApp::OnFileOpen()

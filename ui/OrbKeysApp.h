@@ -63,13 +63,9 @@ public:
 
     // Hooks for the lock and command-line Parts (filled in by them).
     bool m_startupComplete = false;   // ExitInstance writes LastDirectory only then
-    // Lock mode: editing commands refuse while it is on (the lock mode's own work sets it).
-    BOOL IsLocked() const { return m_locked; }
-    BOOL m_locked = FALSE;
 
     // ---- Document windows (child frame and folder tree) ----
-    // File New: the new document's window needs saving although unmodified.
-    void OnFileNew() override;
+    // File New (declared above) also marks the new document's window as needing a save.
     // In the active document window: the tree's root selected when asked, the list repainted,
     // the focus to the pane's editor when it shows, then to the folder tree.
     void FocusDocumentWindow(bool selectRoot);
