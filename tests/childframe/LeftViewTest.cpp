@@ -330,7 +330,8 @@ TEST_F(LeftViewFixture, ItemBlockPastedWithTheTreeFocusedLandsInTheSelectedFolde
     Tree(f.doc).SelectItem(f.b);
     TreeOf(f.doc)->SetFocus();
     m_frame->SendMessage(WM_COMMAND, ID_EDIT_PASTE);
-    EXPECT_EQ(Shape(Tree(f.doc)), "New Folder(A[a1,a2](B[b1,a1]))");
+    // The list's refresh sorts the folder's items by name.
+    EXPECT_EQ(Shape(Tree(f.doc)), "New Folder(A[a1,a2](B[a1,b1]))");
     EXPECT_EQ(FrameOf(f.doc)->GetItemListView()->GetItemCount(), 2);
     EXPECT_EQ(f.doc->m_itemIndex->GetItemCount(), 4);
 }
