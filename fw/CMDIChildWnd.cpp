@@ -17,12 +17,25 @@ BOOL CMDIChildWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, CCreate
     if (context && context->m_pNewDocTemplate)
         m_hMenuShared = context->m_pNewDocTemplate->m_hMenuShared;
 
+    // The MDI client creates the window, so the creation parameters pass PreCreateWindow here.
+    CREATESTRUCTA cs = {};
+    cs.lpszClass = RegisterFrameClass(resourceId);
+    cs.lpszName = "";
+    cs.hInstance = ResourceInstance();
+    cs.x = cs.y = cs.cx = cs.cy = CW_USEDEFAULT;
+    cs.style = style & ~(WS_VISIBLE | WS_MAXIMIZE);
+    cs.hwndParent = mdiFrame->m_hWndMDIClient;
+    if (!PreCreateWindow(cs))
+        return FALSE;
     MDICREATESTRUCTA mcs = {};
-    mcs.szClass = RegisterFrameClass(resourceId);
-    mcs.szTitle = "";
-    mcs.hOwner = ResourceInstance();
-    mcs.x = mcs.y = mcs.cx = mcs.cy = CW_USEDEFAULT;
-    mcs.style = style & ~(WS_VISIBLE | WS_MAXIMIZE);
+    mcs.szClass = cs.lpszClass;
+    mcs.szTitle = cs.lpszName;
+    mcs.hOwner = cs.hInstance;
+    mcs.x = cs.x;
+    mcs.y = cs.y;
+    mcs.cx = cs.cx;
+    mcs.cy = cs.cy;
+    mcs.style = cs.style;
     m_createContext = context;
     HWND hwnd;
     {

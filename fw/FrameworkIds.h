@@ -38,7 +38,7 @@
 #define ID_VIEW_STATUS_BAR 59393
 #define ID_MENUBAR 59398
 #define ID_MDI_TABS 59399
-// The list views' styles.
+// The list-view style commands (small icons, large icons, list, details, line up, by name).
 #define ID_VIEW_SMALLICON 59408
 #define ID_VIEW_LARGEICON 59409
 #define ID_VIEW_LIST 59410

@@ -28,6 +28,10 @@ class CView;
 class FolderTree;
 class ItemIndex;
 
+// Sent to each frame of a document after the document was saved (the frame forgets that an
+// untitled document needs saving).
+constexpr UINT WM_DOCUMENT_SAVED = 0x0520;
+
 class COrbKeysDoc : public CDocument {
     DECLARE_DYNCREATE(COrbKeysDoc)
 

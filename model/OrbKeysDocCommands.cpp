@@ -3,6 +3,7 @@
 #include "model/OrbKeysDoc.h"
 
 #include "fw/CDocTemplate.h"
+#include "fw/CView.h"
 #include "fw/FwPrompt.h"
 #include "platform/MainFrameLink.h"
 #include "platform/Seams.h"
@@ -30,7 +31,15 @@ CString FileNameOf(const CString& path)
 
 BOOL COrbKeysDoc::OnCmdMsg(UINT id, CCmdUI* ui)
 {
-    return DispatchCommand(this, kDocumentCommands, id, ui) || CDocument::OnCmdMsg(id, ui);
+    if (DispatchCommand(this, kDocumentCommands, id, ui) || CDocument::OnCmdMsg(id, ui))
+        return TRUE;
+    // Create Folder and Create Subfolder work from every view of the document: the folder-tree
+    // view (the first) carries them out.
+    if (id != ID_INSERT_FOLDER && id != ID_INSERT_SUBFOLDER)
+        return FALSE;
+    POSITION pos = GetFirstViewPosition();
+    CView* tree = pos ? GetNextView(pos) : nullptr;
+    return tree && tree->OnCmdMsg(id, ui);
 }
 
 BOOL COrbKeysDoc::SaveModified()

@@ -167,6 +167,12 @@ BOOL COrbKeysDoc::OnSaveDocument(LPCSTR path)
         return FALSE;
     }
     SetModifiedFlag(FALSE);
+    for (POSITION pos = GetFirstViewPosition(); pos;) {
+        CView* view = GetNextView(pos);
+        CFrameWnd* frame = view && view->m_hWnd ? view->GetParentFrame() : nullptr;
+        if (frame)
+            frame->SendMessage(WM_DOCUMENT_SAVED);
+    }
     return TRUE;
 }
 

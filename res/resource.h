@@ -184,3 +184,18 @@
 #define ID_QUICKLIST_FROM_FOLDER 569
 #define ID_LIST_PREVIEW_EDIT_PANE 582
 #define ID_QUICKLIST_FROM_SELECTION 584
+// Document window and folder tree (child frame, tree view, res/Tree.rc)
+#define ID_TOGGLE_PREVIEW_PANE 418
+#define ID_IMPORT_MACROS 421
+#define ID_EXPORT_MACROS 423
+#define IDB_FOLDER_IMAGES 132          // closed and open folder, 16 by 15, magenta mask
+#define IDR_TREE_MENU 138              // the folder tree's context menu
+#define IDB_FOLDER_DRAG 564            // drag images: move, copy
+#define IDP_DELETE_FOLDER 445
+#define IDP_WRONG_PASSWORD 501
+#define IDS_FOLDER_PASTE_UNREADABLE 3600
+// The tree's own folder dialog, until the folder property sheet replaces it.
+#define IDD_TREE_FOLDER 3602
+#define IDC_TREE_FOLDER_LABEL 182
+#define IDC_TREE_FOLDER_DESCRIPTION 184
+#define IDC_TREE_FOLDER_SUBFOLDERS 206

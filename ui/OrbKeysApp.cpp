@@ -19,9 +19,12 @@
 #include "model/Settings.h"
 #include "res/resource.h"
 #include "ui/DocumentRuns.h"
+#include "ui/ChildFrame.h"
 #include "ui/DocumentTemplate.h"
+#include "ui/LeftView.h"
 #include "ui/MainFrame.h"
 #include "ui/OrbKeysView.h"
+#include "ui/ProEPPane.h"
 
 #include <commctrl.h>
 #include <commdlg.h>
@@ -242,6 +245,7 @@ BOOL COrbKeysApp::InitInstance()
                                  static_cast<int>(reinterpret_cast<INT_PTR>(frame->m_hWnd)));
     frame->SetWindowText("ORB Keys");
     LoadItemTemplates();
+    FocusDocumentWindow(true);
     m_startupComplete = true;
     return TRUE;
 }
@@ -272,7 +276,40 @@ CDocument* COrbKeysApp::OpenDocumentFile(LPCSTR path)
     // A bare file name is taken from the program folder.
     if (full.FindOneOf("\\/:") < 0)
         full = GetProgramDirectory() + full;
-    return CWinApp::OpenDocumentFile(full);
+    CDocument* document = CWinApp::OpenDocumentFile(full);
+    if (document)
+        FocusDocumentWindow(true);
+    return document;
+}
+
+void COrbKeysApp::OnFileNew()
+{
+    SaveColumnLayout();
+    CWinApp::OnFileNew();
+    CMainFrame* frame = GetMainFrame();
+    auto* child = frame ? dynamic_cast<CChildFrame*>(frame->MDIGetActive()) : nullptr;
+    if (!child)
+        return;
+    child->m_needsSave = 1;
+    FocusDocumentWindow(false);
+}
+
+void COrbKeysApp::FocusDocumentWindow(bool selectRoot)
+{
+    CMainFrame* frame = GetMainFrame();
+    auto* child = frame ? dynamic_cast<CChildFrame*>(frame->MDIGetActive()) : nullptr;
+    CLeftView* tree = child ? child->GetFolderTreeView() : nullptr;
+    COrbKeysView* list = child ? child->GetItemListView() : nullptr;
+    if (!tree || !list)
+        return;
+    if (selectRoot)
+        tree->GetTree().SelectItem(tree->GetTree().GetRootItem());
+    list->Invalidate();
+    CProEPPane* pane = child->GetProEPPane();
+    CView* editor = pane ? pane->GetActiveTabView() : nullptr;
+    if (editor && editor->IsKindOf(RUNTIME_CLASS(CProEPPaneEditor)) && editor->IsWindowVisible())
+        editor->SetFocus();
+    tree->SetFocus();
 }
 
 void COrbKeysApp::WinHelp(DWORD_PTR data, UINT command)
@@ -297,12 +334,6 @@ BOOL COrbKeysApp::OnCmdMsg(UINT id, CCmdUI* ui)
         {.first = ID_FILE_OPEN, .onCommand = &COrbKeysApp::OnFileOpen},
     };
     return DispatchCommand(this, kCommands, id, ui) || CWinApp::OnCmdMsg(id, ui);
-}
-
-void COrbKeysApp::OnFileNew()
-{
-    SaveColumnLayout();
-    CWinApp::OnFileNew();
 }
 
 void COrbKeysApp::OnFileOpen()

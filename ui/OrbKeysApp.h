@@ -63,6 +63,13 @@ public:
 
     // Hooks for the lock and command-line Parts (filled in by them).
     bool m_startupComplete = false;   // ExitInstance writes LastDirectory only then
+
+    // ---- Document windows (child frame and folder tree) ----
+    // File New (declared above) also marks the new document's window as needing a save.
+    // In the active document window: the tree's root selected when asked, the list repainted,
+    // the focus to the pane's editor when it shows, then to the folder tree.
+    void FocusDocumentWindow(bool selectRoot);
+
     // Lock mode: editing commands refuse while it is on (lock mode sets it).
     BOOL IsLocked() const { return m_locked; }
     BOOL m_locked = FALSE;

@@ -26,6 +26,12 @@ def wait_until(predicate, timeout=30.0, step=0.1):
     return predicate()
 
 
+def main_title(title):
+    """The name pattern of the main window showing `title`: while a document window is maximised
+    the frame adds that window's title in brackets, "ORB Keys - [items.ujd]"."""
+    return "^%s( - \\[.*\\])?$" % title
+
+
 def xdotool(*args):
     return subprocess.run(["xdotool", *args], check=False, capture_output=True, text=True)
 

@@ -9,7 +9,7 @@ import unittest
 import orbkeys
 import ujd
 from harness import BIN_DIR, WINE, Target, button_center, key, type_text, wait_until, window_texts, windows_path, \
-    xdotool
+    main_title, xdotool
 from orbkeys import SETTINGS, find_window
 
 # The main window below the target (which opens at 100,100, 600 x 400), where a click on its caption
@@ -109,7 +109,7 @@ class ClashPromptsRoad(orbkeys.ProgramWithDocument):
         key("Tab")
         key("Return")
         self.assertTrue(wait_until(lambda: not find_window("^HotKey$"), timeout=20))
-        self.assertTrue(wait_until(lambda: find_window("^ORB Keys$"), timeout=20))
+        self.assertTrue(wait_until(lambda: find_window(main_title("ORB Keys")), timeout=20))
 
         target = Target()
         try:

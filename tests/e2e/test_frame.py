@@ -3,7 +3,7 @@ import subprocess
 import time
 import unittest
 
-from harness import BIN_DIR, WINE, WineProgram, key, wait_until, xdotool
+from harness import BIN_DIR, WINE, WineProgram, key, main_title, wait_until, xdotool
 
 SETTINGS = r"HKCU\Software\Velmora\UJ_3.1_r111\ORB Keys 3"
 
@@ -14,7 +14,7 @@ def reg_query(section):
 
 
 def find_main_window():
-    found = xdotool("search", "--name", "^ORB Keys$").stdout.split()
+    found = xdotool("search", "--name", main_title("ORB Keys")).stdout.split()
     return found[0] if found else None
 
 
@@ -44,7 +44,7 @@ class MainWindowStartsAndEnds(unittest.TestCase):
             settings = reg_query("Settings")
             self.assertIn("handed-over.ujd", settings)
             self.assertNotIn("LastDirectory", settings)
-            self.assertEqual([window], xdotool("search", "--name", "^ORB Keys$").stdout.split())
+            self.assertEqual([window], xdotool("search", "--name", main_title("ORB Keys")).stdout.split())
             shot = os.path.join(BIN_DIR, "..", "frame-main-window.png")
             subprocess.run(["import", "-window", "root", shot], capture_output=True)
 

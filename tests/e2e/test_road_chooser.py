@@ -8,7 +8,7 @@ import unittest
 
 import orbkeys
 import ujd
-from harness import WINE, Target, button_center, key, type_text, wait_until, windows_path, xdotool
+from harness import WINE, Target, button_center, key, main_title, type_text, wait_until, windows_path, xdotool
 from orbkeys import SETTINGS, find_window
 
 # The main window is placed below the target (which opens at 100,100, 600 x 400), where a click on
@@ -126,7 +126,7 @@ class DialogStateRoad(ProgramWithDocument):
         key("Return")
         self.assertTrue(wait_until(lambda: find_window("^ORB Keys 3$"), timeout=20),
                         "the conversion question did not come up")
-        self.assertTrue(wait_until(lambda: find_window("^ORB Keys - Macro playback is deactivated $"), timeout=10))
+        self.assertTrue(wait_until(lambda: find_window(main_title("ORB Keys - Macro playback is deactivated ")), timeout=10))
 
         # The user switches to another application while the question waits, and types there.
         target = Target()
@@ -144,7 +144,7 @@ class DialogStateRoad(ProgramWithDocument):
         self.assertTrue(yes, "the conversion question has no Yes button")
         click(yes)
         self.assertTrue(wait_until(lambda: not find_window("^ORB Keys 3$"), timeout=20), "Yes was not clicked")
-        self.assertTrue(wait_until(lambda: find_window("^ORB Keys$"), timeout=20))
+        self.assertTrue(wait_until(lambda: find_window(main_title("ORB Keys")), timeout=20))
 
         target = Target()
         try:

@@ -4,7 +4,7 @@ program is in front, and xdotool types as a person. Each case checks the target'
 import unittest
 
 import ujd
-from harness import key, type_text, wait_until, window_texts, xdotool
+from harness import key, main_title, type_text, wait_until, window_texts, xdotool
 from orbkeys import ProgramWithDocument
 
 # The macros wait between their parts, so that a key pressed once the first part has arrived
@@ -20,6 +20,11 @@ TITLE_PAUSED = "ORB Keys - Macro playback is paused "
 def find_windows(title):
     """X windows whose name is exactly `title`."""
     return xdotool("search", "--name", "^%s$" % title).stdout.split()
+
+
+def find_main_windows(title):
+    """X windows of the main window showing `title` (with its maximised document's title or not)."""
+    return xdotool("search", "--name", main_title(title)).stdout.split()
 
 
 def unchanged_for(read, seconds):
@@ -57,7 +62,7 @@ class HaltAndPause(ProgramWithDocument):
         type_text("pz ")
         self.assertEqual(PAUSE_FIRST, self.target.wait_text(PAUSE_FIRST))
         key("ctrl+alt+shift+p")
-        self.assertTrue(wait_until(lambda: find_windows(TITLE_PAUSED), timeout=20), "the program did not pause")
+        self.assertTrue(wait_until(lambda: find_main_windows(TITLE_PAUSED), timeout=20), "the program did not pause")
         # Unpaused, the rest would arrive within 1.8 s of the key.
         self.assertTrue(unchanged_for(self.target.text, 2.5), "typing went on during the pause")
         self.assertEqual(PAUSE_FIRST, self.target.text())
@@ -65,7 +70,8 @@ class HaltAndPause(ProgramWithDocument):
         key("ctrl+alt+shift+p")
         expected = PAUSE_FIRST + PAUSE_REST
         self.assertEqual(expected, self.target.wait_text(expected))
-        self.assertTrue(wait_until(lambda: find_windows("ORB Keys"), timeout=20), "the program did not return to idle")
+        self.assertTrue(wait_until(lambda: find_main_windows("ORB Keys"), timeout=20),
+                        "the program did not return to idle")
 
 
 if __name__ == "__main__":

@@ -1,0 +1,68 @@
+// Reads what ORB Keys shows that another process cannot read from outside: the entries of its open
+// popup menu, or the nodes of its tree views with their screen rectangles. It hooks the program's
+// user-interface thread with UiProbeHook.dll, which answers inside the program.
+//
+//   e2e_uiprobe.exe <report file> menu|tree
+//
+// menu: one line per entry, "text<TAB>enabled|grayed<TAB>left top right bottom<TAB>command", "---"
+// for a separator; a tab inside an entry's text comes as the two characters "\t". tree: for each tree view "tree<TAB>rectangle", "zoomed<TAB>0|1" (its document
+// window), a "SysListView32<TAB>rectangle" or "SysTabControl32<TAB>rectangle" line for each list and
+// tab control of that window, then one line per node in tree order,
+// "depth<TAB>text<TAB>left top right bottom<TAB>selected|-<TAB>image" (a zero rectangle when not
+// shown). Rectangles are "left top right bottom" on the screen. Exit code 1 when the program or its
+// answer is missing.
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+BOOL CALLBACK FindMainWindow(HWND window, LPARAM lParam)
+{
+    char cls[32] = "";
+    GetClassNameA(window, cls, sizeof(cls));
+    if (strcmp(cls, "OrbFrame130") != 0)
+        return TRUE;
+    *reinterpret_cast<HWND*>(lParam) = window;
+    return FALSE;
+}
+
+} // namespace
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
+{
+    if (__argc < 3)
+        return 2;
+    const char* report = __argv[1];
+    HWND main = nullptr;
+    EnumWindows(FindMainWindow, reinterpret_cast<LPARAM>(&main));
+    if (!main)
+        return 1;
+    char folder[MAX_PATH];
+    GetTempPathA(MAX_PATH, folder);
+    std::string request = std::string(folder) + "orb_uiprobe.req";
+    DeleteFileA(report);
+    FILE* out = fopen(request.c_str(), "w");
+    if (!out)
+        return 1;
+    fprintf(out, "%s %s\n", __argv[2], report);
+    fclose(out);
+
+    char self[MAX_PATH];
+    GetModuleFileNameA(nullptr, self, MAX_PATH);
+    std::string dll = self;
+    dll = dll.substr(0, dll.find_last_of('\\') + 1) + "UiProbeHook.dll";
+    HMODULE module = LoadLibraryA(dll.c_str());
+    auto proc = module ? reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(GetProcAddress(module, "UiProbeCallWndProc"))) : nullptr;
+    DWORD thread = GetWindowThreadProcessId(main, nullptr);
+    HHOOK hook = proc ? SetWindowsHookExA(WH_CALLWNDPROC, proc, module, thread) : nullptr;
+    if (!hook)
+        return 1;
+    DWORD_PTR result = 0;
+    SendMessageTimeoutA(main, RegisterWindowMessageA("OrbUiProbe"), 0, 0, SMTO_ABORTIFHUNG, 5000, &result);
+    for (int i = 0; i < 100 && GetFileAttributesA(report) == INVALID_FILE_ATTRIBUTES; ++i)
+        Sleep(20);
+    UnhookWindowsHookEx(hook);
+    return GetFileAttributesA(report) == INVALID_FILE_ATTRIBUTES ? 1 : 0;
+}

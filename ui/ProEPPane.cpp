@@ -1,0 +1,36 @@
+#include "ui/ProEPPane.h"
+
+#include "model/Item.h"
+
+IMPLEMENT_DYNCREATE(CProEPPane, CTabView)
+IMPLEMENT_DYNCREATE(CProEPPaneEditor, CView)
+IMPLEMENT_DYNCREATE(CProEPPPaneProperties, CView)
+
+namespace {
+
+BOOL AsMultiLineEdit(CREATESTRUCTA& cs)
+{
+    cs.lpszClass = "EDIT";
+    cs.style |= ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL;
+    return TRUE;
+}
+
+} // namespace
+
+void CProEPPane::SetItem(CItem* item)
+{
+    m_item = item;
+    CView* editor = GetTabView(0);
+    if (editor && editor->m_hWnd)
+        editor->SetWindowText(item ? static_cast<LPCSTR>(item->m_macro) : "");
+}
+
+BOOL CProEPPaneEditor::PreCreateWindow(CREATESTRUCTA& cs)
+{
+    return CView::PreCreateWindow(cs) && AsMultiLineEdit(cs);
+}
+
+BOOL CProEPPPaneProperties::PreCreateWindow(CREATESTRUCTA& cs)
+{
+    return CView::PreCreateWindow(cs) && AsMultiLineEdit(cs);
+}
