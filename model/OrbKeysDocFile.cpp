@@ -13,6 +13,7 @@
 #include "fw/CFrameWnd.h"
 #include "model/AtomicFileSave.h"
 #include "model/Folder.h"
+#include "model/LegacyTextCheck.h"
 #include "model/PathHelpers.h"
 #include "ui/FolderTree.h"
 #include "ui/LeftView.h"
@@ -26,6 +27,9 @@ namespace {
 const char kCaption[] = "ORB Keys 3";
 const char kConvertQuestion[] =
     "This ujd file was saved using a prior version of ORB Keys. \nDo you want to convert it to current version ?";
+const char kExtraBytes[] =
+    "It holds a whole document followed by %u bytes that do not belong to it, perhaps added by a download "
+    "or synchronisation program. It was not opened, and the file was left as it is.";
 const char kLegacyMergeRefused[] =
     "This file was saved using a prior version of ORB Keys and cannot be merged.\n"
     "Open it first to convert it to the current version.";
@@ -54,6 +58,19 @@ std::vector<BYTE> ReadFileBytes(LPCSTR path)
         bytes.clear();
     }
     return bytes;
+}
+
+// How many bytes follow a whole document of the layout its first byte names, in a file that is not
+// one whole current document itself: what a download or synchronisation program may have padded it
+// with.
+size_t ExtraBytesAfterDocument(const std::vector<BYTE>& bytes)
+{
+    if (bytes.empty())
+        return 0;
+    size_t whole = ScanDocumentPrefix(bytes.data(), bytes.size(), CurrentLayout);
+    if (!whole && bytes[0] == 6)
+        whole = ScanDocumentPrefix(bytes.data(), bytes.size(), NoRectangleLayout);
+    return whole ? bytes.size() - whole : 0;
 }
 
 int Ask(LPCSTR text, UINT type)
@@ -95,9 +112,20 @@ BOOL COrbKeysDoc::OnOpenDocument(LPCSTR path)
     }
     m_fileLayout = CurrentLayout;
     std::vector<BYTE> bytes = ReadFileBytes(path);
-    if (!bytes.empty())
+    if (!bytes.empty() && !ScanDocument(bytes.data(), bytes.size(), CurrentLayout)) {
+        if (size_t extra = ExtraBytesAfterDocument(bytes)) {
+            m_lastError.Format(kExtraBytes, static_cast<unsigned>(extra));
+            return RefuseToOpen(path);
+        }
         m_fileLayout = DetectDocumentLayout(bytes.data(), bytes.size());
+    }
     if (m_fileLayout == LegacyTextLayout) {
+        LegacyTextVerdict verdict = CheckLegacyText(bytes.data(), bytes.size());
+        if (verdict != LegacyTextReadable) {
+            m_fileLayout = CurrentLayout;
+            m_lastError = LegacyTextProblem(verdict);
+            return RefuseToOpen(path);
+        }
         if (Ask(kConvertQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES) {
             m_fileLayout = CurrentLayout;
         } else if (!CDocument::OnNewDocument()) {
@@ -118,6 +146,14 @@ BOOL COrbKeysDoc::OnOpenDocument(LPCSTR path)
         MoveFrameToStoredRect();
     g_startedByDde = 0;
     return TRUE;
+}
+
+BOOL COrbKeysDoc::RefuseToOpen(LPCSTR path)
+{
+    ReportSaveLoadError(path, FALSE);
+    m_lastError.Empty();
+    ChangeAppState(StateActive);
+    return FALSE;
 }
 
 // The items of a closed document may have held the only activations of a button.
@@ -206,7 +242,14 @@ BOOL COrbKeysDoc::MergeFile(LPCSTR path)
     CFile file;
     if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite))
         return FALSE;
-    DocumentLayout layout = DetectDocumentLayout(bytes.data(), bytes.size());
+    bool whole = ScanDocument(bytes.data(), bytes.size(), CurrentLayout);
+    if (size_t extra = whole ? 0 : ExtraBytesAfterDocument(bytes)) {
+        CString text;
+        text.Format(kExtraBytes, static_cast<unsigned>(extra));
+        Ask("The file " + CString(path) + " could not be merged.\n" + text, MB_OK | MB_ICONERROR);
+        return FALSE;
+    }
+    DocumentLayout layout = whole ? CurrentLayout : DetectDocumentLayout(bytes.data(), bytes.size());
     if (layout == LegacyTextLayout) {
         Ask(kLegacyMergeRefused, MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
