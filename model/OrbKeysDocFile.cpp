@@ -270,5 +270,7 @@ BOOL COrbKeysDoc::MergeFile(LPCSTR path)
     }
     if (merged || CountRoots(tree) != rootsBefore)
         SetModifiedFlag(TRUE);
+    // A merged item's gesture works at once, as an opened one's does.
+    RefreshMouseActivationHook();
     return merged;
 }
