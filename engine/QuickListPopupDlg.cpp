@@ -2,6 +2,7 @@
 
 #include "engine/AppState.h"
 #include "engine/EngineGlobals.h"
+#include "engine/FocusHandBack.h"
 #include "engine/ItemFinders.h"
 #include "engine/ListViewCells.h"
 #include "engine/MacroPlayer.h"
@@ -255,6 +256,8 @@ void CQuickListPopupDlg::OnCancel()
 {
     CQuickListPopupDlg* self = this;
     g_quickListDlg.compare_exchange_strong(self, nullptr);
+    if (IsWindowVisible())
+        HandFocusBackBeforeClose(m_targetWindow, m_hWnd);
     CDialog::OnCancel();
 }
 
@@ -288,9 +291,10 @@ void CQuickListPopupDlg::RunSelected(int row)
     if (!item)
         return;
     ChangeAppState(StatePlaying);
+    HandFocusBackBeforeClose(m_targetWindow, m_hWnd);
     ShowWindow(SW_HIDE);
     WaitWithPump(kBeforePlayWait);
-    g_input.setForegroundWindow(m_targetWindow);
+    HandFocusBack(m_targetWindow);
     try {
         PlayMacro(item, 0, m_targetWindow);
     } catch (...) {
