@@ -231,7 +231,7 @@ void CItem::AddTask(CScheduleItem* task)
     task->m_item = this;   // the task plays its owner
     m_tasks.push_back(task);
     m_taskCount = static_cast<int>(m_tasks.size());
-    NoteItemChange();
+    NoteItemChange(this, m_indexBucket, static_cast<DWORD>(m_id));
 }
 
 BOOL CItem::RemoveTask(CScheduleItem*& task)
@@ -243,7 +243,7 @@ BOOL CItem::RemoveTask(CScheduleItem*& task)
         return FALSE;
     m_tasks.erase(found);
     m_taskCount = static_cast<int>(m_tasks.size());
-    NoteItemChange();
+    NoteItemChange(this, m_indexBucket, static_cast<DWORD>(m_id));
     delete task;
     task = nullptr;
     return TRUE;
@@ -255,7 +255,7 @@ void CItem::DeleteTasks()
         delete task;
     m_tasks.clear();
     m_taskCount = 0;
-    NoteItemChange();
+    NoteItemChange(this, m_indexBucket, static_cast<DWORD>(m_id));
 }
 
 int CItem::ShouldPassTextThroughClipboard()
