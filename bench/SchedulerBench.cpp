@@ -12,7 +12,7 @@
 // one document, or takes it out again, before each tick. "after full walk" is the tick after a
 // change of no known item, which walks every item again: the reference.
 
-#include "engine/AppState.h"
+#include "platform/AppState.h"
 #include "engine/HookLibrary.h"
 #include "engine/Scheduler.h"
 #include "engine/TaskTriggers.h"

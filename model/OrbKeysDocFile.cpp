@@ -2,22 +2,20 @@
 
 #include "model/OrbKeysDoc.h"
 
-#include "engine/AppState.h"
-#include "engine/EngineGlobals.h"
-#include "engine/MouseGesture.h"
-#include "engine/Seams.h"
 #include "fw/CArchive.h"
 #include "fw/CDocTemplate.h"
 #include "fw/CException.h"
 #include "fw/CFile.h"
 #include "fw/CFrameWnd.h"
+#include "fw/CView.h"
 #include "model/AtomicFileSave.h"
 #include "model/Folder.h"
 #include "model/LegacyTextCheck.h"
 #include "model/PathHelpers.h"
-#include "ui/FolderTree.h"
-#include "ui/LeftView.h"
-#include "ui/OrbKeysApp.h"
+#include "model/FolderTree.h"
+#include "platform/AppState.h"
+#include "platform/MainFrameLink.h"
+#include "platform/Seams.h"
 
 #include <cstdlib>
 #include <vector>
@@ -90,7 +88,7 @@ int CountRoots(const FolderTree* tree)
 
 CFrameWnd* COrbKeysDoc::GetDocumentFrame() const
 {
-    CLeftView* view = GetLeftView();
+    CView* view = GetFolderTreeView();
     return view && view->m_hWnd ? view->GetParentFrame() : nullptr;
 }
 
@@ -140,7 +138,7 @@ BOOL COrbKeysDoc::OnOpenDocument(LPCSTR path)
     }
     if (m_converted)
         SetModifiedFlag(TRUE);
-    RefreshMouseActivationHook();
+    DocumentsChanged();
     ChangeAppState(StateActive);
     if (m_frameRect.left != -100)
         MoveFrameToStoredRect();
@@ -160,7 +158,7 @@ BOOL COrbKeysDoc::RefuseToOpen(LPCSTR path)
 void COrbKeysDoc::OnCloseDocument()
 {
     CDocument::OnCloseDocument();   // may delete this document
-    RefreshMouseActivationHook();
+    DocumentsChanged();
 }
 
 BOOL COrbKeysDoc::OnNewDocument()
@@ -175,8 +173,9 @@ BOOL COrbKeysDoc::OnNewDocument()
         tree->SetItemData(node, reinterpret_cast<DWORD_PTR>(folder));
         tree->SelectItem(node);
         SetModifiedFlag(FALSE);
-        CLeftView* view = GetLeftView();
-        UpdateAllViews(view, 0, view->GetSelectedFolder());
+        HTREEITEM selected = tree->GetSelectedItem();
+        auto* selectedFolder = selected ? reinterpret_cast<CFolder*>(tree->GetItemData(selected)) : nullptr;
+        UpdateAllViews(GetFolderTreeView(), 0, selectedFolder);
     }
     if (m_frameRect.bottom > 27 && m_frameRect.right > 152)
         return TRUE;
@@ -271,6 +270,6 @@ BOOL COrbKeysDoc::MergeFile(LPCSTR path)
     if (merged || CountRoots(tree) != rootsBefore)
         SetModifiedFlag(TRUE);
     // A merged item's gesture works at once, as an opened one's does.
-    RefreshMouseActivationHook();
+    DocumentsChanged();
     return merged;
 }

@@ -5,7 +5,7 @@
 #include "engine/FocusHandBack.h"
 #include "engine/ItemFinders.h"
 #include "engine/MacroPlayer.h"
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 #include "model/ItemRegistries.h"
 
 namespace {
