@@ -18,13 +18,17 @@ IMPLEMENT_SERIAL(CItem, CObject, 1)
 
 namespace {
 
-CString DefaultIconFile()
+// Asked once: every item starts with it, and opening a document makes every item anew.
+const CString& DefaultIconFile()
 {
-    char folder[MAX_PATH] = {};
-    const UINT length = GetSystemDirectoryA(folder, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH)
-        return "shell32.dll";
-    return CString(folder) + "\\shell32.dll";
+    static const CString path = [] {
+        char folder[MAX_PATH] = {};
+        const UINT length = GetSystemDirectoryA(folder, MAX_PATH);
+        if (length == 0 || length >= MAX_PATH)
+            return CString("shell32.dll");
+        return CString(folder) + "\\shell32.dll";
+    }();
+    return path;
 }
 
 [[noreturn]] void ThrowDamaged(CArchive& ar)
@@ -251,6 +255,8 @@ BOOL CItem::RemoveTask(CScheduleItem*& task)
 
 void CItem::DeleteTasks()
 {
+    if (m_tasks.empty())
+        return;
     for (CScheduleItem* task : m_tasks)
         delete task;
     m_tasks.clear();

@@ -7,6 +7,7 @@
 #include "fw/CException.h"
 #include "fw/CFile.h"
 #include "fw/CFrameWnd.h"
+#include "fw/CMemFile.h"
 #include "fw/CView.h"
 #include "model/AtomicFileSave.h"
 #include "model/Folder.h"
@@ -42,20 +43,22 @@ bool HasForeignExtension(LPCSTR path)
 }
 
 // The whole file, or nothing when it cannot be read.
-std::vector<BYTE> ReadFileBytes(LPCSTR path)
+// The whole file; false when it cannot be read.
+bool ReadFileBytes(LPCSTR path, std::vector<BYTE>& bytes)
 {
-    std::vector<BYTE> bytes;
+    bytes.clear();
     CFile file;
     if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite))
-        return bytes;
+        return false;
     try {
         bytes.resize(static_cast<size_t>(file.GetLength()));
         UINT got = bytes.empty() ? 0 : file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
         bytes.resize(got);
     } catch (const CException&) {
         bytes.clear();
+        return false;
     }
-    return bytes;
+    return true;
 }
 
 // How many bytes follow a whole document of the layout its first byte names, in a file that is not
@@ -109,7 +112,12 @@ BOOL COrbKeysDoc::OnOpenDocument(LPCSTR path)
         return FALSE;
     }
     m_fileLayout = CurrentLayout;
-    std::vector<BYTE> bytes = ReadFileBytes(path);
+    std::vector<BYTE> bytes;
+    if (!ReadFileBytes(path, bytes)) {
+        ReportSaveLoadError(path, FALSE);
+        ChangeAppState(StateActive);
+        return FALSE;
+    }
     if (!bytes.empty() && !ScanDocument(bytes.data(), bytes.size(), CurrentLayout)) {
         if (size_t extra = ExtraBytesAfterDocument(bytes)) {
             m_lastError.Format(kExtraBytes, static_cast<unsigned>(extra));
@@ -132,7 +140,7 @@ BOOL COrbKeysDoc::OnOpenDocument(LPCSTR path)
         }
     }
     m_lastError.Empty();
-    if (!CDocument::OnOpenDocument(path)) {
+    if (!ReadDocumentBytes(path, std::move(bytes))) {
         ChangeAppState(StateActive);
         return FALSE;
     }
@@ -143,6 +151,27 @@ BOOL COrbKeysDoc::OnOpenDocument(LPCSTR path)
     if (m_frameRect.left != -100)
         MoveFrameToStoredRect();
     g_startedByDde = 0;
+    return TRUE;
+}
+
+// As the framework reads a document, but from the bytes already taken rather than the file again:
+// a large document is read once, and its record counts are checked against a length in memory.
+BOOL COrbKeysDoc::ReadDocumentBytes(LPCSTR path, std::vector<BYTE>&& bytes)
+{
+    DeleteContents();
+    try {
+        CMemFile file(std::move(bytes), path);
+        CArchive ar(&file, CArchive::load);
+        ar.m_pDocument = this;
+        Serialize(ar);
+        ar.Close();
+    } catch (...) {
+        // Whatever the file held, the program goes on with an empty document.
+        DeleteContents();
+        ReportSaveLoadError(path, FALSE);
+        return FALSE;
+    }
+    SetModifiedFlag(FALSE);
     return TRUE;
 }
 
@@ -237,7 +266,8 @@ BOOL COrbKeysDoc::SaveAllDocuments()
 
 BOOL COrbKeysDoc::MergeFile(LPCSTR path)
 {
-    std::vector<BYTE> bytes = ReadFileBytes(path);
+    std::vector<BYTE> bytes;
+    ReadFileBytes(path, bytes);
     CFile file;
     if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite))
         return FALSE;
