@@ -1,6 +1,7 @@
 #include "fw/CWnd.h"
 
 #include "fw/CFrameWnd.h"
+#include "fw/DialogTestHook.h"
 #include "fw/FwPrompt.h"
 
 #include <map>
@@ -241,6 +242,8 @@ BOOL CWnd::OnWndMsg(UINT, WPARAM, LPARAM, LRESULT*)
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     LRESULT handled = 0;
+    if (HandleDialogTestHookMessage(*this, message, wParam))
+        return 0;
     if (OnWndMsg(message, wParam, lParam, &handled))
         return handled;
     switch (message) {
@@ -465,7 +468,7 @@ BOOL CWnd::GetWindowPlacement(WINDOWPLACEMENT* wp) const
 
 int CWnd::MessageBox(LPCSTR text, LPCSTR caption, UINT type)
 {
-    return g_fwMessageBox(m_hWnd, text, caption ? caption : "ORB Keys 3", type);
+    return g_fwMessageBox(m_hWnd, text, caption ? caption : kProgramCaption, type);
 }
 
 void CWnd::CenterWindow(CWnd* alternateOwner)

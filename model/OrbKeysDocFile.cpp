@@ -9,6 +9,7 @@
 #include "fw/CFrameWnd.h"
 #include "fw/CMemFile.h"
 #include "fw/CView.h"
+#include "fw/FwPrompt.h"
 #include "model/AtomicFileSave.h"
 #include "model/Folder.h"
 #include "model/LegacyTextCheck.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-const char kCaption[] = "ORB Keys 3";
 const char kConvertQuestion[] =
     "This ujd file was saved using a prior version of ORB Keys. \nDo you want to convert it to current version ?";
 const char kExtraBytes[] =
@@ -76,7 +76,7 @@ size_t ExtraBytesAfterDocument(const std::vector<BYTE>& bytes)
 
 int Ask(LPCSTR text, UINT type)
 {
-    return g_prompts.messageBox(g_mainFrame.window, text, kCaption, type);
+    return g_prompts.messageBox(g_mainFrame.window, text, kProgramCaption, type);
 }
 
 int CountRoots(const FolderTree* tree)

@@ -12,9 +12,10 @@
 #define IDR_ORBKEYSTYPE 131      // document template: type string, menu with documents open, icon
 #define IDR_LOCKED_MENU 531      // menu of lock mode
 #define IDR_TOOLBAR_MENU 645     // context menu of the toolbars
+#define IDR_TRAY_MENU 148        // the tray icon's menu
 
 // ---- Tray icons ----
-#define IDI_TRAY_ACTIVE 131
+#define IDI_TRAY_ACTIVE IDR_ORBKEYSTYPE   // the document icon
 #define IDI_TRAY_OFF 152
 #define IDI_TRAY_BUSY 607
 #define IDI_TRAY_PAUSED 622
@@ -66,6 +67,13 @@
 #define ID_LOOK_CLASSIC 617
 #define ID_LOOK_OFFICEXP 618
 #define ID_LOOK_OFFICE2003 619
+#define ID_WINDOW_LIST_BASE 1801  // the Window menu's document n (from 1) is ID_WINDOW_LIST_BASE + n
+#define ID_WINDOW_LIST_LAST 1900
+#define ID_TRAY_ITEM_FIRST 40000  // the tray's item list, up to 1000 entries
+
+// ---- Windows made by the program's code ----
+#define IDW_INSERT_SYNTAX_BAR 47870   // the "Insert Syntax" docking bar
+#define IDC_PASTE_EDIT 1000           // the player's hidden edit control of the clipboard paste
 
 // Failure messages of the file and folder tags.
 #define IDS_ERROR_COPYING_FILES 484
@@ -90,3 +98,53 @@
 #define IDP_RENAME_CLASH 452
 #define IDD_DUPLICATE_ITEMS 616
 #define IDC_DUPLICATE_LIST 344
+
+// Dial-up dialogs of the <dialup> tag (DialUp.rc)
+#define IDD_DIALUP_CONNECT 129
+#define IDD_DIALUP_CALLING 131
+#define IDC_DIALUP_ENTRY 1006
+#define IDC_DIALUP_STATUS 1007
+#define IDC_DIALUP_USE_DEFAULTS 219
+#define IDC_DIALUP_USER_NAME 267
+#define IDC_DIALUP_PASSWORD 323
+#define IDC_DIALUP_SAVE_PASSWORD 206
+#define IDC_DIALUP_PHONE_NUMBER 327
+
+// Flow tags: the pause window of <pause> and the message window of <msg> (Flow.rc)
+#define IDD_PLAYBACK_PAUSED 536
+#define IDC_CANCEL_MACRO 537
+#define IDD_MSG_WINDOW 165
+#define IDC_MSG_TEXT 245
+
+// The QuickList popup of <qlist> (QuickList.rc)
+#define IDD_QUICKLIST 525
+#define IDC_QUICKLIST_LIST 258
+#define IDC_QUICKLIST_HELP 408
+
+// ---- Item properties: the sheet, its macro page (dialog 126) and the Remove menu ----
+#define IDS_MACRO_PROPERTIES 528
+#define IDP_SAVE_ITEM_BEFORE_EXIT 561
+#define IDP_ENTER_MACRO_NAME 562
+#define IDR_REMOVE_MENU 529
+#define ID_REMOVE_MOUSE 531
+#define ID_REMOVE_TIMING 532
+#define IDD_ITEM_MACRO 126
+#define IDC_ITEM_TEXT_SHORTCUT 127
+#define IDC_ITEM_DESCRIPTION 184
+#define IDC_ITEM_DEACTIVATE 209
+#define IDC_ITEM_SEPARATE_PROCESS 220
+#define IDC_ITEM_MACRO 224
+#define IDC_ITEM_INSERT_SYNTAX 225
+#define IDC_ITEM_TEMPLATE 227
+#define IDC_ITEM_RUN_AT_START 230
+#define IDC_ITEM_REMOVE 233
+#define IDC_ITEM_KEY_SHORTCUT 236
+#define IDC_ITEM_NAME 239
+#define IDC_ITEM_CLIPBOARD 241
+#define IDC_ITEM_AUTO_EXPAND 246
+#define IDC_ITEM_PART_OF_WORD 248
+#define IDC_ITEM_SPEED 259
+#define IDC_ITEM_PASSWORD 269
+#define IDC_ITEM_PICK 280
+#define IDC_ITEM_EDIT_SYNTAX 287
+#define IDC_ITEM_REPEAT 380

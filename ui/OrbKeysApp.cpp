@@ -18,7 +18,7 @@
 #include "res/resource.h"
 #include "ui/DocumentRuns.h"
 #include "ui/DocumentTemplate.h"
-#include "ui/HelpSeam.h"
+#include "platform/HelpSeam.h"
 #include "ui/MainFrame.h"
 
 #include <commctrl.h>
@@ -27,7 +27,6 @@
 
 COrbKeysApp theApp;
 
-CString g_helpFilePath;
 int g_columnOrder[7] = {-1, -1, -1, -1, -1, -1, -1};
 
 namespace {
@@ -37,7 +36,7 @@ constexpr char kInstancePrefix[] = "ORB Keys";
 
 } // namespace
 
-COrbKeysApp::COrbKeysApp() : CWinApp("ORB Keys 3")
+COrbKeysApp::COrbKeysApp() : CWinApp(kProgramCaption)
 {
     // The framework's own boxes go through the program's prompts like every other box.
     g_fwMessageBox = [](HWND owner, const char* text, const char* caption, UINT type) {
@@ -83,7 +82,7 @@ BOOL COrbKeysApp::RegisterClipboardFormats()
     m_cfScheduleItem = RegisterClipboardFormatA("ORB_CScheduleItem");
     if (m_cfFolder != 0)
         return TRUE;
-    g_prompts.messageBox(nullptr, LoadResourceString(IDS_CLIPBOARD_REGISTER_FAILED), "ORB Keys 3", MB_OK | MB_ICONERROR);
+    g_prompts.messageBox(nullptr, LoadResourceString(IDS_CLIPBOARD_REGISTER_FAILED), kProgramCaption, MB_OK | MB_ICONERROR);
     return FALSE;
 }
 
@@ -334,6 +333,6 @@ void COrbKeysApp::OnFileOpen()
             OpenDocumentFile(path);
             continue;
         }
-        g_prompts.messageBox(ofn.hwndOwner, "Could not open the " + path + " file", "ORB Keys 3", MB_OK);
+        g_prompts.messageBox(ofn.hwndOwner, "Could not open the " + path + " file", kProgramCaption, MB_OK);
     }
 }
