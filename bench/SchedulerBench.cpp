@@ -7,8 +7,10 @@
 // The items sit in four documents of the application's document template, as opened documents do,
 // with text shortcuts of three to eight letters (some shared). Their tasks mix every kind and every
 // repeat kind, all enabled, with the real clock; none is due, so the figures are the walk and the
-// trigger rules, not playback. The tick keeps the tasks it found while nothing changes; the last
-// column is the tick that walks every item again after a change.
+// trigger rules, not playback. The tick keeps the tasks it found while nothing changes, and brings
+// them up to date with the items a change names: "after item change" files an item with a task in
+// one document, or takes it out again, before each tick. "after full walk" is the tick after a
+// change of no known item, which walks every item again: the reference.
 
 #include "platform/AppState.h"
 #include "engine/HookLibrary.h"
@@ -98,32 +100,53 @@ public:
         }
     }
 
+    // In the second document, as an edit files or deletes an item.
+    void FileOrTakeOut(CItem* item, bool file)
+    {
+        if (file)
+            m_documents[1]->m_itemIndex->AddItem(item->m_textShortcut, item);
+        else
+            m_documents[1]->m_itemIndex->RemoveItem(item);
+    }
+
 private:
     CDocTemplate& m_template;
     std::vector<std::unique_ptr<COrbKeysDoc>> m_documents;
 };
 
-// Microseconds per tick, over kTicks ticks after one to warm up. After a change the tick walks
-// every item again, as it does once after any item is filed or taken out or any task added or
-// removed.
-double MeasureTick(bool afterChange)
+enum class Change {
+    None,
+    Item,      // an item with a task filed in one document, or taken out again
+    Unknown,   // what changed is not known: the tick walks every item again
+};
+
+// Microseconds per tick, over kTicks ticks after one to warm up, each after the change.
+double MeasureTick(OpenDocuments& open, Change change)
 {
     LARGE_INTEGER frequency, start, end;
     QueryPerformanceFrequency(&frequency);
     RunSchedulerTick();
+    CItem changed;
+    changed.m_name = "Changed";
+    changed.m_textShortcut = "mchanged";
+    changed.AddTask(QuietTask(7));
     QueryPerformanceCounter(&start);
     for (int n = 0; n < kTicks; ++n) {
-        if (afterChange)
+        if (change == Change::Item)
+            open.FileOrTakeOut(&changed, n % 2 == 0);
+        else if (change == Change::Unknown)
             NoteItemChange();
         RunSchedulerTick();
     }
     QueryPerformanceCounter(&end);
+    open.FileOrTakeOut(&changed, false);
     return 1e6 * static_cast<double>(end.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart) / kTicks;
 }
 
 struct Figures {
     double tick;
-    double afterChange;
+    double afterItemChange;
+    double afterUnknownChange;
 };
 
 Figures TickWith(CDocTemplate& documents, int items)
@@ -131,8 +154,9 @@ Figures TickWith(CDocTemplate& documents, int items)
     std::mt19937 random(static_cast<unsigned>(items) + 7);
     OpenDocuments open(documents);
     open.Fill(items, random);
-    const double afterChange = MeasureTick(true);
-    return {MeasureTick(false), afterChange};
+    const double afterUnknownChange = MeasureTick(open, Change::Unknown);
+    const double afterItemChange = MeasureTick(open, Change::Item);
+    return {MeasureTick(open, Change::None), afterItemChange, afterUnknownChange};
 }
 
 }  // namespace
@@ -151,14 +175,17 @@ int main()
     g_taskRunHost.runItem = [](CItem*) { ++g_runs; };
 
     const Figures empty = TickWith(*documents, 0);
-    std::printf("%-8s %7s %12s %8s %14s %16s\n", "items", "tasks", "us per tick", "ratio", "us per 10k it.",
-                "after a change");
-    std::printf("%-8d %7d %12.1f %8s %14s %16.1f\n", 0, 0, empty.tick, "1.0", "-", empty.afterChange);
+    std::printf("%-8s %7s %12s %8s %14s %18s %18s\n", "items", "tasks", "us per tick", "ratio", "us per 10k it.",
+                "after item change", "after full walk");
+    std::printf("%-8d %7d %12.1f %8s %14s %18.1f %18.1f\n", 0, 0, empty.tick, "1.0", "-", empty.afterItemChange,
+                empty.afterUnknownChange);
     for (int items : {10000, 50000, 100000}) {
         const Figures tick = TickWith(*documents, items);
-        std::printf("%-8d %7d %12.1f %8.1f %14.1f %16.1f\n", items, items / kItemsPerTask, tick.tick,
-                    tick.tick / empty.tick, tick.tick * 10000.0 / items, tick.afterChange);
+        std::printf("%-8d %7d %12.1f %8.1f %14.1f %18.1f %18.1f\n", items, items / kItemsPerTask, tick.tick,
+                    tick.tick / empty.tick, tick.tick * 10000.0 / items, tick.afterItemChange,
+                    tick.afterUnknownChange);
     }
+    std::printf("goal: a tick after an item change under 10000 us at 100,000 items\n");
     std::printf("runs: %ld (none expected)\n", g_runs);
     return 0;
 }

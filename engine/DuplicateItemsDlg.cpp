@@ -2,6 +2,7 @@
 
 #include "engine/ChooserTypeAhead.h"
 #include "engine/DuplicateItemRows.h"
+#include "engine/FocusHandBack.h"
 #include "kit/ListViewCells.h"
 #include "model/Item.h"
 #include "model/ItemRegistries.h"
@@ -22,6 +23,7 @@ INT_PTR CDuplicateItemsDlg::DoModal()
         TypeAheadScope() { TheChooserTypeAhead().Open(); }
         ~TypeAheadScope() { TheChooserTypeAhead().Close(); }
     } scope;
+    m_frontBefore = ::GetForegroundWindow();
     return CDialog::DoModal();
 }
 
@@ -94,12 +96,14 @@ CItem* CDuplicateItemsDlg::ItemAtSelectionMark() const
 void CDuplicateItemsDlg::OnOK()
 {
     m_chosenItem = ItemAtSelectionMark();
+    HandFocusBackBeforeClose(m_frontBefore, m_hWnd);
     EndDialog(IDOK);
 }
 
 void CDuplicateItemsDlg::OnCancel()
 {
     m_chosenItem = nullptr;
+    HandFocusBackBeforeClose(m_frontBefore, m_hWnd);
     EndDialog(IDCANCEL);
 }
 

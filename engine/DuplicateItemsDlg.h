@@ -33,4 +33,5 @@ private:
     CItem* ItemAtSelectionMark() const;
 
     std::vector<CItem*> m_rows;
+    HWND m_frontBefore = nullptr;   // gets the keyboard back when the chooser closes
 };

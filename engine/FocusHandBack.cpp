@@ -24,6 +24,30 @@ void NudgeToTakeFocusBack(HWND window)
 
 }  // namespace
 
+// Hiding our window while it holds the X keyboard focus sends the focus to the desktop window, and
+// the system then brings the owner (or the next window) to the front at once, asking the X server
+// for the focus with the time of the last message that window took: older than the hide, so the
+// request is ignored and the user's keys go nowhere. Once that window is in front, HandFocusBack can
+// no longer mend it: bringing a window to the front that is already there asks the X server for
+// nothing. So the window is given a fresh message time (the first sent message returns once its
+// thread is in its message loop, the second once it has taken the posted one) and brought to the
+// front while ours still stands; ours then goes without the focus, and nothing is reverted.
+void HandFocusBackBeforeClose(HWND window, HWND closing)
+{
+    if (!window || !::IsWindow(window))
+        return;
+    // A modal window of ours disabled its owner, which could not take the keyboard; the close
+    // would enable it a moment later anyway.
+    if (closing && ::GetWindow(closing, GW_OWNER) == window)
+        ::EnableWindow(window, TRUE);
+    ::PostMessageA(window, WM_NULL, 0, 0);
+    for (int i = 0; i < 2; ++i) {
+        DWORD_PTR result = 0;
+        ::SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kNudgeTimeoutMs, &result);
+    }
+    g_input.setForegroundWindow(window);
+}
+
 void HandFocusBack(HWND window)
 {
     if (!window)

@@ -1,5 +1,6 @@
 #include "engine/MsgWindowDlg.h"
 
+#include "engine/FocusHandBack.h"
 #include "engine/TraceMessage.h"
 #include "engine/tags/FlowTagRules.h"
 
@@ -24,6 +25,14 @@ BOOL CMsgWindowDlg::OnInitDialog()
     ::SetForegroundWindow(m_hWnd);
     SetDlgItemText(IDC_MSG_TEXT, BreakMessageLines(m_text));
     return TRUE;
+}
+
+// The modal window was opened over the application the macro types into.
+void CMsgWindowDlg::OnOK()
+{
+    if (m_pParentWnd)
+        HandFocusBackBeforeClose(m_pParentWnd->m_hWnd, m_hWnd);
+    CDialog::OnOK();
 }
 
 LRESULT CMsgWindowDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -3,6 +3,7 @@
 #include "fw/FwPrompt.h"
 #include "platform/AppState.h"
 #include "engine/EngineGlobals.h"
+#include "engine/FocusHandBack.h"
 #include "engine/ItemFinders.h"
 #include "kit/ListViewCells.h"
 #include "engine/MacroPlayer.h"
@@ -256,6 +257,8 @@ void CQuickListPopupDlg::OnCancel()
 {
     CQuickListPopupDlg* self = this;
     g_quickListDlg.compare_exchange_strong(self, nullptr);
+    if (IsWindowVisible())
+        HandFocusBackBeforeClose(m_targetWindow, m_hWnd);
     CDialog::OnCancel();
 }
 
@@ -289,9 +292,10 @@ void CQuickListPopupDlg::RunSelected(int row)
     if (!item)
         return;
     ChangeAppState(StatePlaying);
+    HandFocusBackBeforeClose(m_targetWindow, m_hWnd);
     ShowWindow(SW_HIDE);
     WaitWithPump(kBeforePlayWait);
-    g_input.setForegroundWindow(m_targetWindow);
+    HandFocusBack(m_targetWindow);
     try {
         PlayMacro(item, 0, m_targetWindow);
     } catch (...) {

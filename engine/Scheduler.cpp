@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -50,61 +52,98 @@ bool IsDocumentOfTheApplication(const COrbKeysDoc* document)
 }
 
 // An item as the walk found it: the text and id it is filed under in its document's index find it
-// again without following a pointer that may be stale by then.
+// again without following a pointer that may be stale by then. Its tasks as they were then.
 struct ScheduledItem {
     COrbKeysDoc* document;
+    size_t documentOrder;   // of the document among the open ones
     CItem* item;
     DWORD id;
     CString filedUnder;
+    std::vector<CScheduleItem*> tasks;
 };
 
-struct ScheduledTask {
-    size_t owner;   // into Snapshot::items
-    CScheduleItem* task;
-};
+// The walk's order: documents in order, then the index's own order, by text (byte for byte) and id.
+bool ComesBefore(const ScheduledItem& a, const ScheduledItem& b)
+{
+    if (a.documentOrder != b.documentOrder)
+        return a.documentOrder < b.documentOrder;
+    std::string_view textA(a.filedUnder.GetString(), static_cast<size_t>(a.filedUnder.GetLength()));
+    std::string_view textB(b.filedUnder.GetString(), static_cast<size_t>(b.filedUnder.GetLength()));
+    if (int order = textA.compare(textB))
+        return order < 0;
+    return a.id < b.id;
+}
 
 struct Snapshot {
-    std::vector<ScheduledItem> items;
-    std::vector<ScheduledTask> tasks;
+    std::vector<COrbKeysDoc*> documents;
+    std::vector<ScheduledItem> items;   // with tasks only, in the walk's order
 };
 
 Snapshot TakeSnapshot(const std::vector<COrbKeysDoc*>& documents)
 {
     Snapshot snapshot;
-    for (COrbKeysDoc* document : documents) {
+    snapshot.documents = documents;
+    for (size_t order = 0; order < documents.size(); ++order) {
+        COrbKeysDoc* document = documents[order];
         document->m_itemIndex->ForEachItem([&](const CString& text, DWORD id, CItem* item) {
-            if (item->m_tasks.empty())
-                return;
-            snapshot.items.push_back({document, item, id, text});
-            for (CScheduleItem* task : item->m_tasks)
-                snapshot.tasks.push_back({snapshot.items.size() - 1, task});
+            if (!item->m_tasks.empty())
+                snapshot.items.push_back({document, order, item, id, text, item->m_tasks});
         });
     }
     return snapshot;
 }
 
+// One logged change: the item's entry goes, and comes back as the item now stands when an open
+// document's index holds it under the logged bucket and id (only then is the item followed).
+void ApplyChange(Snapshot& snapshot, const ItemChange& change)
+{
+    std::erase_if(snapshot.items, [&](const ScheduledItem& entry) { return entry.item == change.item; });
+    if (!change.bucket)
+        return;
+    for (size_t order = 0; order < snapshot.documents.size(); ++order) {
+        COrbKeysDoc* document = snapshot.documents[order];
+        if (!document->m_itemIndex->HoldsBucket(change.bucket))
+            continue;
+        const auto* bucket = static_cast<const ItemBucket*>(change.bucket);
+        CItem* item = bucket->Lookup(change.id);
+        if (item != change.item || item->m_tasks.empty())
+            return;
+        ScheduledItem entry{document, order, item, change.id, bucket->GetTextShortcut(), item->m_tasks};
+        auto place = std::lower_bound(snapshot.items.begin(), snapshot.items.end(), entry, ComesBefore);
+        snapshot.items.insert(place, std::move(entry));
+        return;
+    }
+}
+
 // The walk over 100,000 items costs tens of milliseconds, mostly in cache misses, and the tick
-// comes every second: the last snapshot is kept while the same documents are open and no item was
-// filed, taken out or given or relieved of a task. It is then the snapshot a new walk would take.
-// Shared, so that a walk under way keeps its own while a nested one takes a new one.
+// comes every second: the last snapshot is kept while the same documents are open, and brought up
+// to date with the items the change log names when items were filed, taken out or given or
+// relieved of a task. It is then the snapshot a new walk would take. Shared, so that a walk under
+// way keeps its own while a nested one brings a copy up to date.
 std::shared_ptr<const Snapshot> CurrentSnapshot()
 {
-    static std::shared_ptr<const Snapshot> kept;
-    static std::vector<COrbKeysDoc*> keptDocuments;
+    static std::shared_ptr<Snapshot> kept;
     static unsigned long keptChanges = 0;
     std::vector<COrbKeysDoc*> documents = g_scheduledDocuments.documents();
-    if (kept && keptChanges == g_itemChangeCount && keptDocuments == documents)
+    if (kept && keptChanges == g_itemChangeCount && kept->documents == documents)
         return kept;
-    kept = std::make_shared<const Snapshot>(TakeSnapshot(documents));
-    keptDocuments = std::move(documents);
+    std::vector<ItemChange> changes;
+    const bool known = TakeItemChanges(changes);
     keptChanges = g_itemChangeCount;
+    if (kept && known && kept->documents == documents) {
+        if (kept.use_count() > 1)
+            kept = std::make_shared<Snapshot>(*kept);
+        for (const ItemChange& change : changes)
+            ApplyChange(*kept, change);
+        return kept;
+    }
+    kept = std::make_shared<Snapshot>(TakeSnapshot(documents));
     return kept;
 }
 
 // The document is asked first: only then are its index and, once found there, the item followed.
-bool IsStillScheduled(const Snapshot& snapshot, const ScheduledTask& entry)
+bool IsStillScheduled(const ScheduledItem& owner, CScheduleItem* task)
 {
-    const ScheduledItem& owner = snapshot.items[entry.owner];
     if (!g_scheduledDocuments.isOpen(owner.document))
         return false;
     CItem* found = nullptr;
@@ -113,26 +152,26 @@ bool IsStillScheduled(const Snapshot& snapshot, const ScheduledTask& entry)
         || found != owner.item || static_cast<DWORD>(found->m_id) != owner.id)
         return false;
     const std::vector<CScheduleItem*>& tasks = found->m_tasks;
-    return std::find(tasks.begin(), tasks.end(), entry.task) != tasks.end();
+    return std::find(tasks.begin(), tasks.end(), task) != tasks.end();
 }
 
 // Until a task has run, nothing can have changed the documents since the snapshot: the check is
 // needed only once one has.
-bool IsStillScheduledSince(const Snapshot& snapshot, const ScheduledTask& entry, unsigned long runsAtSnapshot)
+bool IsStillScheduledSince(const ScheduledItem& owner, CScheduleItem* task, unsigned long runsAtSnapshot)
 {
-    return TaskRunsBegun() == runsAtSnapshot || IsStillScheduled(snapshot, entry);
+    return TaskRunsBegun() == runsAtSnapshot || IsStillScheduled(owner, task);
 }
 
-void CheckTriggers(const Snapshot& snapshot, const ScheduledTask& entry, LONGLONG lastInput)
+void CheckTriggers(const ScheduledItem& owner, CScheduleItem* task, LONGLONG lastInput)
 {
     // A task's macro may leave the program in another state (a dialog it opened, a recording).
     if (g_appState != StateActive)
         return;
     const unsigned long runsBefore = TaskRunsBegun();
-    entry.task->CheckIdleTrigger(lastInput);
+    task->CheckIdleTrigger(lastInput);
     // The idle run's macro may have taken this very task away.
-    if (g_appState == StateActive && IsStillScheduledSince(snapshot, entry, runsBefore))
-        entry.task->CheckTimeTrigger();
+    if (g_appState == StateActive && IsStillScheduledSince(owner, task, runsBefore))
+        task->CheckTimeTrigger();
 }
 
 }  // namespace
@@ -156,9 +195,11 @@ LONGLONG LastInputTime()
 void ForEachScheduledTask(void (*visit)(CScheduleItem* task))
 {
     const Snapshot snapshot = TakeSnapshot(g_scheduledDocuments.documents());
-    for (const ScheduledTask& entry : snapshot.tasks) {
-        if (IsStillScheduled(snapshot, entry))
-            visit(entry.task);
+    for (const ScheduledItem& owner : snapshot.items) {
+        for (CScheduleItem* task : owner.tasks) {
+            if (IsStillScheduled(owner, task))
+                visit(task);
+        }
     }
 }
 
@@ -170,8 +211,10 @@ void RunSchedulerTick()
     const std::shared_ptr<const Snapshot> kept = CurrentSnapshot();
     const Snapshot& snapshot = *kept;
     const unsigned long runsAtSnapshot = TaskRunsBegun();
-    for (const ScheduledTask& entry : snapshot.tasks) {
-        if (IsStillScheduledSince(snapshot, entry, runsAtSnapshot))
-            CheckTriggers(snapshot, entry, lastInput);
+    for (const ScheduledItem& owner : snapshot.items) {
+        for (CScheduleItem* task : owner.tasks) {
+            if (IsStillScheduledSince(owner, task, runsAtSnapshot))
+                CheckTriggers(owner, task, lastInput);
+        }
     }
 }

@@ -2,6 +2,11 @@
 
 #include <cstring>
 
+CMemFile::CMemFile(std::vector<BYTE>&& data, const CString& path) : m_data(std::move(data))
+{
+    SetFilePath(path);
+}
+
 CMemFile::CMemFile(const void* data, size_t size)
 {
     if (data && size > 0) {

@@ -11,6 +11,9 @@ class CMemFile : public CFile {
 public:
     CMemFile() = default;
     CMemFile(const void* data, size_t size);
+    // A file read whole into memory, taken without a copy: it reads as the file at path would, and
+    // names that path in its errors.
+    CMemFile(std::vector<BYTE>&& data, const CString& path);
     ~CMemFile() override = default;
 
     bool IsOpen() const override { return true; }

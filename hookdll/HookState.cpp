@@ -9,6 +9,11 @@ void NoteUserInput()
     g_hook.lastInputTime = (static_cast<uint64_t>(now.dwHighDateTime) << 32) | now.dwLowDateTime;
 }
 
+void NoteHookSawInput()
+{
+    g_hook.lastSeenTick = GetTickCount();
+}
+
 BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID)
 {
     if (reason == DLL_PROCESS_ATTACH) {

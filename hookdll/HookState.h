@@ -28,9 +28,18 @@ struct HookState {
 
     std::atomic<int> modifiers{0};          // bits of GetDllKeybState
     std::atomic<uint64_t> lastInputTime{0};  // FILETIME (UTC) of the last input, as one value
+
+    // The system's time limit for a low-level hook, and how long the hooks wait for the main window.
+    std::atomic<DWORD> systemHookLimit{300};
+    std::atomic<DWORD> replyTimeout{200};
+    // Tick count of the last event either input hook saw, the program's own included: the watchdog
+    // compares it with the system's last input.
+    std::atomic<DWORD> lastSeenTick{0};
 };
 
 extern HookState g_hook;
 
 // Called for every input event that the user made (not the program's own playback).
 void NoteUserInput();
+// Called by the input hooks for every event that reaches them.
+void NoteHookSawInput();

@@ -75,7 +75,7 @@ bool DeliverKey(DWORD vk, LPARAM flags)
     DWORD_PTR reply = 0;
     g_hook.hookCode = HC_ACTION;
     LRESULT sent = SendMessageTimeoutA(window, g_hook.keybEventMessage, vk, flags,
-                                       SMTO_BLOCK | SMTO_ABORTIFHUNG, kKeyReplyTimeout, &reply);
+                                       SMTO_BLOCK | SMTO_ABORTIFHUNG, g_hook.replyTimeout, &reply);
     return sent && reply != 0;
 }
 
@@ -92,6 +92,7 @@ LRESULT CALLBACK KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam)
 {
     if (code != HC_ACTION)
         return CallNextHookEx(nullptr, code, wParam, lParam);
+    NoteHookSawInput();
     const auto& info = *reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
     // Unicode key-ups lack the up flag in the hook data: the message tells.
     bool up = wParam == WM_KEYUP || wParam == WM_SYSKEYUP;

@@ -56,6 +56,7 @@ LRESULT CALLBACK MouseHookProc(int code, WPARAM wParam, LPARAM lParam)
 {
     if (code != HC_ACTION)
         return CallNextHookEx(nullptr, code, wParam, lParam);
+    NoteHookSawInput();
     const auto& info = *reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam);
     const bool gestureFired = g_hook.gestureFired != 0;
     TrackButtons(wParam);

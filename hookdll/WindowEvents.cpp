@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr UINT kShellReplyTimeout = 1000;
-
 // Hook thread only.
 HWINEVENTHOOK s_objectHook, s_foregroundHook;
 UINT_PTR s_pollTimer;
@@ -32,8 +30,10 @@ void Deliver(int code, HWND window)
         return;
     DWORD_PTR reply = 0;
     g_hook.hookCode = code;
+    // The input hooks run on this thread too: while it waits here, a key waits for it, and that
+    // wait counts against the system's limit of the keyboard hook.
     SendMessageTimeoutA(mainWindow, g_hook.shellEventMessage, reinterpret_cast<WPARAM>(window), 0,
-                        SMTO_BLOCK | SMTO_ABORTIFHUNG, kShellReplyTimeout, &reply);
+                        SMTO_BLOCK | SMTO_ABORTIFHUNG, g_hook.replyTimeout, &reply);
 }
 
 void Created(HWND window)

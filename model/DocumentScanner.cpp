@@ -11,6 +11,7 @@ public:
     RecordScanner(const BYTE* data, size_t size) : m_next(data), m_end(data + size) {}
 
     bool AtEnd() const { return m_next == m_end; }
+    size_t Taken(const BYTE* start) const { return static_cast<size_t>(m_next - start); }
 
     bool Document(DocumentLayout layout)
     {
@@ -186,6 +187,14 @@ bool ScanDocument(const BYTE* data, size_t size, DocumentLayout layout)
         return false;
     RecordScanner scanner(data, size);
     return scanner.Document(layout) && scanner.AtEnd();
+}
+
+size_t ScanDocumentPrefix(const BYTE* data, size_t size, DocumentLayout layout)
+{
+    if (layout != CurrentLayout && layout != NoRectangleLayout)
+        return 0;
+    RecordScanner scanner(data, size);
+    return scanner.Document(layout) ? scanner.Taken(data) : 0;
 }
 
 DocumentLayout DetectDocumentLayout(const BYTE* data, size_t size)

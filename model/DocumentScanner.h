@@ -24,6 +24,9 @@ constexpr int kMaxFolderDepth = 256;
 
 // TRUE when the bytes are exactly one document of that layout (layouts 1 and 3).
 bool ScanDocument(const BYTE* data, size_t size, DocumentLayout layout);
+// The length of the one document of that layout the bytes begin with (more bytes may follow), or
+// 0 when they begin with none.
+size_t ScanDocumentPrefix(const BYTE* data, size_t size, DocumentLayout layout);
 // The layout to read the bytes with: current when they parse to the end as such; otherwise
 // the older layouts by their first byte; current for anything else (its read then fails).
 DocumentLayout DetectDocumentLayout(const BYTE* data, size_t size);

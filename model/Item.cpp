@@ -18,13 +18,17 @@ IMPLEMENT_SERIAL(CItem, CObject, 1)
 
 namespace {
 
-CString DefaultIconFile()
+// Asked once: every item starts with it, and opening a document makes every item anew.
+const CString& DefaultIconFile()
 {
-    char folder[MAX_PATH] = {};
-    const UINT length = GetSystemDirectoryA(folder, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH)
-        return "shell32.dll";
-    return CString(folder) + "\\shell32.dll";
+    static const CString path = [] {
+        char folder[MAX_PATH] = {};
+        const UINT length = GetSystemDirectoryA(folder, MAX_PATH);
+        if (length == 0 || length >= MAX_PATH)
+            return CString("shell32.dll");
+        return CString(folder) + "\\shell32.dll";
+    }();
+    return path;
 }
 
 [[noreturn]] void ThrowDamaged(CArchive& ar)
@@ -231,7 +235,7 @@ void CItem::AddTask(CScheduleItem* task)
     task->m_item = this;   // the task plays its owner
     m_tasks.push_back(task);
     m_taskCount = static_cast<int>(m_tasks.size());
-    NoteItemChange();
+    NoteItemChange(this, m_indexBucket, static_cast<DWORD>(m_id));
 }
 
 BOOL CItem::RemoveTask(CScheduleItem*& task)
@@ -243,7 +247,7 @@ BOOL CItem::RemoveTask(CScheduleItem*& task)
         return FALSE;
     m_tasks.erase(found);
     m_taskCount = static_cast<int>(m_tasks.size());
-    NoteItemChange();
+    NoteItemChange(this, m_indexBucket, static_cast<DWORD>(m_id));
     delete task;
     task = nullptr;
     return TRUE;
@@ -251,11 +255,13 @@ BOOL CItem::RemoveTask(CScheduleItem*& task)
 
 void CItem::DeleteTasks()
 {
+    if (m_tasks.empty())
+        return;
     for (CScheduleItem* task : m_tasks)
         delete task;
     m_tasks.clear();
     m_taskCount = 0;
-    NoteItemChange();
+    NoteItemChange(this, m_indexBucket, static_cast<DWORD>(m_id));
 }
 
 int CItem::ShouldPassTextThroughClipboard()

@@ -33,6 +33,12 @@ CItem* ItemBucket::GetFirst() const
     return m_items.empty() ? nullptr : m_items.begin()->second;
 }
 
+// Whoever kept what the index held looks again.
+ItemIndex::~ItemIndex()
+{
+    NoteItemChange();
+}
+
 BOOL ItemIndex::AddItem(const CString& textShortcut, CItem* item)
 {
     if (!item || !ResolveClash(item))
@@ -45,7 +51,7 @@ BOOL ItemIndex::AddItem(const CString& textShortcut, CItem* item)
         bucket->m_items[id] = item;
         item->m_id = g_nextItemId++;
         item->m_indexBucket = bucket;
-        NoteItemChange();
+        NoteItemChange(item, bucket, id);
     } catch (const std::bad_alloc&) {
         if (bucket)
             DropIfEmpty(bucket);
@@ -64,7 +70,7 @@ BOOL ItemIndex::RemoveItem(CItem* item)
         return FALSE;
     bucket->m_items.erase(id);
     item->m_indexBucket = nullptr;
-    NoteItemChange();
+    NoteItemChange(item, nullptr, id);
     DropIfEmpty(bucket);
     return TRUE;
 }

@@ -68,7 +68,7 @@ public:
     using Position = const ItemBucket*;
 
     ItemIndex() = default;
-    virtual ~ItemIndex() = default;
+    virtual ~ItemIndex();
     ItemIndex(const ItemIndex&) = delete;
     ItemIndex& operator=(const ItemIndex&) = delete;
 
@@ -92,6 +92,8 @@ public:
     std::vector<CItem*> GetAllItems() const;
     int GetItemCount() const;
     int GetBucketCount() const { return static_cast<int>(m_buckets.size()); }
+    // TRUE when bucket is one of this index's buckets (the pointer is not followed otherwise).
+    BOOL HoldsBucket(const void* bucket) const { return OwnsBucket(static_cast<const ItemBucket*>(bucket)); }
 
     // TRUE when the item clashes with nothing; otherwise clashKind says with what.
     static BOOL FindClash(const CItem* item, int& clashKind);

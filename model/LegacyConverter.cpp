@@ -11,11 +11,13 @@
 #include "model/ItemIndex.h"
 #include "model/ItemRegistries.h"
 #include "model/LegacyMacroUpgrade.h"
+#include "model/LegacyTextCheck.h"
 #include "model/OrbKeysDoc.h"
 #include "model/FolderTree.h"
 
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -268,10 +270,34 @@ void ReadLegacyFolderTree(CArchive& ar, HTREEITEM treeItem)
     ReadFolderTreeAt(ar, treeItem, 1);
 }
 
+namespace {
+
+// Only text of the older format is converted; anything else is refused before a folder is built.
+// The archive has read nothing yet, so the file is looked at whole and put back at its start.
+void RefuseUnlessLegacyText(CArchive& ar, CString& reason)
+{
+    CFile* file = ar.GetFile();
+    if (!file)
+        return;
+    std::vector<BYTE> bytes(static_cast<size_t>(file->GetLength()));
+    ULONGLONG start = file->Seek(0, CFile::current);
+    file->SeekToBegin();
+    UINT got = bytes.empty() ? 0 : file->Read(bytes.data(), static_cast<UINT>(bytes.size()));
+    file->Seek(static_cast<LONGLONG>(start), CFile::begin);
+    LegacyTextVerdict verdict = CheckLegacyText(bytes.data(), got);
+    if (verdict == LegacyTextReadable)
+        return;
+    reason = LegacyTextProblem(verdict);
+    throw CArchiveException(CArchiveException::badSchema, file->GetFilePath());
+}
+
+} // namespace
+
 void COrbKeysDoc::ConvertLegacyDocument(CArchive& ar)
 {
     if (ar.IsStoring())
         return;
+    RefuseUnlessLegacyText(ar, m_lastError);
     m_converted = 1;
     FolderTree& tree = RequireTree(ar);
     auto* folder = new CFolder;

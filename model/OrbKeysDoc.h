@@ -19,6 +19,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 class CArchive;
 class CFolder;
@@ -118,6 +119,9 @@ private:
     void LoadFolderNode(CArchive& ar, FolderTree& tree, HTREEITEM parent, int depth);
     HTREEITEM InsertFolderNode(FolderTree& tree, CFolder* folder, HTREEITEM parent);
     FolderTree& RequireTree(CArchive& ar) const;
+    BOOL ReadDocumentBytes(LPCSTR path, std::vector<BYTE>&& bytes);
+    // Tells the user why the file was not opened (m_lastError) and ends the dialog state; FALSE.
+    BOOL RefuseToOpen(LPCSTR path);
 
     CString m_lastError;   // why the last read or write failed
 

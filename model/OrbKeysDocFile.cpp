@@ -7,10 +7,12 @@
 #include "fw/CException.h"
 #include "fw/CFile.h"
 #include "fw/CFrameWnd.h"
+#include "fw/CMemFile.h"
 #include "fw/CView.h"
 #include "fw/FwPrompt.h"
 #include "model/AtomicFileSave.h"
 #include "model/Folder.h"
+#include "model/LegacyTextCheck.h"
 #include "model/PathHelpers.h"
 #include "model/FolderTree.h"
 #include "platform/AppState.h"
@@ -24,6 +26,9 @@ namespace {
 
 const char kConvertQuestion[] =
     "This ujd file was saved using a prior version of ORB Keys. \nDo you want to convert it to current version ?";
+const char kExtraBytes[] =
+    "It holds a whole document followed by %u bytes that do not belong to it, perhaps added by a download "
+    "or synchronisation program. It was not opened, and the file was left as it is.";
 const char kLegacyMergeRefused[] =
     "This file was saved using a prior version of ORB Keys and cannot be merged.\n"
     "Open it first to convert it to the current version.";
@@ -38,20 +43,35 @@ bool HasForeignExtension(LPCSTR path)
 }
 
 // The whole file, or nothing when it cannot be read.
-std::vector<BYTE> ReadFileBytes(LPCSTR path)
+// The whole file; false when it cannot be read.
+bool ReadFileBytes(LPCSTR path, std::vector<BYTE>& bytes)
 {
-    std::vector<BYTE> bytes;
+    bytes.clear();
     CFile file;
     if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite))
-        return bytes;
+        return false;
     try {
         bytes.resize(static_cast<size_t>(file.GetLength()));
         UINT got = bytes.empty() ? 0 : file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
         bytes.resize(got);
     } catch (const CException&) {
         bytes.clear();
+        return false;
     }
-    return bytes;
+    return true;
+}
+
+// How many bytes follow a whole document of the layout its first byte names, in a file that is not
+// one whole current document itself: what a download or synchronisation program may have padded it
+// with.
+size_t ExtraBytesAfterDocument(const std::vector<BYTE>& bytes)
+{
+    if (bytes.empty())
+        return 0;
+    size_t whole = ScanDocumentPrefix(bytes.data(), bytes.size(), CurrentLayout);
+    if (!whole && bytes[0] == 6)
+        whole = ScanDocumentPrefix(bytes.data(), bytes.size(), NoRectangleLayout);
+    return whole ? bytes.size() - whole : 0;
 }
 
 int Ask(LPCSTR text, UINT type)
@@ -92,10 +112,26 @@ BOOL COrbKeysDoc::OnOpenDocument(LPCSTR path)
         return FALSE;
     }
     m_fileLayout = CurrentLayout;
-    std::vector<BYTE> bytes = ReadFileBytes(path);
-    if (!bytes.empty())
+    std::vector<BYTE> bytes;
+    if (!ReadFileBytes(path, bytes)) {
+        ReportSaveLoadError(path, FALSE);
+        ChangeAppState(StateActive);
+        return FALSE;
+    }
+    if (!bytes.empty() && !ScanDocument(bytes.data(), bytes.size(), CurrentLayout)) {
+        if (size_t extra = ExtraBytesAfterDocument(bytes)) {
+            m_lastError.Format(kExtraBytes, static_cast<unsigned>(extra));
+            return RefuseToOpen(path);
+        }
         m_fileLayout = DetectDocumentLayout(bytes.data(), bytes.size());
+    }
     if (m_fileLayout == LegacyTextLayout) {
+        LegacyTextVerdict verdict = CheckLegacyText(bytes.data(), bytes.size());
+        if (verdict != LegacyTextReadable) {
+            m_fileLayout = CurrentLayout;
+            m_lastError = LegacyTextProblem(verdict);
+            return RefuseToOpen(path);
+        }
         if (Ask(kConvertQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES) {
             m_fileLayout = CurrentLayout;
         } else if (!CDocument::OnNewDocument()) {
@@ -104,7 +140,7 @@ BOOL COrbKeysDoc::OnOpenDocument(LPCSTR path)
         }
     }
     m_lastError.Empty();
-    if (!CDocument::OnOpenDocument(path)) {
+    if (!ReadDocumentBytes(path, std::move(bytes))) {
         ChangeAppState(StateActive);
         return FALSE;
     }
@@ -116,6 +152,35 @@ BOOL COrbKeysDoc::OnOpenDocument(LPCSTR path)
         MoveFrameToStoredRect();
     g_startedByDde = 0;
     return TRUE;
+}
+
+// As the framework reads a document, but from the bytes already taken rather than the file again:
+// a large document is read once, and its record counts are checked against a length in memory.
+BOOL COrbKeysDoc::ReadDocumentBytes(LPCSTR path, std::vector<BYTE>&& bytes)
+{
+    DeleteContents();
+    try {
+        CMemFile file(std::move(bytes), path);
+        CArchive ar(&file, CArchive::load);
+        ar.m_pDocument = this;
+        Serialize(ar);
+        ar.Close();
+    } catch (...) {
+        // Whatever the file held, the program goes on with an empty document.
+        DeleteContents();
+        ReportSaveLoadError(path, FALSE);
+        return FALSE;
+    }
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+BOOL COrbKeysDoc::RefuseToOpen(LPCSTR path)
+{
+    ReportSaveLoadError(path, FALSE);
+    m_lastError.Empty();
+    ChangeAppState(StateActive);
+    return FALSE;
 }
 
 // The items of a closed document may have held the only activations of a button.
@@ -208,11 +273,19 @@ BOOL COrbKeysDoc::SaveAllDocuments()
 
 BOOL COrbKeysDoc::MergeFile(LPCSTR path)
 {
-    std::vector<BYTE> bytes = ReadFileBytes(path);
+    std::vector<BYTE> bytes;
+    ReadFileBytes(path, bytes);
     CFile file;
     if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite))
         return FALSE;
-    DocumentLayout layout = DetectDocumentLayout(bytes.data(), bytes.size());
+    bool whole = ScanDocument(bytes.data(), bytes.size(), CurrentLayout);
+    if (size_t extra = whole ? 0 : ExtraBytesAfterDocument(bytes)) {
+        CString text;
+        text.Format(kExtraBytes, static_cast<unsigned>(extra));
+        Ask("The file " + CString(path) + " could not be merged.\n" + text, MB_OK | MB_ICONERROR);
+        return FALSE;
+    }
+    DocumentLayout layout = whole ? CurrentLayout : DetectDocumentLayout(bytes.data(), bytes.size());
     if (layout == LegacyTextLayout) {
         Ask(kLegacyMergeRefused, MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
@@ -233,5 +306,7 @@ BOOL COrbKeysDoc::MergeFile(LPCSTR path)
     }
     if (merged || CountRoots(tree) != rootsBefore)
         SetModifiedFlag(TRUE);
+    // A merged item's gesture works at once, as an opened one's does.
+    DocumentsChanged();
     return merged;
 }

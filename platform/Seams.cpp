@@ -7,6 +7,33 @@
 
 namespace {
 
+// The shell of old systems lacks the function; it is looked up, not linked, so that it can say so.
+HRESULT EmptyRecycleBinFromSystemShell(HWND owner, const char* root, DWORD flags)
+{
+    char folder[MAX_PATH] = {};
+    const UINT length = GetSystemDirectoryA(folder, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH - 13)
+        return S_FALSE;   // no system folder: nothing happens
+    lstrcatA(folder, "\\shell32.dll");
+    return EmptyRecycleBinFrom(folder, owner, root, flags);
+}
+
+} // namespace
+
+HRESULT EmptyRecycleBinFrom(const char* shellLibrary, HWND owner, const char* root, DWORD flags)
+{
+    HMODULE shell = LoadLibraryA(shellLibrary);
+    if (!shell)
+        return HRESULT_FROM_WIN32(ERROR_MOD_NOT_FOUND);
+    using EmptyRecycleBin = HRESULT(WINAPI*)(HWND, LPCSTR, DWORD);
+    auto empty = reinterpret_cast<EmptyRecycleBin>(GetProcAddress(shell, "SHEmptyRecycleBinA"));
+    HRESULT result = empty ? empty(owner, root, flags) : HRESULT_FROM_WIN32(ERROR_PROC_NOT_FOUND);
+    FreeLibrary(shell);
+    return result;
+}
+
+namespace {
+
 // Plain functions of this file only, so the seams are constant-initialized: code that runs before
 // main (other files' static objects) already finds the real functions in place.
 constexpr InputSeam kRealInput = {
@@ -60,7 +87,7 @@ constexpr SystemSeam kRealSystem = {
        int show) -> HINSTANCE { return ShellExecuteA(owner, verb, file, parameters, directory, show); },
     [](UINT flags, DWORD reason) -> BOOL { return ExitWindowsEx(flags, reason); },
     [](const SYSTEMTIME* time) -> BOOL { return SetLocalTime(time); },
-    [](HWND owner, const char* root, DWORD flags) -> HRESULT { return SHEmptyRecycleBinA(owner, root, flags); },
+    EmptyRecycleBinFromSystemShell,
 };
 
 } // namespace

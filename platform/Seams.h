@@ -52,6 +52,11 @@ struct SystemSeam {
     HRESULT (*emptyRecycleBin)(HWND owner, const char* root, DWORD flags);
 };
 
+// The real emptyRecycleBin: SHEmptyRecycleBinA looked up in the given shell library (the real seam
+// passes shell32.dll of the system folder), which is freed again. A library that cannot be loaded
+// gives HRESULT_FROM_WIN32(ERROR_MOD_NOT_FOUND), one without the function ERROR_PROC_NOT_FOUND.
+HRESULT EmptyRecycleBinFrom(const char* shellLibrary, HWND owner, const char* root, DWORD flags);
+
 extern InputSeam g_input;
 extern KeyboardSeam g_keyboard;
 extern PromptSeam g_prompts;

@@ -1,6 +1,7 @@
 // Message windows of a playing macro: <msg> shows one, modal with OK or left on the screen;
 // <msgoff> closes those left on the screen.
 
+#include "engine/FocusHandBack.h"
 #include "engine/MsgWindowDlg.h"
 #include "platform/Seams.h"
 #include "engine/TagExecutors.h"
@@ -39,6 +40,7 @@ void ExecMsg(const char* text, int& position, char*, int&, int)
         window.m_x = x;
         window.m_y = y;
         window.DoModal();
+        HandFocusBack(foreground);
         return;
     }
     auto* window = new CMsgWindowDlg;
@@ -50,11 +52,16 @@ void ExecMsg(const char* text, int& position, char*, int&, int)
     window->ShowWindow(SW_SHOW);
     AddMessageWindow(window);
     // The macro goes on typing into the application it played into.
-    if (foreground)
-        g_input.setForegroundWindow(foreground);
+    HandFocusBack(foreground);
 }
 
 void ExecMsgOff(const char*, int&, char*, int&, int)
 {
+    if (MessageWindowCount() == 0)
+        return;
+    // The user may have clicked a message window: the keyboard goes back to the application.
+    HWND foreground = g_input.getForegroundWindow();
     CloseMessageWindows();
+    if (::IsWindow(foreground))
+        HandFocusBack(foreground);
 }

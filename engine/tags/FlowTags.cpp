@@ -5,6 +5,7 @@
 #include "platform/AppState.h"
 #include "engine/DuplicateItemsDlg.h"
 #include "engine/EngineGlobals.h"
+#include "engine/FocusHandBack.h"
 #include "engine/ItemFinders.h"
 #include "engine/MacroPlayer.h"
 #include "platform/Seams.h"
@@ -58,9 +59,11 @@ CItem* ChooseItemNamed(const CString& name)
     int count = FindItemsByName(name, TRUE);
     CItem* chosen = count > 0 ? FoundItemList.GetHead() : nullptr;
     if (count > 1) {
-        CDuplicateItemsDlg chooser(CWnd::FromHandle(g_input.getForegroundWindow()));
+        HWND front = g_input.getForegroundWindow();
+        CDuplicateItemsDlg chooser(CWnd::FromHandle(front));
         chooser.DoModal();
         chosen = chooser.m_chosenItem;
+        HandFocusBack(front);
     }
     FoundItemList.RemoveAll();
     return chosen;

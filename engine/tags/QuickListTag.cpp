@@ -1,6 +1,7 @@
 // <qlist>: opens a QuickList popup of the tag's entries and waits until it is closed.
 
 #include "engine/EngineGlobals.h"
+#include "engine/FocusHandBack.h"
 #include "engine/QuickListPopupDlg.h"
 #include "platform/Seams.h"
 #include "engine/TagExecutors.h"
@@ -93,4 +94,6 @@ void ExecQList(const char* text, int& position, char*, int&, int)
     g_quickListOpen = TRUE;
     g_quickListItem = g_currentItem.load();
     popup.DoModal();
+    // The macro, or the user, goes on typing where the popup was opened.
+    HandFocusBack(popup.m_targetWindow);
 }

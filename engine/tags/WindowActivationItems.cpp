@@ -2,6 +2,7 @@
 #include "engine/tags/WindowActivation.h"
 
 #include "engine/DuplicateItemsDlg.h"
+#include "engine/FocusHandBack.h"
 #include "engine/ItemFinders.h"
 #include "engine/MacroPlayer.h"
 #include "platform/Seams.h"
@@ -12,9 +13,9 @@ namespace {
 CItem* RunDuplicateItemsDlg(HWND owner)
 {
     CDuplicateItemsDlg dialog(owner ? CWnd::FromHandle(owner) : nullptr);
-    if (dialog.DoModal() != IDOK)
-        return nullptr;
-    return dialog.m_chosenItem;
+    INT_PTR result = dialog.DoModal();
+    HandFocusBack(owner);
+    return result == IDOK ? dialog.m_chosenItem : nullptr;
 }
 
 } // namespace

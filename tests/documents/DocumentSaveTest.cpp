@@ -140,6 +140,13 @@ TEST_F(DocumentSave, MergeTwiceDuplicatesAndLegacyFilesAreRefused)
     EXPECT_FALSE(document.MergeFile(legacy));
     EXPECT_EQ(ScriptedPrompts::Shown().size(), 1u);
     EXPECT_FALSE(document.IsModified());
+
+    CString padded = m_folder.Path("padded.ujd");
+    WriteFileBytes(padded, TwoLevelDocument(123) + "{\r\n");
+    EXPECT_FALSE(document.MergeFile(padded));
+    ASSERT_EQ(ScriptedPrompts::Shown().size(), 2u);
+    EXPECT_NE(ScriptedPrompts::Shown()[1].find("3 bytes that do not belong"), std::string::npos);
+    EXPECT_FALSE(document.IsModified());
 }
 
 TEST_F(DocumentSave, MergeOfADamagedFileKeepsWholeFolders)

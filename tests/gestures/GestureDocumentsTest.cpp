@@ -82,6 +82,15 @@ TEST_F(GestureDocumentsTest, OpeningAndClosingDocumentsSetTheButtonSwitches)
     EXPECT_EQ(Switches(), "MA=1 R=1 M=0") << "a refresh without activations locks nothing out";
 }
 
+TEST_F(GestureDocumentsTest, MergedItemsActivationsSetTheButtonSwitchesAtOnce)
+{
+    auto* right = dynamic_cast<COrbKeysDoc*>(Open("right.ujd"));
+    ASSERT_NE(right, nullptr);
+    ASSERT_EQ(Switches(), "MA=1 R=1 M=0");
+    ASSERT_TRUE(right->MergeFile(m_folder.Path("middle.ujd")));
+    EXPECT_EQ(Switches(), "MA=1 R=1 M=1");
+}
+
 TEST_F(GestureDocumentsTest, AClosedDocumentsItemsLeaveTheCandidatesAtOnce)
 {
     CDocument* right = Open("right.ujd");

@@ -2,6 +2,9 @@
 
 #include "model/LegacyConverter.h"
 #include "model/LegacyMacroUpgrade.h"
+#include "model/LegacyTextCheck.h"
+#include "fw/CException.h"
+#include "fw/CFile.h"
 
 namespace {
 
@@ -264,6 +267,72 @@ TEST_F(LegacyConversion, ConvertedDocumentSavesAndReopens)
     EXPECT_EQ(Shape(Tree(document)), "A[a1,a2](A1),B[b1]");
     EXPECT_EQ(Shape(Tree(reopened)), "A*[a1,a2](A1*),B*[b1]");
     EXPECT_EQ(reopened.m_keyShortcutMap.count(0x60042), 1u);
+}
+
+TEST(LegacyTextCheck, OnlyTextOfTheFormatIsReadable)
+{
+    LegacyFolder versioned{"v105", 2, {{"child", 3}}};
+    versioned.firstLine = "105";
+    std::string binary("{\0\0\0\x14\0\0\0", 8);
+    std::string withZero = MainFile({{"A", 1}});
+    withZero[withZero.size() - 3] = '\0';
+    std::string badSide = MainFile({{"A", 1}});
+    badSide.replace(badSide.find("\r\n4\r\n1\r\n"), 10, "\r\n4\r\nx1\r\n");
+    std::string badTreeState = MainFile({versioned});
+    badTreeState.replace(badTreeState.rfind("\r\n0\r\nv105"), 5, "\r\nno\r\n");
+    struct Case {
+        const char* what;
+        std::string text;
+        LegacyTextVerdict verdict;
+    } cases[] = {
+        {"one folder", MainFile({{"A", 1}}), LegacyTextReadable},
+        {"versions, children and siblings", MainFile({versioned, {"B", 4}}), LegacyTextReadable},
+        {"a label longer than its line", MainFile({{std::string(20000, 'x'), 1}}), LegacyTextReadable},
+        {"signed and blank-padded numbers", "{\r\nicon\r\n -4 \r\n+1\r\nL\r\nn\r\nn\r\n}\r\n", LegacyTextReadable},
+        {"cut short: the end reads as empty lines", "{\r\nc:\\icons\\x.ico\r\n", LegacyTextReadable},
+        {"an empty number line before the end", "{\r\nicon\r\n\r\n1\r\nL\r\nn\r\nn\r\n}\r\n", LegacyTextBadNumber},
+        {"what follows the last block is not read", MainFile({{"A", 1}}) + "trailing words", LegacyTextReadable},
+        {"a binary document whose left edge is 123", binary, LegacyTextHasZeroBytes},
+        {"a zero byte anywhere", withZero, LegacyTextHasZeroBytes},
+        {"first line is not the opening block", "{x\r\n", LegacyTextNoOpeningBlock},
+        {"opening block with a bare line feed", "{\nicon\n", LegacyTextNoOpeningBlock},
+        {"only the brace", "{", LegacyTextNoOpeningBlock},
+        {"side-file number is not a number", badSide, LegacyTextBadNumber},
+        {"tree state is not a number", badTreeState, LegacyTextBadNumber},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.verdict, CheckLegacyText(reinterpret_cast<const BYTE*>(c.text.data()), c.text.size()));
+    }
+}
+
+// Refused before the question (the bytes tell), and by the reader itself should it be reached:
+// nothing is built, the file stays as it was.
+TEST_F(LegacyConversion, TextThatIsNotTheFormatIsNeverConverted)
+{
+    std::string notTheFormat = "{\r\nicon\r\nfour\r\n1\r\nL\r\nn\r\nn\r\n}\r\n";
+    CString path = m_folder.Path("odd.ujd");
+    WriteFileBytes(path, notTheFormat);
+    ScriptedPrompts::Answers().push_back(IDYES);
+    COrbKeysDoc& opened = NewDocument();
+    EXPECT_FALSE(opened.OnOpenDocument(path));
+    ASSERT_EQ(ScriptedPrompts::Shown().size(), 1u);
+    EXPECT_EQ(ScriptedPrompts::Shown()[0].find("prior version of ORB Keys. \n"), std::string::npos)
+        << "no conversion question: " << ScriptedPrompts::Shown()[0];
+    EXPECT_NE(ScriptedPrompts::Shown()[0].find("was not converted"), std::string::npos);
+    EXPECT_EQ(Tree(opened).GetRootItem(), nullptr);
+    EXPECT_FALSE(opened.IsModified());
+    EXPECT_EQ(ReadFileBytes(path), notTheFormat);
+
+    COrbKeysDoc& reader = NewDocument();
+    reader.m_fileLayout = LegacyTextLayout;
+    CFile file;
+    ASSERT_TRUE(file.Open(path, CFile::modeRead));
+    CArchive ar(&file, CArchive::load);
+    ar.m_pDocument = &reader;
+    EXPECT_THROW(reader.Serialize(ar), CException);
+    EXPECT_EQ(Tree(reader).GetRootItem(), nullptr);
+    EXPECT_EQ(reader.m_converted, 0);
 }
 
 TEST(UpgradeLegacyMacro, Rewrites)

@@ -3,6 +3,8 @@
 #include "SchedulerFixture.h"
 
 #include "engine/EngineGlobals.h"
+#include "model/ItemChanges.h"
+#include "model/ItemIndex.h"
 #include "model/MacroLog.h"
 #include "model/PathHelpers.h"
 #include "model/Settings.h"
@@ -210,6 +212,57 @@ TEST_F(SchedulerTickTest, EveryChangeOfItemsTasksAndDocumentsShowsAtTheNextTick)
     EXPECT_EQ(TickAndCount(), 2);
     m_documents->Close(other);
     EXPECT_EQ(TickAndCount(), 0);
+}
+
+// After a change the tick brings what it kept up to date with the items the change names; it then
+// checks exactly what a fresh walk would, in the walk's order. Changes it cannot tell (an index
+// deleted, more than the log keeps) make it walk again.
+TEST_F(SchedulerTickTest, AfterAChangeTheTasksAreThoseOfAFreshWalkInItsOrder)
+{
+    COrbKeysDoc* second = m_documents->Open();
+    EverySecond("A", nullptr, "a");
+    EverySecond("C", nullptr, "c");
+    EverySecond("D", second, "d");
+    EXPECT_EQ(TickAndCount(), 3);
+
+    EverySecond("B", nullptr, "b");                                    // filed between A and C
+    CItem* c = FindOrAddItem("C");
+    m_documents->First()->m_itemIndex->AddItem("0", c);                // refiled before A
+    CItem* quiet = FindOrAddItem("Quiet", second, "a");                // no task yet
+    EverySecond("Quiet");                                              // before D in its document
+    CItem* d = FindOrAddItem("D");
+    CScheduleItem* dTask = d->m_tasks[0];
+    d->RemoveTask(dTask);
+    EverySecond("D");
+    EverySecond("D");                                                  // two tasks, one item
+    g_runs.clear();
+    EXPECT_EQ(TickAndCount(), 6);
+    EXPECT_EQ(g_runs, (std::vector<std::string>{"C", "A", "B", "Quiet", "D", "D"}));
+
+    std::vector<std::string> walked;
+    static std::vector<std::string>* seen;
+    seen = &walked;
+    ForEachScheduledTask([](CScheduleItem* task) { seen->push_back(task->m_item->m_name.GetString()); });
+    EXPECT_EQ(walked, g_runs) << "the shutdown walk takes a fresh snapshot";
+
+    for (size_t n = 0; n <= kMaxLoggedItemChanges; ++n) {
+        CScheduleItem* task = new CScheduleItem;
+        quiet->AddTask(task);
+        quiet->RemoveTask(task);
+    }
+    DeleteItem(FindOrAddItem("A"));
+    g_runs.clear();
+    EXPECT_EQ(TickAndCount(), 5);
+    EXPECT_EQ(g_runs, (std::vector<std::string>{"C", "B", "Quiet", "D", "D"}));
+
+    COrbKeysDoc* first = m_documents->First();
+    std::vector<CItem*> filed = first->m_itemIndex->GetAllItems();
+    delete first->m_itemIndex;
+    first->m_itemIndex = new ItemIndex;
+    EXPECT_EQ(TickAndCount(), 3) << "the items of a deleted index are gone from the walk";
+    for (CItem* item : filed)
+        first->m_itemIndex->AddItem(item->m_textShortcut, item);
+    EXPECT_EQ(TickAndCount(), 5);
 }
 
 TEST_F(SchedulerTickTest, AnItemThatIsInNoIndexDoesNotFire)

@@ -280,6 +280,32 @@ TEST_F(SystemTags, RecycleBinEmptiedWithoutConfirmation)
     EXPECT_EQ(static_cast<UINT>(MB_TASKMODAL | MB_ICONWARNING), m_rec.boxes[0].type);
 }
 
+// The real lookup of the shell function, given a library that is missing or lacks it, as an old
+// system's shell does. (The system's own shell is not called here: it would empty a real bin.)
+TEST_F(SystemTags, RecycleBinMessageComesFromTheRealShellLookup)
+{
+    struct Case {
+        const char* library;
+        HRESULT result;
+    } cases[] = {
+        {"Z:\\nowhere\\shell32.dll", HRESULT_FROM_WIN32(ERROR_MOD_NOT_FOUND)},
+        {"kernel32.dll", HRESULT_FROM_WIN32(ERROR_PROC_NOT_FOUND)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.library);
+        EXPECT_EQ(c.result, EmptyRecycleBinFrom(c.library, nullptr, "", SHERB_NOCONFIRMATION));
+        static const char* library;
+        library = c.library;
+        g_system.emptyRecycleBin = [](HWND owner, const char* root, DWORD flags) {
+            return EmptyRecycleBinFrom(library, owner, root, flags);
+        };
+        m_rec.boxes.clear();
+        RunTag(ExecRecBinEmpty, "");
+        ASSERT_EQ(1u, m_rec.boxes.size());
+        EXPECT_EQ("Unable to empty Recycle Bin! Shell32.dll version must be greater than 4.71.", m_rec.boxes[0].text);
+    }
+}
+
 TEST_F(SystemTags, ControlPanelStartsTheSystemsControlExe)
 {
     char system[MAX_PATH];

@@ -1,0 +1,77 @@
+"""The keyboard after a window of the program comes and goes during a playback: a QuickList, the
+chooser of <run>, a message window of <msg>. ORB Keys runs with a document of items, our target
+program is in front, and xdotool types as a person; the keys typed after each window must reach the
+target again, with no help from the test. Each case checks the target's text exactly and leaves a
+screenshot of the window in build/e2e-shots."""
+import os
+import subprocess
+import unittest
+
+import ujd
+from harness import BIN_DIR, key, type_text, wait_until
+from orbkeys import ProgramWithDocument, find_window
+
+SHOTS = os.path.join(os.path.dirname(BIN_DIR), "e2e-shots") if BIN_DIR else ""
+
+QUICKLIST = '<qlist>(2, 5, 100, 100, 0, 0, 0, "Pick one", "Letter or click", "qa", "Alpha", "qb", "Beta")'
+MESSAGE = '<msg>(20, 20, "Left on the screen", "Note", 0)'
+
+
+def screenshot(name):
+    if not SHOTS:
+        return
+    os.makedirs(SHOTS, exist_ok=True)
+    subprocess.run(["import", "-window", "root", os.path.join(SHOTS, name + ".png")], capture_output=True)
+
+
+class KeyboardComesBackRoad(ProgramWithDocument):
+    FOLDERS = [ujd.Folder("Main", [
+        ujd.Item("list", QUICKLIST, "", key_shortcut=ujd.hotkey(0x4C, ujd.CTRL, ujd.ALT)),
+        ujd.Item("Alpha", "from alpha", "qa"),
+        ujd.Item("Beta", "from beta", "qb"),
+        ujd.Item("runner", '<run>("Twin")', "rr"),
+        ujd.Item("Twin", "first twin", "t1"),
+        ujd.Item("Twin", "second twin", "t2"),
+        ujd.Item("message", MESSAGE + "shown", "ms"),
+        ujd.Item("closer", "<msgoff>closed", "mc"),
+    ])]
+
+    def assert_typing_reaches_target(self, before):
+        type_text(" after")
+        expected = before + " after"
+        self.assertEqual(expected, self.target.wait_text(expected))
+
+    def test_quicklist_row_by_letter_then_typing_goes_on(self):
+        key("ctrl+alt+l")
+        popup = wait_until(lambda: find_window("^Pick one$"), timeout=20)
+        self.assertTrue(popup, "the QuickList did not open")
+        screenshot("focus-quicklist")
+        key("b")
+        self.assertEqual("from beta", self.target.wait_text("from beta"))
+        self.assertTrue(wait_until(lambda: not find_window("^Pick one$"), timeout=10))
+        self.assert_typing_reaches_target("from beta")
+
+    def test_run_chooser_then_typing_goes_on(self):
+        type_text("rr ")
+        chooser = wait_until(lambda: find_window("^Duplicate Items$"), timeout=20)
+        self.assertTrue(chooser, "the chooser of <run> did not open")
+        screenshot("focus-run-chooser")
+        key("b")
+        self.assertEqual("second twin", self.target.wait_text("second twin"))
+        self.assertTrue(wait_until(lambda: not find_window("^Duplicate Items$"), timeout=10))
+        self.assert_typing_reaches_target("second twin")
+
+    def test_message_window_left_open_then_closed_and_typing_goes_on(self):
+        type_text("ms ")
+        self.assertEqual("shown", self.target.wait_text("shown"))
+        self.assertTrue(find_window("^Note$"), "the message window is not on the screen")
+        screenshot("focus-message-window")
+        self.assert_typing_reaches_target("shown")
+        type_text(" mc ")
+        self.assertEqual("shown after closed", self.target.wait_text("shown after closed"))
+        self.assertTrue(wait_until(lambda: not find_window("^Note$"), timeout=10))
+        self.assert_typing_reaches_target("shown after closed")
+
+
+if __name__ == "__main__":
+    unittest.main()
