@@ -4,6 +4,7 @@
 
 #include <mmsystem.h>
 #include <shellapi.h>
+#include <shlobj.h>
 
 namespace {
 
@@ -40,6 +41,7 @@ constexpr PromptSeam kRealPrompts = {
     [](HWND owner, const char* text, const char* caption, UINT type) -> int {
         return MessageBoxA(owner, text, caption, type);
     },
+    [](_browseinfoA* info) -> _ITEMIDLIST* { return SHBrowseForFolderA(info); },
 };
 
 constexpr ClockSeam kRealClock = {
@@ -61,6 +63,7 @@ constexpr SystemSeam kRealSystem = {
     [](UINT flags, DWORD reason) -> BOOL { return ExitWindowsEx(flags, reason); },
     [](const SYSTEMTIME* time) -> BOOL { return SetLocalTime(time); },
     [](HWND owner, const char* root, DWORD flags) -> HRESULT { return SHEmptyRecycleBinA(owner, root, flags); },
+    [](const char* commandLine, UINT show) -> UINT { return WinExec(commandLine, show); },
 };
 
 } // namespace

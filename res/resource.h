@@ -90,3 +90,11 @@
 #define IDP_RENAME_CLASH 452
 #define IDD_DUPLICATE_ITEMS 616
 #define IDC_DUPLICATE_LIST 344
+
+// About box (dialogs/AboutDlg) and the home page its link opens
+#define IDD_ABOUTBOX 101
+#define IDC_ABOUT_PRODUCT 338
+#define IDC_ABOUT_LINK 339
+#define IDC_ABOUT_VERSION 599
+#define IDC_ABOUT_PLATFORM 607
+#define IDS_HOME_PAGE_URL 495

@@ -44,6 +44,7 @@ public:
     void WinHelp(DWORD_PTR data, UINT command = HELP_CONTEXT) override;
     BOOL OnCmdMsg(UINT id, CCmdUI* ui) override;
     void OnFileOpen() override;
+    void OnAppAbout();
 
     BOOL RegisterClipboardFormats();
     CString GetRecentFile();
