@@ -115,3 +115,67 @@ TEST_F(FolderBrowserTest, GivesTheChosenFoldersPathOrNothing)
         EXPECT_STREQ(c.path, browser.GetSelectedPath()) << c.what;
     }
 }
+
+namespace {
+
+// Drives the shell's own dialog from another thread as a person would: once it shows, a folder is
+// selected in its tree and a button pressed.
+struct Driver {
+    DWORD thread;
+    const char* select;
+    int button;
+    HWND dialog = nullptr;
+};
+
+BOOL CALLBACK FindFolderDialog(HWND window, LPARAM driver)
+{
+    if (!IsWindowVisible(window) || !FindWindowExA(window, nullptr, "SysTreeView32", nullptr))
+        return TRUE;
+    reinterpret_cast<Driver*>(driver)->dialog = window;
+    return FALSE;
+}
+
+DWORD WINAPI DriveFolderDialog(LPVOID param)
+{
+    auto* driver = static_cast<Driver*>(param);
+    for (int i = 0; i < 500 && !driver->dialog; ++i) {
+        Sleep(20);
+        EnumThreadWindows(driver->thread, FindFolderDialog, reinterpret_cast<LPARAM>(driver));
+    }
+    if (!driver->dialog)
+        return 1;
+    if (driver->select)
+        SendMessageA(driver->dialog, BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(driver->select));
+    SendMessageA(GetDlgItem(driver->dialog, driver->button), BM_CLICK, 0, 0);
+    return 0;
+}
+
+} // namespace
+
+TEST(FolderBrowserDialog, TheShellsDialogGivesTheFolderChosenInItOrNothing)
+{
+    char windows[MAX_PATH];
+    GetWindowsDirectoryA(windows, MAX_PATH);
+    struct Case {
+        const char* what;
+        const char* select;
+        int button;
+        BOOL chosen;
+        CString path;
+    };
+    const Case cases[] = {
+        {"a folder chosen", windows, IDOK, TRUE, windows},
+        {"the dialog cancelled", windows, IDCANCEL, FALSE, ""},
+    };
+    for (const Case& c : cases) {
+        Driver driver{GetCurrentThreadId(), c.select, c.button};
+        HANDLE person = CreateThread(nullptr, 0, DriveFolderDialog, &driver, 0, nullptr);
+        CFolderBrowser browser;
+        BOOL chosen = browser.Browse("Select directory", TRUE, FALSE, FALSE, FALSE, TRUE);
+        WaitForSingleObject(person, 10000);
+        CloseHandle(person);
+        ASSERT_NE(nullptr, driver.dialog) << c.what << ": the dialog never showed";
+        EXPECT_EQ(c.chosen, chosen) << c.what;
+        EXPECT_STREQ(c.path, browser.GetSelectedPath()) << c.what;
+    }
+}

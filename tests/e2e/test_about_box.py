@@ -56,6 +56,21 @@ def child_rect(title, text):
     return None
 
 
+def open_about_box(window):
+    """Help, About with the keyboard, as a person does: once the main window has the keyboard. A window
+    that has only just appeared may still lose the first keys; a person then presses them again."""
+    for _ in range(3):
+        xdotool("windowfocus", "--sync", window)
+        wait_until(lambda: xdotool("getwindowfocus").stdout.strip() == window, timeout=5)
+        key("alt+h")
+        key("a")
+        texts = wait_until(lambda: window_texts(TITLE), timeout=10)
+        if texts:
+            return texts
+        key("Escape", "Escape")
+    return []
+
+
 class AboutBox(unittest.TestCase):
     def setUp(self):
         forget_settings()
@@ -86,12 +101,10 @@ class AboutBox(unittest.TestCase):
     def test_help_about_shows_the_box_and_its_link_opens_the_home_page(self):
         window = wait_until(find_main_window, timeout=60)
         self.assertIsNotNone(window, "the main window did not appear")
-        xdotool("windowfocus", "--sync", window)
-        key("alt+h")
-        key("a")
-        texts = wait_until(lambda: window_texts(TITLE), timeout=20)
-        self.assertEqual([TITLE, "", "ORB Keys", "for Windows XP/2000/NT/Me/98/95", "Version 3.10.9522",
-                          HOME_PAGE, "OK"], texts)
+        texts = open_about_box(window)
+        # The icon's static (second) holds its resource number, not a text.
+        self.assertEqual([TITLE, "ORB Keys", "for Windows XP/2000/NT/Me/98/95", "Version 3.10.9522", HOME_PAGE,
+                          "OK"], texts[:1] + texts[2:])
 
         link = child_rect(TITLE, HOME_PAGE)
         self.assertIsNotNone(link)
