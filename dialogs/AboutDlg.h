@@ -2,9 +2,9 @@
 // CAboutDlg: the About box of Help, About (template IDD_ABOUTBOX): the program's icon, name,
 // platforms and version, and a link that opens the home page (string IDS_HOME_PAGE_URL).
 
+#include "dialogs/HyperlinkStatic.h"
 #include "fw/CDialog.h"
 #include "fw/CFont.h"
-#include "kit/HyperlinkStatic.h"
 
 class CAboutDlg : public CDialog {
 public:

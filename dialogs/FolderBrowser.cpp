@@ -1,6 +1,6 @@
 #include "dialogs/FolderBrowser.h"
 
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 
 #include <objbase.h>
 #include <shlobj.h>

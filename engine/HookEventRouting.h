@@ -1,7 +1,7 @@
 #pragma once
 // Routing of the hook library's events: the decisions behind CMainFrame::WindowProc and the three
 // hook handlers (OnHookKeyEvent, OnHookMouseEvent, OnHookShellEvent), as plain functions over the
-// state, and the handlers' own program-wide state. The frame members (HookEventRoutingFrame.cpp)
+// state, and the handlers' own program-wide state. The frame members (ui/MainFrameHookEvents.cpp)
 // read the keyboard, call these and carry out what they decide.
 
 #include "engine/TagTables.h"
@@ -91,10 +91,6 @@ bool ShellEventSatisfiesWait(int kind, int waitState, bool titleMatches);
 // A clipboard change seen during a clipboard-set wait ends it at the next message, unless the right
 // Ctrl key was the last Ctrl event.
 bool ClipboardSetWaitDone(int waitState, bool setSeen, bool rightCtrl);
-
-// The Window menu's entries.
-inline constexpr UINT kFirstWindowMenuCommand = 1802;
-inline constexpr UINT kLastWindowMenuCommand = 1900;
 
 // The keyboard as it stood for a key event. The modifiers come from the hook library's own key
 // state (a low-level hook runs before the system's state changes, so the system cannot show the

@@ -1,7 +1,8 @@
 #include "model/LegacyConverter.h"
 
-#include "engine/OsVersion.h"
-#include "engine/Seams.h"
+#include "fw/FwPrompt.h"
+#include "platform/OsVersion.h"
+#include "platform/Seams.h"
 #include "fw/CArchive.h"
 #include "fw/CArchiveException.h"
 #include "fw/CFile.h"
@@ -11,7 +12,7 @@
 #include "model/ItemRegistries.h"
 #include "model/LegacyMacroUpgrade.h"
 #include "model/OrbKeysDoc.h"
-#include "ui/FolderTree.h"
+#include "model/FolderTree.h"
 
 #include <cstdlib>
 #include <memory>
@@ -65,7 +66,7 @@ void SkipLines(CArchive& ar, int count, int n)
 
 void ShowConversionError()
 {
-    g_prompts.messageBox(nullptr, "Conversion error !", "ORB Keys 3",
+    g_prompts.messageBox(nullptr, "Conversion error !", kProgramCaption,
                          MB_OK | MB_ICONERROR | MB_SYSTEMMODAL | TopmostMessageBoxFlag());
 }
 

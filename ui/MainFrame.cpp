@@ -1,10 +1,11 @@
 #include "ui/MainFrame.h"
 
-#include "engine/AppState.h"
+#include "fw/FwPrompt.h"
+#include "platform/AppState.h"
 #include "engine/EngineGlobals.h"
 #include "engine/HookLibrary.h"
 #include "engine/MouseGesture.h"
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 #include "engine/TagTables.h"
 #include "fw/CProfile.h"
 #include "fw/CWinApp.h"
@@ -120,7 +121,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCTA cs)
     m_trayIconData.hIcon = LoadIconA(ResourceInstance(), MAKEINTRESOURCEA(IDR_MAINWND));
     m_trayIconData.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
     lstrcpynA(m_trayIconData.szTip, "ORB Keys", sizeof(m_trayIconData.szTip));
-    m_trayMenuId = 148;
+    m_trayMenuId = IDR_TRAY_MENU;
     m_trayIconAdded = 0;
     m_trayMenu = CreatePopupMenu();
     if (GetShowSystemTray())
@@ -134,6 +135,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCTA cs)
     ResetMouseGesture();
     g_mainFrame.window = m_hWnd;
     g_mainFrame.setAppState = &CMainFrame::SetMainFrameAppState;
+    g_mainFrame.documentsChanged = RefreshMouseActivationHook;
 
     if (!InstallHook())
         return -1;
@@ -150,7 +152,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCTA cs)
 BOOL CMainFrame::InstallHook()
 {
     if (!InstallHookLibrary(m_hWnd)) {
-        g_prompts.messageBox(nullptr, LoadResourceString(IDS_CANNOT_INIT_DLL), "ORB Keys 3",
+        g_prompts.messageBox(nullptr, LoadResourceString(IDS_CANNOT_INIT_DLL), kProgramCaption,
                              MB_OK | MB_TASKMODAL | MB_ICONERROR);
         return FALSE;
     }
@@ -211,7 +213,7 @@ void CMainFrame::OnDestroy()
         g_mainFrame.window = nullptr;
     m_hookInstalled = false;
     if (!UninstallHookLibrary())
-        g_prompts.messageBox(nullptr, "Error in HOOK uninstallation", "ORB Keys 3", MB_OK | MB_TASKMODAL | MB_ICONERROR);
+        g_prompts.messageBox(nullptr, "Error in HOOK uninstallation", kProgramCaption, MB_OK | MB_TASKMODAL | MB_ICONERROR);
 }
 
 void CMainFrame::ApplySavedLook()

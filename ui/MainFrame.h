@@ -5,8 +5,8 @@
 // its position in the registry and switches the visual style.
 //
 // The hook library sends every event to this window, so the engine's event handlers are members
-// too. They are declared here and defined with the engine (engine/*.cpp); the frame's own members
-// are defined in ui/MainFrame*.cpp.
+// too. Every member is defined in ui/MainFrame*.cpp; the decisions they carry out are plain
+// functions of the engine (engine/HookEventRouting.h, engine/AppStateSwitch.h, ...).
 
 #include "fw/CMDIFrameWnd.h"
 #include "kit/CDockingBar.h"
@@ -14,7 +14,9 @@
 #include "kit/CMenuBar.h"
 #include "kit/CStatusBar.h"
 #include "kit/CVisualStyle.h"
+#include "res/resource.h"
 #include "ui/InsertSyntaxBar.h"
+#include "ui/Messages.h"
 #include "ui/MyToolBar.h"
 
 #include <windows.h>
@@ -28,26 +30,17 @@ class CDocument;
 class CRecordingDlg;
 class CRecordMacroDlg;
 
-// Private window messages of the program.
-constexpr UINT WM_TRAY_NOTIFY = 0x501;        // tray icon callback
-constexpr UINT WM_DROPPED_FILE = 0x502;       // a dropped file for the item list view
-constexpr UINT WM_SECOND_INSTANCE = 0x503;    // a second start handed its command line over
-constexpr UINT WM_PROEP_ASK_SAVE = 0x504;
-constexpr UINT WM_PROEP_CHECK_MODIFIED = 0x505;
-constexpr UINT WM_PROEP_SAVE_PROPERTIES = 0x50F;
-
-// Timers of the main window.
-constexpr UINT_PTR kSchedulerTimerId = 8;     // every 1000 ms: the scheduler tick
+// The scheduler tick (its timer and the private messages: ui/Messages.h).
 constexpr UINT kSchedulerIntervalMs = 1000;
 
 // Command ids from here up address the entries of the tray item list. They stay below 65536,
 // the most a WM_COMMAND id can carry.
-constexpr UINT kFirstTrayItemCommand = 40000;
+constexpr UINT kFirstTrayItemCommand = ID_TRAY_ITEM_FIRST;
 constexpr UINT kMaxTrayItemCommands = 1000;
 
-// The Window menu's own list of document windows: entry n (from 1) has command 1801 + n.
-constexpr UINT kWindowListBase = 1801;
-constexpr UINT kWindowListLast = 1900;
+// The Window menu's own list of document windows: entry n (from 1) has command kWindowListBase + n.
+constexpr UINT kWindowListBase = ID_WINDOW_LIST_BASE;
+constexpr UINT kWindowListLast = ID_WINDOW_LIST_LAST;
 
 // One entry of the tray's item list: run `item` of `doc`.
 struct TrayItemEntry {
@@ -104,7 +97,7 @@ public:
     // ---- Second start hand-over (ui/MainFrameSecondInstance.cpp) ----
     LRESULT OnSecondInstance(WPARAM wParam, LPARAM lParam);
 
-    // ---- Engine: hook event routing, state, matcher, gestures, scheduler (engine/*.cpp) ----
+    // ---- Engine: hook event routing, state, matcher, gestures, scheduler (ui/MainFrame*.cpp) ----
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     LRESULT OnHookKeyEvent(WPARAM virtualKey, LPARAM keyFlags, int hookCode);
     LRESULT OnHookMouseEvent(WPARAM mouseMessage);
@@ -134,7 +127,7 @@ public:
     int m_activated = 1;
     int m_trayIconAdded = 0;
     NOTIFYICONDATAA m_trayIconData = {};
-    int m_trayMenuId = 148;
+    int m_trayMenuId = IDR_TRAY_MENU;
     std::vector<TrayItemEntry> m_trayItemList;
     CRecordingDlg* m_recordingDlg = nullptr;
     CRecordMacroDlg* m_recordMacroDlg = nullptr;
@@ -176,8 +169,8 @@ private:
 
     // ---- Engine members added by their Parts go below this line ----
 
-    // Hook event routing and the application state (engine/HookEventRouting*.cpp,
-    // engine/AppStateSwitch*.cpp)
+    // Hook event routing and the application state (ui/MainFrameHookEvents*.cpp,
+    // ui/MainFrameAppState.cpp)
 public:
     // The pause hotkey's toggle; the tray's pause command toggles the same way.
     void TogglePause();
@@ -194,7 +187,7 @@ private:
     void SetActivationMenuText(const char* text);
     bool m_halting = false;   // the halt message is up: Ctrl+Break again shows no second one
     // Where the recorder and the gesture recogniser take their events (their Parts define them;
-    // engine/HookEventRoutingPending.cpp holds them until then).
+    // ui/MainFrameHookEventsPending.cpp holds them until then).
     bool IsRecordingMouse() const;
     void StepMouseGesture(UINT mouseMessage);
     int RecordKeyEvent(UINT vk, LPARAM flags, DWORD code, int charCount, const char* chars, int modifiers);

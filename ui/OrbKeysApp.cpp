@@ -4,8 +4,8 @@
 #include "engine/EngineGlobals.h"
 #include "engine/HookLibrary.h"
 #include "engine/MacroPlayer.h"
-#include "engine/OsVersion.h"
-#include "engine/Seams.h"
+#include "platform/OsVersion.h"
+#include "platform/Seams.h"
 #include "fw/CDocTemplate.h"
 #include "fw/CDocument.h"
 #include "fw/CProfile.h"
@@ -29,9 +29,7 @@
 COrbKeysApp theApp;
 
 CString g_helpFilePath;
-CString g_lastDirectory;
 int g_columnOrder[7] = {-1, -1, -1, -1, -1, -1, -1};
-int g_startedByDde = 0;
 
 namespace {
 
@@ -40,7 +38,7 @@ constexpr char kInstancePrefix[] = "ORB Keys";
 
 } // namespace
 
-COrbKeysApp::COrbKeysApp() : CWinApp("ORB Keys 3")
+COrbKeysApp::COrbKeysApp() : CWinApp(kProgramCaption)
 {
     // The framework's own boxes go through the program's prompts like every other box.
     g_fwMessageBox = [](HWND owner, const char* text, const char* caption, UINT type) {
@@ -86,7 +84,7 @@ BOOL COrbKeysApp::RegisterClipboardFormats()
     m_cfScheduleItem = RegisterClipboardFormatA("ORB_CScheduleItem");
     if (m_cfFolder != 0)
         return TRUE;
-    g_prompts.messageBox(nullptr, LoadResourceString(IDS_CLIPBOARD_REGISTER_FAILED), "ORB Keys 3", MB_OK | MB_ICONERROR);
+    g_prompts.messageBox(nullptr, LoadResourceString(IDS_CLIPBOARD_REGISTER_FAILED), kProgramCaption, MB_OK | MB_ICONERROR);
     return FALSE;
 }
 
@@ -186,7 +184,6 @@ BOOL COrbKeysApp::InitInstance()
         EnableShellOpen();
     }
 
-    g_osVersion = GetOsVersion();
     if (!IsHookLibraryLoaded())
         LoadHookLibrary();
     auto* frame = new CMainFrame;
@@ -345,6 +342,6 @@ void COrbKeysApp::OnFileOpen()
             OpenDocumentFile(path);
             continue;
         }
-        g_prompts.messageBox(ofn.hwndOwner, "Could not open the " + path + " file", "ORB Keys 3", MB_OK);
+        g_prompts.messageBox(ofn.hwndOwner, "Could not open the " + path + " file", kProgramCaption, MB_OK);
     }
 }

@@ -2,8 +2,9 @@
 
 #include "engine/EngineGlobals.h"
 #include "engine/MacroPlayer.h"
-#include "engine/OsVersion.h"
-#include "engine/Seams.h"
+#include "fw/FwPrompt.h"
+#include "platform/OsVersion.h"
+#include "platform/Seams.h"
 #include "engine/WindowMatch.h"
 #include "engine/tags/WindowTagRules.h"
 
@@ -39,7 +40,7 @@ void Activate(HWND window, int show)
 
 void ShowPlaybackError(const std::string& text)
 {
-    g_prompts.messageBox(nullptr, text.c_str(), "ORB Keys 3", MB_SYSTEMMODAL | MB_ICONERROR | TopmostMessageBoxFlag());
+    g_prompts.messageBox(nullptr, text.c_str(), kProgramCaption, MB_SYSTEMMODAL | MB_ICONERROR | TopmostMessageBoxFlag());
 }
 
 bool HasFallbackShortcut(const char* shortcut)

@@ -1,7 +1,7 @@
 // The folder browser: what it asks of the shell's folder dialog and what it makes of the answer.
 #include "dialogs/FolderBrowser.h"
 
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The hyperlink's plain decisions: the browser command built from the web page class's open
 // command, and the text of a failed open.
-#include "kit/HyperlinkRules.h"
+#include "dialogs/HyperlinkRules.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "LinkHost.h"
 #include "TestRegistry.h"
 
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 
 #include "tests/support/Pump.h"
 

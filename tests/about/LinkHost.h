@@ -2,7 +2,7 @@
 // A visible top-level window of ours holding one static control bound to a CHyperlinkStatic, as a
 // dialog holds the About box's link: the parent reflects the control's clicks and colours to it.
 #include "fw/CWnd.h"
-#include "kit/HyperlinkStatic.h"
+#include "dialogs/HyperlinkStatic.h"
 
 #include <memory>
 

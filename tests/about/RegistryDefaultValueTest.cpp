@@ -1,5 +1,5 @@
 // Reading a key's default value: always a terminated text that fits the 260-byte buffer, or a failure.
-#include "kit/RegistryDefaultValue.h"
+#include "dialogs/RegistryDefaultValue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "engine/AppState.h"
+#include "platform/AppState.h"
 #include "engine/EngineGlobals.h"
 #include "engine/ItemFinders.h"
 #include "engine/TagTables.h"
 #include "model/Item.h"
 #include "model/ItemRegistries.h"
-#include "tests/player/FakeDesktop.h"
+#include "tests/support/FakeDesktop.h"
 #include "tests/support/PlainWindow.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // A separate-process item plays on its own thread; the application stays in state 4 until the
 // starting thread has handled the thread's end.
-#include "FakeDesktop.h"
+#include "tests/support/FakeDesktop.h"
 
-#include "engine/AppState.h"
+#include "platform/AppState.h"
 #include "engine/EngineGlobals.h"
 #include "engine/HookLibrary.h"
 #include "engine/MacroPlayer.h"

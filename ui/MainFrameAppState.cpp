@@ -1,0 +1,179 @@
+// The application state as the main frame shows it: hook switch, tray icon, title and the
+// recording blink; the pause hotkey, the halt key and the activation switch.
+
+#include "ui/MainFrame.h"
+
+#include "fw/FwPrompt.h"
+#include "platform/AppState.h"
+#include "engine/AppStateSwitch.h"
+#include "engine/EngineGlobals.h"
+#include "engine/FocusHandBack.h"
+#include "engine/HookLibrary.h"
+#include "engine/MacroPlayer.h"
+#include "platform/OsVersion.h"
+#include "platform/Seams.h"
+#include "fw/CWnd.h"
+#include "res/resource.h"
+
+#include <shellapi.h>
+
+namespace {
+
+void CALLBACK BlinkTimerProc(HWND window, UINT, UINT_PTR, DWORD)
+{
+    if (auto* frame = dynamic_cast<CMainFrame*>(CWnd::FromHandlePermanent(window)))
+        frame->SetAppState(StateRecording);
+}
+
+bool OnWindowThread(HWND window)
+{
+    return GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId();
+}
+
+}  // namespace
+
+void CMainFrame::SetAppState(int state)
+{
+    if (m_hWnd && !OnWindowThread(m_hWnd)) {
+        // The tray, the title and the timer belong to the window's thread.
+        PostMessage(WM_SET_APP_STATE, static_cast<WPARAM>(state));
+        return;
+    }
+    g_appState = state;
+    int blinkCount = g_blinkCount;
+    if (state != StateRecording)
+        g_blinkCount = blinkCount = 0;
+    if (g_blinkTimer) {
+        KillTimer(kBlinkTimerId);
+        g_blinkTimer = 0;
+    }
+    StateLook look = LookForState(state, m_activated != 0, blinkCount);
+    EnableHook(look.hookOn ? 1 : 0);
+    if (look.blinks) {
+        g_blinkCount = blinkCount + 1;
+        g_blinkTimer = SetTimer(kBlinkTimerId, kBlinkIntervalMs, BlinkTimerProc);
+    }
+    ShowTrayIcon(look.trayIcon);
+    SetWindowText(look.title);
+    if (m_wndToolBar.m_hWnd)
+        m_wndToolBar.UpdateButtons(this);
+}
+
+void CMainFrame::ShowTrayIcon(int iconResource)
+{
+    m_trayIconResource = iconResource;
+    HICON icon = LoadIconA(ResourceInstance(), MAKEINTRESOURCEA(iconResource));
+    if (!icon)
+        return;
+    m_trayIconData.hIcon = icon;
+    m_trayIconData.uFlags = NIF_ICON | NIF_TIP | NIF_MESSAGE;
+    if (m_trayIconAdded)
+        Shell_NotifyIconA(NIM_MODIFY, &m_trayIconData);
+}
+
+LRESULT CMainFrame::OnHotKey(WPARAM id, LPARAM)
+{
+    if (static_cast<int>(id) == m_pauseHotkeyAtom)
+        TogglePause();
+    return 0;
+}
+
+void CMainFrame::TogglePause()
+{
+    PauseStep step = DecidePauseToggle(g_appState, g_pauseFlag != 0, g_savedAppState);
+    g_savedAppState = step.savedState;
+    g_pauseFlag = step.pauseFlag ? 1 : 0;
+    if (step.newState >= 0)
+        SetAppState(step.newState);
+}
+
+int CMainFrame::HaltPlayback(UINT vk)
+{
+    if (vk != VK_CANCEL || m_halting)
+        return 1;
+    // The key passes on: let the hook library go before the message box holds this thread.
+    ReplyMessage(0);
+    m_halting = true;
+    try {
+        HWND front = g_input.getForegroundWindow();
+        CString text = LoadResourceString(IDS_PLAYBACK_HALTED);
+        // Only a playback takes the stop request and clears it when it ends. In state 4 between
+        // playbacks (the pumped wait after one, the duplicate chooser) nobody would, and the next
+        // playback would stop before typing anything.
+        if (IsPlaybackRunning())
+            g_stopFlag = 1;
+        ReleaseHeldModifiers();
+        UINT type = MB_OK | MB_SYSTEMMODAL | MB_ICONINFORMATION | TopmostMessageBoxFlag();
+        g_prompts.messageBox(m_hWnd, text, kProgramCaption, type);
+        HandFocusBack(front);
+        SetAppState(StateActive);
+    } catch (...) {
+        // Runs inside a hook message, often inside a playback's wait: nothing may escape.
+    }
+    m_halting = false;
+    return 1;
+}
+
+void CMainFrame::ReleaseHeldModifiers()
+{
+    struct Modifier {
+        int generic, left, right;
+    };
+    const Modifier modifiers[] = {
+        {VK_MENU, VK_LMENU, VK_RMENU}, {VK_CONTROL, VK_LCONTROL, VK_RCONTROL}, {VK_SHIFT, VK_LSHIFT, VK_RSHIFT}};
+    for (const Modifier& m : modifiers) {
+        bool down = (g_keyboard.getKeyState(m.generic) | g_keyboard.getKeyState(m.left) |
+                     g_keyboard.getKeyState(m.right)) & 0x8000;
+        if (!down)
+            continue;
+        // Right-hand Ctrl and Alt are extended keys; releasing the left one would leave them held.
+        bool rightHand = m.generic != VK_SHIFT && (g_keyboard.getKeyState(m.right) & 0x8000) &&
+                         !(g_keyboard.getKeyState(m.left) & 0x8000);
+        SendKeyEvent(static_cast<WORD>(m.generic), KEYEVENTF_KEYUP | (rightHand ? KEYEVENTF_EXTENDEDKEY : 0));
+    }
+}
+
+void CMainFrame::ToggleActivation()
+{
+    ActivationLook look = ToggledActivation(m_activated != 0);
+    SetActivationMenuText(look.menuText);
+    m_activated = look.activated ? 1 : 0;
+    // The hook follows the state alone, also while deactivated (the activation hotkey and
+    // Ctrl+Break need its events): re-applying the state switches it as the state wants.
+    SetAppState(g_appState);
+    SetWindowText(look.title);
+    ShowTrayIcon(look.trayIcon);
+    RefreshActiveItemList();
+}
+
+void CMainFrame::OnDeactivate()
+{
+    ToggleActivation();
+}
+
+void CMainFrame::SetActivationMenuText(const char* text)
+{
+    // The menu up now, and the document menu that comes up with the next document.
+    for (HMENU menu : {GetMenu(), m_normalMenu}) {
+        HMENU first = menu ? GetSubMenu(menu, 0) : nullptr;
+        if (first)
+            ModifyMenuA(first, ID_FILE_DEACTIVATE, MF_BYCOMMAND | MF_STRING, ID_FILE_DEACTIVATE, text);
+    }
+    DrawMenuBar();
+}
+
+void CMainFrame::SetMainFrameAppState(int state)
+{
+    HWND window = g_mainFrame.window;
+    if (!window) {
+        g_appState = state;
+        return;
+    }
+    // From a playback thread the window map is not ours to read: the window's thread does it.
+    if (!OnWindowThread(window)) {
+        ::PostMessageA(window, WM_SET_APP_STATE, static_cast<WPARAM>(state), 0);
+        return;
+    }
+    if (auto* frame = dynamic_cast<CMainFrame*>(CWnd::FromHandlePermanent(window)))
+        frame->SetAppState(state);
+}

@@ -1,0 +1,224 @@
+// The hook library's events as the main frame receives them. The handlers read the keyboard and
+// the state, ask the routing decisions (HookEventRouting.cpp) and carry them out.
+
+#include "ui/MainFrame.h"
+
+#include "platform/AppState.h"
+#include "engine/AppStateSwitch.h"
+#include "engine/ChooserTypeAhead.h"
+#include "engine/EngineGlobals.h"
+#include "platform/OsVersion.h"
+#include "engine/HookEventRouting.h"
+#include "engine/HookLibrary.h"
+#include "platform/Seams.h"
+#include "engine/TagTables.h"
+#include "engine/WindowMatch.h"
+#include "model/HotkeyText.h"
+#include "model/Settings.h"
+
+namespace {
+
+bool IsActivationCommand(UINT id)
+{
+    return id == ID_FILE_DEACTIVATE || id == ID_TRAY_DEACTIVATE;
+}
+
+void SatisfyWait()
+{
+    g_continueFlag = 1;
+}
+
+// Step of the Alt+keypad composition on the program-wide composition state.
+void FollowAltKeypad(UINT vk, LPARAM flags, int modifiers)
+{
+    AltKeypadState state{g_asciiCode, g_asciiDigits, g_asciiOem};
+    std::optional<int> code =
+        StepAltKeypad(state, vk, flags, modifiers, g_numLockOn != 0, g_appState == StateRecording);
+    g_asciiCode = state.code;
+    g_asciiDigits = state.digits;
+    g_asciiOem = state.oem;
+    if (code)
+        SetAsciiCode(*code);
+}
+
+}  // namespace
+
+LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // A clipboard change seen during a clipboard-set wait ends it at whatever message comes next;
+    // the clipboard viewer's own message may arrive while the clipboard is still open.
+    if (ClipboardSetWaitDone(g_waitState, g_clipboardSetSeen != 0, g_rightCtrl != 0)) {
+        SatisfyWait();
+        g_clipboardSetSeen = 0;
+    }
+    if (message != 0 && message == m_keybEventMsg)
+        return OnHookKeyEvent(wParam, lParam, GetHookProcCode());
+    if (message != 0 && message == m_mouseEventMsg)
+        return OnHookMouseEvent(wParam);
+    if (message != 0 && message == m_shellEventMsg)
+        return OnHookShellEvent(GetHookProcCode(), reinterpret_cast<HWND>(wParam));
+    switch (message) {
+    case WM_DESTROYCLIPBOARD:
+        if (g_waitState == WaitClipboardEmpty)
+            SatisfyWait();
+        break;
+    case WM_DRAWCLIPBOARD:
+        if (g_waitState == WaitClipboardSet)
+            g_clipboardSetSeen = 1;
+        OnDrawClipboard();
+        break;
+    case WM_CHANGECBCHAIN:
+        OnChangeCbChain(reinterpret_cast<HWND>(wParam), reinterpret_cast<HWND>(lParam));
+        break;
+    case WM_SET_APP_STATE:
+        SetAppState(static_cast<int>(wParam));
+        return 0;
+    case WM_COMMAND:
+        if (IsActivationCommand(LOWORD(wParam))) {
+            OnDeactivate();
+            return 0;
+        }
+        break;
+    default:
+        break;
+    }
+    // The Window menu's entries (kWindowListBase + 1 to kWindowListLast) go on to the frame's command table, which selects
+    // the document window.
+    return CMDIFrameWnd::WindowProc(message, wParam, lParam);
+}
+
+LRESULT CMainFrame::OnHookKeyEvent(WPARAM virtualKey, LPARAM keyFlags, int hookCode)
+{
+    try {
+        return RouteHookKeyEvent(static_cast<UINT>(virtualKey), keyFlags, hookCode);
+    } catch (...) {
+        // A failing handler (a full input batch of the matcher, say) must not keep the key.
+        return 0;
+    }
+}
+
+int CMainFrame::RouteHookKeyEvent(UINT vk, LPARAM flags, int hookCode)
+{
+    if (g_osVersion == 3 && vk == VK_CANCEL && g_appState == StatePlaying) {
+        HaltPlayback(vk);
+        return 0;
+    }
+    bool extended = (flags & kKeyFlagExtended) != 0;
+    if (vk == VK_MENU || vk == VK_LMENU || vk == VK_RMENU)
+        g_rightAlt = extended;
+    if (vk == VK_CONTROL || vk == VK_LCONTROL || vk == VK_RCONTROL)
+        g_rightCtrl = extended;
+
+    KeyEventKeyboard keyboard = ReadKeyEventKeyboard(vk, flags);
+    DWORD code = PressedKeyCode(vk, flags, keyboard.modifiers);
+    DWORD keyTextCode = vk | static_cast<DWORD>(keyboard.modifiers) << 16;
+    int recorderModifiers = keyboard.modifiers;
+    if (g_osVersion == 1 || g_osVersion == 2) {
+        // The hook of Windows 98 and Me sees modifiers the system's state misses.
+        CorrectLegacyModifiers(keyboard, vk, code);
+        code = keyTextCode = vk | static_cast<DWORD>(GetDllKeybState()) << 16;
+        recorderModifiers = GetDllKeybState();
+    }
+    g_altDown = (keyboard.modifiers & ModAlt) != 0;
+    g_ctrlDown = (keyboard.modifiers & ModCtrl) != 0;
+    g_shiftDown = (keyboard.modifiers & ModShift) != 0;
+    if (g_appState != StatePlaying) {
+        g_capsLockOn = keyboard.state[VK_CAPITAL] & 1;
+        g_numLockOn = keyboard.state[VK_NUMLOCK] & 1;
+    }
+
+    if (g_appState == StateRecording && g_ctrlDown) {
+        // The recorder writes Ctrl as a tag of its own and wants the plain character.
+        keyboard.state[VK_CONTROL] = keyboard.state[VK_LCONTROL] = keyboard.state[VK_RCONTROL] = 0;
+    }
+    KeyCharacters typed = TranslateKey(vk, keyboard.state, g_keyboard.foregroundLayout());
+    bool expandAfter = IsExpandAfterKey(GetExpandAfterPressing(), vk, typed.count, typed.First());
+
+    CString keyText = HotkeyToText(keyTextCode);
+    switch (DecideKeyWait(g_waitState, g_continueFlag != 0, g_waitText, vk, flags, typed.count, typed.First(),
+                          keyText, std::span<const KeyEntry>(g_keyTable, g_keyTableCount))) {
+    case KeyWaitOutcome::EnterSwallowed:
+        g_continueFlag = 1;
+        ReplyMessage(1);
+        return 1;
+    case KeyWaitOutcome::OtherKeyInPause:
+        g_continueFlag = 0;
+        break;
+    case KeyWaitOutcome::Satisfied:
+        g_continueFlag = 1;
+        break;
+    case KeyWaitOutcome::None:
+        break;
+    }
+    FollowAltKeypad(vk, flags, keyboard.modifiers);
+
+    switch (RouteKeyByState(g_appState)) {
+    case KeyRoute::Matcher:
+        OnKeyEventActive(expandAfter, vk, typed.count, typed.chars, code, static_cast<DWORD>(hookCode));
+        break;
+    case KeyRoute::Halt:
+        if (TakeChooserTypeAhead(vk, keyboard.modifiers)) {
+            ReplyMessage(1);
+            return 1;
+        }
+        HaltPlayback(vk);
+        break;
+    case KeyRoute::Recorder:
+        RecordKeyEvent(vk, flags, code, typed.count, typed.chars, recorderModifiers);
+        break;
+    case KeyRoute::None:
+        break;
+    }
+    return 0;
+}
+
+LRESULT CMainFrame::OnHookMouseEvent(WPARAM wParam)
+{
+    UINT mouseMessage = static_cast<UINT>(wParam);
+    if (ClickSatisfiesWait(g_waitState, mouseMessage))
+        SatisfyWait();
+    switch (RouteMouseByState(g_appState, m_activated != 0, IsRecordingMouse(), g_waitState)) {
+    case MouseRoute::Gesture:
+        FeedMouseGesture(mouseMessage);
+        break;
+    case MouseRoute::GestureQuickList:
+        FeedMouseGestureQuickList(mouseMessage);
+        break;
+    case MouseRoute::Recorder:
+        RecordMouseEvent(mouseMessage);
+        break;
+    case MouseRoute::None:
+        break;
+    }
+    return 0;
+}
+
+int CMainFrame::FeedMouseGesture(UINT mouseMessage)
+{
+    // A click elsewhere ends the word being typed: a text shortcut cannot span it.
+    if (IsButtonPress(mouseMessage))
+        ClearTypedText();
+    StepMouseGesture(mouseMessage);
+    return 1;
+}
+
+int CMainFrame::FeedMouseGestureQuickList(UINT mouseMessage)
+{
+    return FeedMouseGesture(mouseMessage);
+}
+
+LRESULT CMainFrame::OnHookShellEvent(int kind, HWND window)
+{
+    if (kind == HookShellActivated)
+        ClearTypedText();
+    bool matches = MatchWindowTitle(window, g_waitText, g_waitExact) != FALSE;
+    if (ShellEventSatisfiesWait(kind, g_waitState, matches))
+        SatisfyWait();
+    return 0;
+}
+
+void CMainFrame::ClearTypedText()
+{
+    m_typedLength = 0;
+    m_typedText[0] = '\0';
+}

@@ -1,0 +1,18 @@
+#include "ui/FrameMatcherHost.h"
+#include "engine/ShortcutMatcher.h"
+#include "ui/MainFrame.h"
+
+int CMainFrame::OnKeyEventActive(BOOL expandAfter, UINT virtualKey, int charCount, const char* chars, DWORD code,
+                                 DWORD hookCode)
+{
+    MatcherKey key;
+    key.expandAfterFlag = expandAfter;
+    key.vk = virtualKey;
+    key.charCount = charCount;
+    key.chars = chars;
+    key.code = code;
+    key.hookCode = static_cast<int>(hookCode);
+    TypedTextBuffer buffer(m_typedText, m_typedLength, m_typedCapacity);
+    FrameMatcherHost host(*this);
+    return MatchKeyEvent(host, buffer, key, ReadMatcherSettings());
+}
