@@ -1,58 +1,91 @@
-// The About box: Help, About opens it; its texts, the bold product name and the bound home page link.
+// The About box, opened by Help, About and driven for real through the dialog test hook: its texts,
+// the bold product name, the version through data exchange, and a click on its home page link.
 #include "dialogs/AboutDlg.h"
 
+#include "fw/DataExchange.h"
+#include "fw/DialogTestHook.h"
+#include "platform/Seams.h"
 #include "res/resource.h"
+#include "tests/support/DialogDriving.h"
 #include "ui/OrbKeysApp.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
-UINT g_shownTemplate;
+std::vector<std::string> g_opened;
 
-INT_PTR RecordTemplate(CDialog& dialog)
+LOGFONTA FontOf(HWND window)
 {
-    g_shownTemplate = dialog.GetTemplateId();
-    return IDOK;
+    LOGFONTA font = {};
+    CFont::GetLogFont(reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0)), &font);
+    return font;
+}
+
+void ClickAt(HWND window)
+{
+    RECT r;
+    GetWindowRect(window, &r);
+    SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    INPUT press[2] = {};
+    press[0].type = press[1].type = INPUT_MOUSE;
+    press[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    press[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, press, sizeof(INPUT));
 }
 
 } // namespace
 
-TEST(AboutBox, HelpAboutShowsIt)
+TEST(AboutBox, HelpAboutShowsTheProductAndALinkThatOpensTheHomePage)
 {
-    g_shownTemplate = 0;
-    CDialog::SetModalOverride(&RecordTemplate);
+    g_opened.clear();
+    g_system.shellExecute = [](HWND, const char*, const char* file, const char*, const char*, int) {
+        g_opened.push_back(file);
+        return reinterpret_cast<HINSTANCE>(static_cast<INT_PTR>(42));
+    };
+    const CString homePage = LoadResourceString(IDS_HOME_PAGE_URL);
+    bool shown = false;
+    SetDialogTestHook([&](CWnd& window, DialogTestEvent) {
+        auto* dialog = dynamic_cast<CAboutDlg*>(&window);
+        if (!dialog) {
+            ADD_FAILURE() << "not the About box";
+            static_cast<CDialog&>(window).EndDialog(IDCANCEL);
+            return;
+        }
+        shown = true;
+        EXPECT_STREQ("About ORB Keys", dialog->GetWindowText());
+        EXPECT_STREQ("ORB Keys", dialog->GetDlgItemText(IDC_ABOUT_PRODUCT));
+        EXPECT_STREQ("for Windows XP/2000/NT/Me/98/95", dialog->GetDlgItemText(IDC_ABOUT_PLATFORM));
+        EXPECT_STREQ("Version 3.10.9522", dialog->GetDlgItemText(IDC_ABOUT_VERSION));
+        LOGFONTA product = FontOf(dialog->GetDlgItemHandle(IDC_ABOUT_PRODUCT));
+        EXPECT_EQ(FW_BOLD, product.lfWeight);
+        EXPECT_STREQ(FontOf(dialog->m_hWnd).lfFaceName, product.lfFaceName) << "the dialog's own font, in bold";
+
+        HWND link = dialog->GetDlgItemHandle(IDC_ABOUT_LINK);
+        EXPECT_EQ(&dialog->m_homePageLink, CWnd::FromHandlePermanent(link));
+        EXPECT_STREQ(homePage, dialog->GetDlgItemText(IDC_ABOUT_LINK));
+
+        dialog->m_version = "Version 9.9";
+        dialog->UpdateData(FALSE);
+        EXPECT_STREQ("Version 9.9", dialog->GetDlgItemText(IDC_ABOUT_VERSION)) << "the version is exchanged";
+
+        ClickAt(link);
+        EXPECT_TRUE(PumpDialogUntil(window.m_hWnd, [&] { return dialog->m_homePageLink.m_visited == TRUE; }));
+        SetCursorPos(0, 0);
+        TapKeys({VK_RETURN});
+        PumpDialogKeys(window.m_hWnd);
+        if (window.IsWindowVisible()) {
+            ADD_FAILURE() << "Enter did not close the box";
+            dialog->EndDialog(IDCANCEL);
+        }
+    });
     EXPECT_TRUE(theApp.OnCmdMsg(ID_APP_ABOUT, nullptr));
-    CDialog::SetModalOverride(nullptr);
-    EXPECT_EQ(UINT(IDD_ABOUTBOX), g_shownTemplate);
-}
-
-TEST(AboutBox, ShowsTheProductItsPlatformsVersionAndHomePageLink)
-{
-    CAboutDlg dialog;
-    dialog.m_version = "Version 3.10.9522";
-    ASSERT_TRUE(dialog.Create(IDD_ABOUTBOX));
-    EXPECT_STREQ("About ORB Keys", dialog.GetWindowText());
-    EXPECT_STREQ("ORB Keys", dialog.GetDlgItemText(IDC_ABOUT_PRODUCT));
-    EXPECT_STREQ("for Windows XP/2000/NT/Me/98/95", dialog.GetDlgItemText(IDC_ABOUT_PLATFORM));
-    EXPECT_STREQ("Version 3.10.9522", dialog.GetDlgItemText(IDC_ABOUT_VERSION));
-
-    CString homePage = LoadResourceString(IDS_HOME_PAGE_URL);
+    SetDialogTestHook(nullptr);
+    ResetSeams();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(std::vector<std::string>{std::string(homePage)}, g_opened);
     EXPECT_FALSE(homePage.IsEmpty());
-    EXPECT_EQ(&dialog.m_homePageLink, CWnd::FromHandlePermanent(dialog.GetDlgItemHandle(IDC_ABOUT_LINK)));
-    EXPECT_STREQ(homePage, dialog.GetDlgItemText(IDC_ABOUT_LINK));
-    EXPECT_STREQ(homePage, dialog.m_homePageLink.m_url);
-
-    LOGFONTA product = {}, platform = {};
-    CFont::GetLogFont(reinterpret_cast<HFONT>(SendDlgItemMessageA(dialog.m_hWnd, IDC_ABOUT_PRODUCT, WM_GETFONT, 0, 0)),
-                      &product);
-    CFont::GetLogFont(dialog.GetFont(), &platform);
-    EXPECT_EQ(FW_BOLD, product.lfWeight);
-    EXPECT_STREQ(platform.lfFaceName, product.lfFaceName) << "the dialog's own font, in bold";
-
-    // The version also comes from the member through data exchange.
-    dialog.m_version = "Version 9.9";
-    dialog.UpdateData(FALSE);
-    EXPECT_STREQ("Version 9.9", dialog.GetDlgItemText(IDC_ABOUT_VERSION));
-    dialog.DestroyWindow();
 }
