@@ -1,5 +1,5 @@
 // The About box, opened by Help, About and driven for real through the dialog test hook: its texts,
-// the bold product name, the version through data exchange, and a click on its home page link.
+// the bold product name, the version through data exchange, the link's tooltip and a click on it.
 #include "dialogs/AboutDlg.h"
 
 #include "fw/DataExchange.h"
@@ -71,6 +71,15 @@ TEST(AboutBox, HelpAboutShowsTheProductAndALinkThatOpensTheHomePage)
         dialog->m_version = "Version 9.9";
         dialog->UpdateData(FALSE);
         EXPECT_STREQ("Version 9.9", dialog->GetDlgItemText(IDC_ABOUT_VERSION)) << "the version is exchanged";
+
+        // The dialog box's own loop offers nothing to PreTranslateMessage: the link relays its mouse
+        // messages to its tooltip itself.
+        RECT r;
+        GetWindowRect(link, &r);
+        SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        CToolTipCtrl& tip = dialog->m_homePageLink.m_toolTip;
+        EXPECT_TRUE(PumpDialogUntil(window.m_hWnd, [&] { return tip.IsWindowVisible() == TRUE; }))
+            << "the tooltip never showed the address";
 
         ClickAt(link);
         EXPECT_TRUE(PumpDialogUntil(window.m_hWnd, [&] { return dialog->m_homePageLink.m_visited == TRUE; }));
