@@ -121,6 +121,23 @@
 #define IDC_QUICKLIST_LIST 258
 #define IDC_QUICKLIST_HELP 408
 
+// Pickers and prompts: the item picker, the one-value prompts and the password dialogs (Pickers.rc)
+#define IDD_SET_PASSWORD 139
+#define IDD_SELECT_MACRO 146
+#define IDD_PARAM 147
+#define IDD_ENTER_PASSWORD 172
+#define IDD_HOTKEY 563
+#define IDC_PASSWORD 185
+#define IDC_PASSWORD_CONFIRM 190
+#define IDC_PASSWORD_ENABLED 194
+#define IDC_PARAM_LABEL 245
+#define IDC_SELECT_MACRO_TABS 257
+#define IDC_SELECT_MACRO_LIST 258
+#define IDC_PARAM_VALUE 260
+#define IDC_PASSWORD_PROMPT 267
+#define IDC_HOTKEY_EDIT 1000
+#define IDP_PASSWORDS_DIFFER 444
+
 // ---- Item properties: the sheet, its macro page (dialog 126) and the Remove menu ----
 #define IDS_MACRO_PROPERTIES 528
 #define IDP_SAVE_ITEM_BEFORE_EXIT 561

@@ -1,9 +1,11 @@
 #include "ui/OrbKeysApp.h"
 
 #include "dialogs/AboutDlg.h"
+#include "dialogs/pickers/ClashPromptDialogs.h"
 #include "engine/EngineGlobals.h"
 #include "engine/HookLibrary.h"
 #include "engine/MacroPlayer.h"
+#include "platform/HelpSeam.h"
 #include "platform/OsVersion.h"
 #include "platform/Seams.h"
 #include "fw/CDocTemplate.h"
@@ -19,7 +21,6 @@
 #include "res/resource.h"
 #include "ui/DocumentRuns.h"
 #include "ui/DocumentTemplate.h"
-#include "platform/HelpSeam.h"
 #include "ui/MainFrame.h"
 
 #include <commctrl.h>
@@ -176,6 +177,7 @@ BOOL COrbKeysApp::InitInstance()
 
     LoadStdProfileSettings(4);
     RegisterClipboardFormats();
+    InstallClashPromptDialogs();
     m_docTemplate = CreateOrbKeysDocTemplate();
     if (m_docTemplate) {
         AddDocTemplate(m_docTemplate);
