@@ -166,6 +166,22 @@
 #define IDC_ITEM_EDIT_SYNTAX 287
 #define IDC_ITEM_REPEAT 380
 
+// ---- Item list view (list) ----
+#define IDR_LIST_MENU 141            // the item list's context menu
+#define IDR_LIST_LOCKED_MENU 532     // the same while the program is locked
+#define IDB_SORT_ARROWS 552          // header arrows: 0 descending, 1 ascending
+#define IDB_ITEM_SMALL 565           // row images 16 by 16: 0 active item, 1 deactivated
+#define IDB_ITEM_LARGE 566           // the same 32 by 32
+#define IDP_PROGRAM_LOCKED 548
+#define IDP_DELETE_ITEM 61448
+#define ID_CREATE_DESKTOP_SHORTCUT 463
+#define ID_ADD_TO_TRAY_MENU 464
+#define ID_SCHEDULE_TASK 465
+#define ID_LIST_MOUSE_ACTIVATIONS 566
+#define ID_QUICKLIST_FROM_FOLDER 569
+#define ID_LIST_PREVIEW_EDIT_PANE 582
+#define ID_QUICKLIST_FROM_SELECTION 584
+
 // About box (dialogs/AboutDlg) and the home page its link opens
 #define IDD_ABOUTBOX 101
 #define IDC_ABOUT_PRODUCT 338

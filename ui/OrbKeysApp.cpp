@@ -22,6 +22,7 @@
 #include "ui/DocumentRuns.h"
 #include "ui/DocumentTemplate.h"
 #include "ui/MainFrame.h"
+#include "ui/OrbKeysView.h"
 
 #include <commctrl.h>
 #include <commdlg.h>
@@ -306,8 +307,15 @@ void COrbKeysApp::OnAppAbout()
     dialog.DoModal();
 }
 
+void COrbKeysApp::OnFileNew()
+{
+    SaveColumnLayout();
+    CWinApp::OnFileNew();
+}
+
 void COrbKeysApp::OnFileOpen()
 {
+    SaveColumnLayout();
     CString folder = g_lastDirectory;
     int slash = folder.ReverseFind('\\');
     folder = slash >= 0 ? folder.Left(slash) : CString();
