@@ -85,10 +85,20 @@ BOOL CWnd::SubclassWindow(HWND hwnd)
 {
     if (!Attach(hwnd))
         return FALSE;
-    auto previous = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&StdWndProc)));
-    m_superProc = previous == &StdWndProc ? nullptr : previous;
+    PreSubclassWindow();
+    ReplaceWindowProc();
     return TRUE;
+}
+
+void CWnd::ReplaceWindowProc()
+{
+    auto previous = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&StdWndProc)));
+    m_superProc = previous == &StdWndProc ? nullptr : previous;
+}
+
+void CWnd::PreSubclassWindow()
+{
 }
 
 BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent)
@@ -130,7 +140,8 @@ LRESULT CALLBACK CreationHookProc(int code, WPARAM wParam, LPARAM lParam)
     if (code == HCBT_CREATEWND && t_pendingCreation) {
         CWnd* wnd = t_pendingCreation;
         t_pendingCreation = nullptr;   // windows created inside this one's WM_CREATE are not it
-        wnd->SubclassWindow(reinterpret_cast<HWND>(wParam));
+        if (wnd->Attach(reinterpret_cast<HWND>(wParam)))
+            wnd->ReplaceWindowProc();
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
@@ -292,6 +303,16 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             return result;
         break;
     }
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+        if (HBRUSH brush = ReflectCtlColor(message, wParam, lParam))
+            return reinterpret_cast<LRESULT>(brush);
+        break;
     default:
         break;
     }
@@ -301,6 +322,9 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     UINT code = HIWORD(wParam);
+    CWnd* sender = lParam ? FromHandlePermanent(reinterpret_cast<HWND>(lParam)) : nullptr;
+    if (sender && sender != this && sender->OnCommandReflect(code))
+        return TRUE;
     // Menus (0), accelerators (1) and button clicks (BN_CLICKED, also 0) are commands; the other
     // notifications of controls are for the class that knows the control.
     if (lParam && code != BN_CLICKED)
@@ -320,6 +344,24 @@ BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* result)
 BOOL CWnd::OnNotifyReflect(NMHDR*, LRESULT*)
 {
     return FALSE;
+}
+
+BOOL CWnd::OnCommandReflect(UINT)
+{
+    return FALSE;
+}
+
+HBRUSH CWnd::ReflectCtlColor(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    CWnd* sender = FromHandlePermanent(reinterpret_cast<HWND>(lParam));
+    if (!sender || sender == this)
+        return nullptr;
+    return sender->OnCtlColorReflect(reinterpret_cast<HDC>(wParam), message - WM_CTLCOLORMSGBOX);
+}
+
+HBRUSH CWnd::OnCtlColorReflect(HDC, UINT)
+{
+    return nullptr;
 }
 
 void CWnd::PostNcDestroy()

@@ -11,6 +11,10 @@
 // a handler that wants the system's behaviour as well calls Default(). Other messages reach a
 // derived class by overriding WindowProc itself.
 //
+// Reflection: a control's notifications to its parent (WM_NOTIFY, WM_COMMAND from a control, the
+// WM_CTLCOLOR... messages) are offered first to the control's own object, when it has one, so a
+// control class handles its own clicks and colours wherever it is placed.
+//
 // The object does not own its memory unless a derived class says so in PostNcDestroy (frames and
 // views delete themselves there). Destroying the object destroys a window still bound to it.
 
@@ -45,6 +49,9 @@ public:
 
     BOOL Attach(HWND hwnd);   // binds without subclassing (messages do not reach the object)
     HWND Detach();
+    // Binds an existing window (a dialog's control) and subclasses it; PreSubclassWindow runs
+    // in between. Windows created through CreateEx are bound from their first message instead,
+    // and see WM_CREATE rather than PreSubclassWindow.
     BOOL SubclassWindow(HWND hwnd);
     BOOL SubclassDlgItem(UINT id, CWnd* parent);
     HWND UnsubclassWindow();
@@ -78,6 +85,12 @@ public:
     // WM_NOTIFY: offered first to the sending control's own object (OnNotifyReflect).
     virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
     virtual BOOL OnNotifyReflect(NMHDR* header, LRESULT* result);
+    // WM_COMMAND sent by this control to its parent: TRUE when the control handled it.
+    virtual BOOL OnCommandReflect(UINT notifyCode);
+    // WM_CTLCOLOR... sent by this control (ctlType CTLCOLOR_STATIC and kin): a brush answers the
+    // parent's message, null leaves it to the parent.
+    virtual HBRUSH OnCtlColorReflect(HDC dc, UINT ctlType);
+    virtual void PreSubclassWindow();
     virtual void PostNcDestroy();
 
     // Wrappers that keep call sites short.
@@ -132,6 +145,11 @@ public:
     void CenterWindow(CWnd* alternateOwner = nullptr);
     DWORD GetStyle() const { return static_cast<DWORD>(::GetWindowLongPtrA(m_hWnd, GWL_STYLE)); }
     void DragAcceptFiles(BOOL accept = TRUE) { ::DragAcceptFiles(m_hWnd, accept); }
+    void SetFont(HFONT font, BOOL redraw = TRUE)
+    {
+        SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw);
+    }
+    HFONT GetFont() const { return reinterpret_cast<HFONT>(SendMessage(WM_GETFONT)); }
 
 protected:
     // Decoded messages. The defaults give the system's handling.
@@ -157,6 +175,8 @@ private:
     friend LRESULT CALLBACK StdWndProc(HWND, UINT, WPARAM, LPARAM);
     friend LRESULT CALLBACK CreationHookProc(int, WPARAM, LPARAM);
     LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
+    void ReplaceWindowProc();
+    HBRUSH ReflectCtlColor(UINT message, WPARAM wParam, LPARAM lParam);
 
     struct CurrentMessage {
         UINT message;

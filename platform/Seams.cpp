@@ -4,6 +4,7 @@
 
 #include <mmsystem.h>
 #include <shellapi.h>
+#include <shlobj.h>
 
 namespace {
 
@@ -67,6 +68,7 @@ constexpr PromptSeam kRealPrompts = {
     [](HWND owner, const char* text, const char* caption, UINT type) -> int {
         return MessageBoxA(owner, text, caption, type);
     },
+    [](_browseinfoA* info) -> _ITEMIDLIST* { return SHBrowseForFolderA(info); },
 };
 
 constexpr ClockSeam kRealClock = {
@@ -88,6 +90,7 @@ constexpr SystemSeam kRealSystem = {
     [](UINT flags, DWORD reason) -> BOOL { return ExitWindowsEx(flags, reason); },
     [](const SYSTEMTIME* time) -> BOOL { return SetLocalTime(time); },
     EmptyRecycleBinFromSystemShell,
+    [](const char* commandLine, UINT show) -> UINT { return WinExec(commandLine, show); },
 };
 
 } // namespace

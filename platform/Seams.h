@@ -27,9 +27,14 @@ struct KeyboardSeam {
     int (*toAsciiEx)(UINT vk, UINT scanCode, const BYTE* state, WORD* chars, UINT flags, HKL layout);
 };
 
-// Message boxes shown by model and engine code.
+struct _browseinfoA;
+struct _ITEMIDLIST;
+
+// Message boxes shown by model and engine code, and the shell's modal dialogs.
 struct PromptSeam {
     int (*messageBox)(HWND owner, const char* text, const char* caption, UINT type);
+    // The folder dialog (SHBrowseForFolder): the chosen item, or null when cancelled.
+    _ITEMIDLIST* (*browseForFolder)(_browseinfoA* info);
 };
 
 // Now and the tick count. Waits measure elapsed ticks (unsigned difference), so the 49.7-day wrap of
@@ -50,6 +55,7 @@ struct SystemSeam {
     BOOL (*exitWindows)(UINT flags, DWORD reason);
     BOOL (*setLocalTime)(const SYSTEMTIME* time);
     HRESULT (*emptyRecycleBin)(HWND owner, const char* root, DWORD flags);
+    UINT (*winExec)(const char* commandLine, UINT show);
 };
 
 // The real emptyRecycleBin: SHEmptyRecycleBinA looked up in the given shell library (the real seam

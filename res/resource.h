@@ -199,3 +199,10 @@
 #define IDC_TREE_FOLDER_LABEL 182
 #define IDC_TREE_FOLDER_DESCRIPTION 184
 #define IDC_TREE_FOLDER_SUBFOLDERS 206
+
+// About box (dialogs/AboutDlg) and the home page its link opens
+#define IDD_ABOUTBOX 101
+#define IDC_ABOUT_PRODUCT 338
+#define IDC_ABOUT_LINK 339
+#define IDC_ABOUT_VERSION 599
+#define IDC_ABOUT_PLATFORM 607

@@ -1,5 +1,6 @@
 #include "ui/OrbKeysApp.h"
 
+#include "dialogs/AboutDlg.h"
 #include "dialogs/pickers/ClashPromptDialogs.h"
 #include "engine/EngineGlobals.h"
 #include "engine/HookLibrary.h"
@@ -332,8 +333,15 @@ BOOL COrbKeysApp::OnCmdMsg(UINT id, CCmdUI* ui)
     static const CommandEntry<COrbKeysApp> kCommands[] = {
         {.first = ID_FILE_NEW, .onCommand = &COrbKeysApp::OnFileNew},
         {.first = ID_FILE_OPEN, .onCommand = &COrbKeysApp::OnFileOpen},
+        {.first = ID_APP_ABOUT, .onCommand = &COrbKeysApp::OnAppAbout},
     };
     return DispatchCommand(this, kCommands, id, ui) || CWinApp::OnCmdMsg(id, ui);
+}
+
+void COrbKeysApp::OnAppAbout()
+{
+    CAboutDlg dialog;
+    dialog.DoModal();
 }
 
 void COrbKeysApp::OnFileOpen()

@@ -39,6 +39,7 @@ public:
     BOOL OnCmdMsg(UINT id, CCmdUI* ui) override;
     void OnFileNew() override;
     void OnFileOpen() override;
+    void OnAppAbout();
 
     BOOL RegisterClipboardFormats();
     CString GetRecentFile();
