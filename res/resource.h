@@ -90,3 +90,10 @@
 #define IDP_RENAME_CLASH 452
 #define IDD_DUPLICATE_ITEMS 616
 #define IDC_DUPLICATE_LIST 344
+
+// Text export and import, settings file (File > Data, the folder tree's import and export)
+#define IDP_EXPORT_FAILED 447
+#define IDP_EXPORT_OPTIONS_DONE 462
+#define IDP_EXPORT_OPTIONS_FAILED 465
+#define IDP_IMPORT_OPTIONS_FAILED 466
+#define IDP_SHARED_OPTIONS_ERROR 61449

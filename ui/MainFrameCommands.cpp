@@ -29,6 +29,10 @@ const CommandEntry<CMainFrame> kCommands[] = {
      .onCommand = &CMainFrame::OnViewInsertSyntaxBar,
      .onUpdate = &CMainFrame::OnUpdateViewInsertSyntaxBar},
     {.first = kWindowListBase + 1, .last = kWindowListLast, .onRange = &CMainFrame::OnWindowListCommand},
+    // File > Data
+    {.first = ID_DATA_EXPORT_OPTIONS, .onCommand = &CMainFrame::OnExportOptions},
+    {.first = ID_DATA_IMPORT_OPTIONS, .onCommand = &CMainFrame::OnImportOptions},
+    {.first = ID_DATA_EXPORT_TEXT, .onCommand = &CMainFrame::OnExportText},
 };
 
 } // namespace
