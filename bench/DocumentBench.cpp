@@ -1,12 +1,12 @@
 // Opening and saving large documents, beside a plain read of the same file's bytes.
 // Prints items per second and the cost relative to the plain read for 10,000 and 100,000 items.
 
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 #include "fw/CString.h"
 #include "model/Folder.h"
 #include "model/Item.h"
 #include "model/OrbKeysDoc.h"
-#include "ui/FolderTree.h"
+#include "model/FolderTree.h"
 #include "ui/LeftView.h"
 
 #include <windows.h>

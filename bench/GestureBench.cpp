@@ -11,9 +11,9 @@
 //
 // Run: bench/run.sh GestureBench   (or wine build/bin/GestureBench.exe)
 
-#include "engine/AppState.h"
+#include "platform/AppState.h"
 #include "engine/MouseGesture.h"
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 #include "model/HotkeyText.h"
 #include "model/Item.h"
 #include "model/ItemRegistries.h"

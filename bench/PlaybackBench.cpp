@@ -4,7 +4,7 @@
 //
 //   PlaybackBench.exe [characters]      (default 10000)
 //   PlaybackBench.exe --target          (the window typed into; started by the benchmark itself)
-#include "engine/AppState.h"
+#include "platform/AppState.h"
 #include "engine/MacroPlayer.h"
 #include "engine/TagTables.h"
 #include "model/Item.h"

@@ -10,7 +10,7 @@
 // trigger rules, not playback. The tick keeps the tasks it found while nothing changes; the last
 // column is the tick that walks every item again after a change.
 
-#include "engine/AppState.h"
+#include "platform/AppState.h"
 #include "engine/HookLibrary.h"
 #include "engine/Scheduler.h"
 #include "engine/TaskTriggers.h"

@@ -1,6 +1,6 @@
 #include "engine/AppStateSwitch.h"
 
-#include "engine/AppState.h"
+#include "platform/AppState.h"
 
 namespace {
 

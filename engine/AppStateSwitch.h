@@ -2,7 +2,7 @@
 // Decisions behind CMainFrame::SetAppState, the pause toggle and the activation switch.
 //
 // Plain functions over the state so the tables can be checked without a window; the frame's
-// members (AppStateSwitchFrame.cpp) only carry the decisions out.
+// members (ui/MainFrameAppState.cpp) only carry the decisions out.
 
 #include <windows.h>
 

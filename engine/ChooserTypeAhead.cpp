@@ -1,6 +1,6 @@
 #include "engine/ChooserTypeAhead.h"
 
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 
 namespace {
 

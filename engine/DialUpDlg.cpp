@@ -1,7 +1,7 @@
 #include "engine/DialUpDlg.h"
 
 #include "engine/RasApi.h"
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 #include "fw/DataExchange.h"
 
 #include <cstring>

@@ -2,7 +2,7 @@
 
 #include "engine/ChooserTypeAhead.h"
 #include "engine/DuplicateItemRows.h"
-#include "engine/ListViewCells.h"
+#include "kit/ListViewCells.h"
 #include "model/Item.h"
 #include "model/ItemRegistries.h"
 

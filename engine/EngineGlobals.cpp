@@ -1,7 +1,5 @@
 #include "engine/EngineGlobals.h"
 
-#include "engine/AppState.h"
-#include "engine/OsVersion.h"
 
 std::atomic<int> g_stopFlag{0};
 std::atomic<int> g_pauseFlag{0};
@@ -22,31 +20,3 @@ std::atomic<int> g_openFailed{0};
 std::atomic<int> g_minimizeOnPlay{1};
 std::atomic<int> g_testingShortcut{0};
 CString g_errorText;
-
-int g_osVersion = GetOsVersion();
-
-namespace {
-
-void StoreAppState(int state)
-{
-    g_appState = state;
-}
-
-} // namespace
-
-MainFrameLink g_mainFrame = {nullptr, StoreAppState};
-
-void ResetMainFrameLink()
-{
-    g_mainFrame = {nullptr, StoreAppState};
-}
-
-int CurrentAppState()
-{
-    return g_appState;
-}
-
-void ChangeAppState(int state)
-{
-    g_mainFrame.setAppState(state);
-}

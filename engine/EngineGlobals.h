@@ -1,12 +1,13 @@
 #pragma once
 // Program-wide run-time state of the engine: the flags that message handlers set and the player
-// polls, the keyboard readings of the key-event handler, the player's own globals, and the link
-// through which engine code reaches the main frame.
+// polls, the keyboard readings of the key-event handler and the player's own globals. The link to
+// the main frame is platform/MainFrameLink.h.
 //
 // The flags are atomic: an item with the separate-process flag plays on a thread of its own while
 // the user-interface thread's handlers set them.
 
 #include "fw/CString.h"
+#include "platform/MainFrameLink.h"
 
 #include <windows.h>
 
@@ -52,16 +53,3 @@ extern std::atomic<int> g_openFailed;       // a visible <open>/<fileopen> faile
 extern std::atomic<int> g_minimizeOnPlay;   // FALSE only during a scheduled run
 extern std::atomic<int> g_testingShortcut;  // the shortcut test dialog is open
 extern CString g_errorText;                 // text of the player's last error message
-
-// The main frame lives in the user-interface layer; engine code (also on a playback thread) reaches
-// it only through this link, which the frame fills when its window is created. Until then, and in
-// tests, a state change is only stored in g_appState.
-struct MainFrameLink {
-    HWND window;                     // the main window
-    void (*setAppState)(int state);  // CMainFrame::SetAppState
-};
-extern MainFrameLink g_mainFrame;
-void ResetMainFrameLink();
-
-int CurrentAppState();            // g_appState
-void ChangeAppState(int state);  // through the main frame

@@ -1,7 +1,7 @@
 #include "engine/FocusHandBack.h"
 
 #include "engine/MacroPlayer.h"
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 
 namespace {
 

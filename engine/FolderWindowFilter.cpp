@@ -1,6 +1,6 @@
 #include "engine/ItemFinders.h"
 
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 #include "engine/WindowMatch.h"
 #include "model/Folder.h"
 #include "model/Item.h"

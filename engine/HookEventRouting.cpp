@@ -1,6 +1,6 @@
 #include "engine/HookEventRouting.h"
 
-#include "engine/AppState.h"
+#include "platform/AppState.h"
 #include "engine/EngineGlobals.h"
 #include "hookdll/HookProtocol.h"
 

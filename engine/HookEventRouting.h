@@ -1,7 +1,7 @@
 #pragma once
 // Routing of the hook library's events: the decisions behind CMainFrame::WindowProc and the three
 // hook handlers (OnHookKeyEvent, OnHookMouseEvent, OnHookShellEvent), as plain functions over the
-// state, and the handlers' own program-wide state. The frame members (HookEventRoutingFrame.cpp)
+// state, and the handlers' own program-wide state. The frame members (ui/MainFrameHookEvents.cpp)
 // read the keyboard, call these and carry out what they decide.
 
 #include "engine/TagTables.h"

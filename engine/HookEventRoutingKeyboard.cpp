@@ -3,7 +3,7 @@
 #include "engine/HookEventRouting.h"
 
 #include "engine/HookLibrary.h"
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 
 #include <cstring>
 

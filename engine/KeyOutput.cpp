@@ -1,8 +1,8 @@
 // Keystroke output shared by the player, the matcher, the executors and the recorder.
-#include "engine/AppState.h"
+#include "platform/AppState.h"
 #include "engine/EngineGlobals.h"
 #include "engine/MacroPlayer.h"
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 #include "engine/TagTables.h"
 #include "hookdll/HookProtocol.h"
 #include "model/Item.h"

@@ -1,6 +1,6 @@
 #include "engine/KeyboardInputArray.h"
 
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 #include "hookdll/HookProtocol.h"
 
 KeyboardInputArray& KeyboardInputArray::Add(WORD vk, DWORD flags, DWORD time, ULONG_PTR extraInfo)

@@ -2,10 +2,10 @@
 // end steps that give the keyboard, mouse, foreground window and cursor back.
 #include "engine/MacroPlayer.h"
 
-#include "engine/AppState.h"
+#include "platform/AppState.h"
 #include "engine/EngineGlobals.h"
-#include "engine/OsVersion.h"
-#include "engine/Seams.h"
+#include "platform/OsVersion.h"
+#include "platform/Seams.h"
 #include "engine/TagTables.h"
 #include "hookdll/HookProtocol.h"
 #include "model/Item.h"

@@ -1,13 +1,13 @@
 #include "engine/MouseGesture.h"
 
-#include "engine/AppState.h"
+#include "platform/AppState.h"
 #include "engine/DuplicateItemsDlg.h"
 #include "engine/EngineGlobals.h"
 #include "engine/FocusHandBack.h"
 #include "engine/HookLibrary.h"
 #include "engine/MacroPlayer.h"
 #include "engine/QuickListPopupDlg.h"
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 #include "model/HotkeyText.h"
 #include "model/Item.h"
 #include "model/ItemRegistries.h"
@@ -343,11 +343,6 @@ void FeedMouseGestureMessage(UINT mouseMessage)
         ResetMouseGesture();
     }
     TrackMouseGesture();
-}
-
-void DropGestureCandidate(const CItem* item)
-{
-    g_gestureCandidates.Remove(item);
 }
 
 void RefreshMouseActivationHook()

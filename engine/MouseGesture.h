@@ -49,5 +49,3 @@ void FeedMouseGestureMessage(UINT mouseMessage);
 // Tells the hook library which buttons take part in mouse activations at all. Run it after a
 // document opened or closed and after an activation changed.
 void RefreshMouseActivationHook();
-// An item leaving GlobalItemList leaves the gesture's candidates at once.
-void DropGestureCandidate(const CItem* item);

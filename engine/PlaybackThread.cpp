@@ -2,7 +2,7 @@
 // as long as it plays, so no other playback can start meanwhile; its end is posted back to the
 // thread that started it (the user-interface thread), which waits, sets state 1 and ends the
 // expanding mode there.
-#include "engine/AppState.h"
+#include "platform/AppState.h"
 #include "engine/EngineGlobals.h"
 #include "engine/HookLibrary.h"
 #include "engine/MacroPlayer.h"

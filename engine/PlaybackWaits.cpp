@@ -2,7 +2,7 @@
 // them, because the messages of the waiting thread keep being dispatched.
 #include "engine/EngineGlobals.h"
 #include "engine/MacroPlayer.h"
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/AppState.h"
+#include "platform/AppState.h"
 #include "engine/EngineGlobals.h"
 #include "engine/ItemFinders.h"
 #include "engine/MacroPlayer.h"

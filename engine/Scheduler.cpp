@@ -1,6 +1,6 @@
 #include "engine/Scheduler.h"
 
-#include "engine/AppState.h"
+#include "platform/AppState.h"
 #include "engine/HookLibrary.h"
 #include "engine/TaskTriggers.h"
 #include "fw/CDocTemplate.h"

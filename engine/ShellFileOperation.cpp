@@ -1,7 +1,7 @@
 #include "engine/ShellFileOperation.h"
 
 #include "engine/FolderLevels.h"
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 
 #include <shellapi.h>
 

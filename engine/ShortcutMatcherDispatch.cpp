@@ -1,4 +1,4 @@
-#include "engine/AppState.h"
+#include "platform/AppState.h"
 #include "engine/ItemFinders.h"
 #include "engine/ShortcutMatcher.h"
 #include "model/Item.h"

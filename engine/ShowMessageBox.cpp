@@ -1,6 +1,6 @@
 #include "engine/ShowMessageBox.h"
 
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 
 #include <string>
 

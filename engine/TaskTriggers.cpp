@@ -1,10 +1,10 @@
 // CScheduleItem's triggers and its run.
 #include "engine/TaskTriggers.h"
 
-#include "engine/AppState.h"
+#include "platform/AppState.h"
 #include "engine/EngineGlobals.h"
 #include "engine/TaskMomentCache.h"
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 #include "model/Item.h"
 #include "model/MacroLog.h"
 #include "model/ScheduleItem.h"

@@ -1,6 +1,6 @@
 #include "engine/TraceMessage.h"
 
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 
 void ShowTraceMessage(const char* text)
 {

@@ -1,6 +1,6 @@
 #include "model/ItemIndex.h"
 
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 #include "res/resource.h"
 
 namespace {

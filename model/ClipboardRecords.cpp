@@ -6,7 +6,7 @@
 #include "model/DocumentScanner.h"
 #include "model/Item.h"
 #include "model/OrbKeysDoc.h"
-#include "ui/FolderTree.h"
+#include "model/FolderTree.h"
 
 #include <memory>
 

@@ -1,6 +1,5 @@
 #include "model/Folder.h"
 
-#include "engine/MouseGesture.h"
 #include "fw/CArchive.h"
 #include "fw/CArchiveException.h"
 #include "fw/CFile.h"
@@ -8,7 +7,7 @@
 #include "model/ItemRegistries.h"
 #include "model/OrbKeysDoc.h"
 #include "model/Scramble.h"
-#include "ui/FolderTree.h"
+#include "model/FolderTree.h"
 
 #include <cstring>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "model/HotkeyText.h"
 
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 
 const HotkeyNameRow HotkeyNameTable[HotkeyNameTableSize] = {
     {8, "Back"},

@@ -1,6 +1,6 @@
 #include "model/Item.h"
 
-#include "engine/TagTables.h"
+#include "model/TagSyntax.h"
 #include "fw/CArchive.h"
 #include "fw/CArchiveException.h"
 #include "fw/CFile.h"

@@ -52,7 +52,7 @@ public:
     // The paste mode the player uses; may clear DefaultItem's flag for good.
     int ShouldPassTextThroughClipboard();
 
-    // Plays the macro into the foreground window.
+    // Plays the macro into the foreground window (defined with the player, engine/ItemRun.cpp).
     void Run();
 
     // TextShortcutMap bookkeeping, kept by AddToTextShortcutMap / RemoveFromTextShortcutMap.

@@ -13,6 +13,11 @@ ItemList g_gestureCandidates;
 CItem* DefaultItem = nullptr;
 TextShortcutRegistry TextShortcutMap;
 
+void DropGestureCandidate(const CItem* item)
+{
+    g_gestureCandidates.Remove(item);
+}
+
 namespace {
 
 std::string ToKey(const CString& text)

@@ -31,6 +31,9 @@ extern ItemList FoundItemList;
 extern ItemList g_gestureCandidates;
 extern CItem* DefaultItem;
 
+// An item leaving GlobalItemList leaves the gesture's candidates at once.
+void DropGestureCandidate(const CItem* item);
+
 // The items filed under one text, in the order they were filed; an item appears once at most.
 using TextShortcutList = std::vector<CItem*>;
 

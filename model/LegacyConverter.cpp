@@ -1,7 +1,7 @@
 #include "model/LegacyConverter.h"
 
-#include "engine/OsVersion.h"
-#include "engine/Seams.h"
+#include "platform/OsVersion.h"
+#include "platform/Seams.h"
 #include "fw/CArchive.h"
 #include "fw/CArchiveException.h"
 #include "fw/CFile.h"
@@ -11,7 +11,7 @@
 #include "model/ItemRegistries.h"
 #include "model/LegacyMacroUpgrade.h"
 #include "model/OrbKeysDoc.h"
-#include "ui/FolderTree.h"
+#include "model/FolderTree.h"
 
 #include <cstdlib>
 #include <memory>

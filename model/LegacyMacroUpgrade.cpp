@@ -1,6 +1,6 @@
 #include "model/LegacyMacroUpgrade.h"
 
-#include "engine/TagTokenizer.h"
+#include "model/TagTokenizer.h"
 
 namespace {
 

@@ -1,12 +1,11 @@
 #include "model/OrbKeysDoc.h"
 
-#include "engine/MouseGesture.h"
 #include "fw/CView.h"
 #include "model/Folder.h"
+#include "model/FolderTree.h"
 #include "model/Item.h"
 #include "model/ItemIndex.h"
 #include "model/ItemRegistries.h"
-#include "ui/LeftView.h"
 
 IMPLEMENT_DYNCREATE(COrbKeysDoc, CDocument)
 
@@ -20,16 +19,17 @@ COrbKeysDoc::~COrbKeysDoc()
     m_keyShortcutMap.clear();
 }
 
-CLeftView* COrbKeysDoc::GetLeftView() const
+CView* COrbKeysDoc::GetFolderTreeView() const
 {
     POSITION pos = GetFirstViewPosition();
-    return pos ? dynamic_cast<CLeftView*>(GetNextView(pos)) : nullptr;
+    CView* view = pos ? GetNextView(pos) : nullptr;
+    return dynamic_cast<FolderTreeHolder*>(view) ? view : nullptr;
 }
 
 FolderTree* COrbKeysDoc::GetFolderTree() const
 {
-    CLeftView* view = GetLeftView();
-    return view ? &view->GetTree() : nullptr;
+    auto* holder = dynamic_cast<FolderTreeHolder*>(GetFolderTreeView());
+    return holder ? &holder->GetTree() : nullptr;
 }
 
 void COrbKeysDoc::EnterItem(CItem* item)

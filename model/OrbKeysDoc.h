@@ -2,8 +2,8 @@
 // COrbKeysDoc: one document (".ujd"): the folder tree shown by its folder-tree view, the items
 // in those folders, and the indexes through which the engine finds them.
 //
-// The folders live in the folder-tree view (CLeftView); the document reads and writes them
-// through the view's FolderTree. Every item read enters its folder, GlobalItemList, the
+// The folders live in the folder-tree view (a FolderTreeHolder); the document reads and writes
+// them through the view's FolderTree. Every item read enters its folder, GlobalItemList, the
 // document's ItemIndex (an empty text shortcut included), the key-shortcut map and, unless it is
 // a template, TextShortcutMap; a failed read takes every item it entered out again.
 //
@@ -24,7 +24,7 @@ class CArchive;
 class CFolder;
 class CItem;
 class CFrameWnd;
-class CLeftView;
+class CView;
 class FolderTree;
 class ItemIndex;
 
@@ -63,11 +63,13 @@ public:
     // An unmodified network-shared document is left alone: writing it would undo other users'
     // changes to the shared file.
     BOOL SaveAllDocuments();
-    // Plays the first item with that text shortcut; FALSE when there is none.
+    // Plays the first item with that text shortcut; FALSE when there is none (defined with the
+    // player, engine/ItemRun.cpp).
     BOOL RunItemByShortcut(const CString& textShortcut);
     void SetNetworkShared(int networkShared);
 
-    CLeftView* GetLeftView() const;
+    // The folder-tree view (the document's first view); null without one.
+    CView* GetFolderTreeView() const;
     // The folder tree of the folder-tree view; null without one.
     FolderTree* GetFolderTree() const;
 

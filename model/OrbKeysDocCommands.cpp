@@ -2,11 +2,10 @@
 
 #include "model/OrbKeysDoc.h"
 
-#include "engine/EngineGlobals.h"
-#include "engine/Seams.h"
 #include "fw/CDocTemplate.h"
+#include "platform/MainFrameLink.h"
+#include "platform/Seams.h"
 #include "res/resource.h"
-#include "ui/OrbKeysApp.h"
 
 #include <commdlg.h>
 

@@ -2,14 +2,13 @@
 
 #include "model/OrbKeysDoc.h"
 
-#include "engine/EngineGlobals.h"
-#include "engine/OsVersion.h"
 #include "fw/CArchive.h"
 #include "fw/CArchiveException.h"
 #include "fw/CFile.h"
 #include "model/Folder.h"
+#include "model/FolderTree.h"
 #include "model/Settings.h"
-#include "ui/FolderTree.h"
+#include "platform/OsVersion.h"
 
 #include <memory>
 #include <vector>

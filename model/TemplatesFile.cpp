@@ -1,6 +1,6 @@
 #include "model/TemplatesFile.h"
 
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 #include "fw/CArchive.h"
 #include "fw/CFile.h"
 #include "fw/CFileException.h"

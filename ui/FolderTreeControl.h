@@ -1,7 +1,7 @@
 #pragma once
 // FolderTreeControl: the folder tree on a tree-view control window (the folder-tree view's).
 
-#include "ui/FolderTree.h"
+#include "model/FolderTree.h"
 
 class FolderTreeControl : public FolderTree {
 public:

@@ -3,7 +3,7 @@
 #include "model/Folder.h"
 #include "model/OrbKeysDoc.h"
 #include "ui/FolderTreeControl.h"
-#include "ui/FolderTreeModel.h"
+#include "model/FolderTreeModel.h"
 
 IMPLEMENT_DYNCREATE(CLeftView, CView)
 

@@ -8,21 +8,21 @@
 // document reads and writes its folders the same way with or without a screen.
 
 #include "fw/CView.h"
-#include "ui/FolderTree.h"
+#include "model/FolderTree.h"
 
 #include <memory>
 
 class CFolder;
 class COrbKeysDoc;
 
-class CLeftView : public CView {
+class CLeftView : public CView, public FolderTreeHolder {
     DECLARE_DYNCREATE(CLeftView)
 
 public:
     CLeftView();
     ~CLeftView() override;
 
-    FolderTree& GetTree() { return *m_tree; }
+    FolderTree& GetTree() override { return *m_tree; }
     COrbKeysDoc* GetOrbDocument() const;
 
     // The folder of the selected node, or null.

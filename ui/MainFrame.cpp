@@ -1,10 +1,10 @@
 #include "ui/MainFrame.h"
 
-#include "engine/AppState.h"
+#include "platform/AppState.h"
 #include "engine/EngineGlobals.h"
 #include "engine/HookLibrary.h"
 #include "engine/MouseGesture.h"
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 #include "engine/TagTables.h"
 #include "fw/CProfile.h"
 #include "fw/CWinApp.h"
@@ -134,6 +134,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCTA cs)
     ResetMouseGesture();
     g_mainFrame.window = m_hWnd;
     g_mainFrame.setAppState = &CMainFrame::SetMainFrameAppState;
+    g_mainFrame.documentsChanged = RefreshMouseActivationHook;
 
     if (!InstallHook())
         return -1;

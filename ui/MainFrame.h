@@ -5,8 +5,8 @@
 // its position in the registry and switches the visual style.
 //
 // The hook library sends every event to this window, so the engine's event handlers are members
-// too. They are declared here and defined with the engine (engine/*.cpp); the frame's own members
-// are defined in ui/MainFrame*.cpp.
+// too. Every member is defined in ui/MainFrame*.cpp; the decisions they carry out are plain
+// functions of the engine (engine/HookEventRouting.h, engine/AppStateSwitch.h, ...).
 
 #include "fw/CMDIFrameWnd.h"
 #include "kit/CDockingBar.h"
@@ -104,7 +104,7 @@ public:
     // ---- Second start hand-over (ui/MainFrameSecondInstance.cpp) ----
     LRESULT OnSecondInstance(WPARAM wParam, LPARAM lParam);
 
-    // ---- Engine: hook event routing, state, matcher, gestures, scheduler (engine/*.cpp) ----
+    // ---- Engine: hook event routing, state, matcher, gestures, scheduler (ui/MainFrame*.cpp) ----
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     LRESULT OnHookKeyEvent(WPARAM virtualKey, LPARAM keyFlags, int hookCode);
     LRESULT OnHookMouseEvent(WPARAM mouseMessage);
@@ -184,8 +184,8 @@ public:
 private:
     // ---- Engine members added by their Parts go below this line ----
 
-    // Hook event routing and the application state (engine/HookEventRouting*.cpp,
-    // engine/AppStateSwitch*.cpp)
+    // Hook event routing and the application state (ui/MainFrameHookEvents*.cpp,
+    // ui/MainFrameAppState.cpp)
 public:
     // The pause hotkey's toggle; the tray's pause command toggles the same way.
     void TogglePause();
@@ -202,7 +202,7 @@ private:
     void SetActivationMenuText(const char* text);
     bool m_halting = false;   // the halt message is up: Ctrl+Break again shows no second one
     // Where the recorder and the gesture recogniser take their events (their Parts define them;
-    // engine/HookEventRoutingPending.cpp holds them until then).
+    // ui/MainFrameHookEventsPending.cpp holds them until then).
     bool IsRecordingMouse() const;
     void StepMouseGesture(UINT mouseMessage);
     int RecordKeyEvent(UINT vk, LPARAM flags, DWORD code, int charCount, const char* chars, int modifiers);

@@ -1,6 +1,6 @@
 #include "ui/MainFrame.h"
 
-#include "engine/AppState.h"
+#include "platform/AppState.h"
 #include "fw/CDialog.h"
 #include "fw/CDocTemplate.h"
 #include "fw/CDocument.h"

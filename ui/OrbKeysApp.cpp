@@ -3,8 +3,8 @@
 #include "engine/EngineGlobals.h"
 #include "engine/HookLibrary.h"
 #include "engine/MacroPlayer.h"
-#include "engine/OsVersion.h"
-#include "engine/Seams.h"
+#include "platform/OsVersion.h"
+#include "platform/Seams.h"
 #include "fw/CDocTemplate.h"
 #include "fw/CDocument.h"
 #include "fw/CProfile.h"
@@ -28,9 +28,7 @@
 COrbKeysApp theApp;
 
 CString g_helpFilePath;
-CString g_lastDirectory;
 int g_columnOrder[7] = {-1, -1, -1, -1, -1, -1, -1};
-int g_startedByDde = 0;
 
 namespace {
 
@@ -185,7 +183,6 @@ BOOL COrbKeysApp::InitInstance()
         EnableShellOpen();
     }
 
-    g_osVersion = GetOsVersion();
     if (!IsHookLibraryLoaded())
         LoadHookLibrary();
     auto* frame = new CMainFrame;

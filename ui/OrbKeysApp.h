@@ -8,6 +8,7 @@
 // without this layer.
 
 #include "fw/CWinApp.h"
+#include "platform/MainFrameLink.h"
 
 #include <vector>
 
@@ -25,9 +26,7 @@ int FindHelpTopic(int helpId);
 
 // Program-wide values set up at start.
 extern CString g_helpFilePath;     // "orbkeys3.chm" in the program folder
-extern CString g_lastDirectory;    // folder of the document open and save dialogs
 extern int g_columnOrder[7];       // display position to item-list column id, -1 for none
-extern int g_startedByDde;         // the shell started the program for a DDE open
 
 constexpr UINT IDR_ORBKEYS_DOCTYPE = 131;   // the document template and the document menu
 constexpr UINT IDR_MAINFRAME_RESOURCE = 130;   // the main window (icon, menu, toolbar)

@@ -1,9 +1,9 @@
 // Date and time tags: the current local date or time, or a part of it, shifted by an offset.
 // Names and the AM/PM marker are the C locale's; the program never changes the time locale.
 
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 #include "engine/TagExecutors.h"
-#include "engine/TagTokenizer.h"
+#include "model/TagTokenizer.h"
 #include "fw/CString.h"
 #include "fw/CTime.h"
 

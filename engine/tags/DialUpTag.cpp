@@ -3,9 +3,9 @@
 
 #include "engine/DialUpDlg.h"
 #include "engine/RasApi.h"
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 #include "engine/TagExecutors.h"
-#include "engine/TagTokenizer.h"
+#include "model/TagTokenizer.h"
 
 void ExecDialUp(const char* text, int& position, char*, int&, int)
 {

@@ -5,7 +5,7 @@
 #include "engine/ShellFileOperation.h"
 #include "engine/ShowMessageBox.h"
 #include "engine/TagExecutors.h"
-#include "engine/TagTokenizer.h"
+#include "model/TagTokenizer.h"
 #include "fw/CString.h"
 #include "res/resource.h"
 

@@ -2,9 +2,9 @@
 // <msgoff> closes those left on the screen.
 
 #include "engine/MsgWindowDlg.h"
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 #include "engine/TagExecutors.h"
-#include "engine/TagTokenizer.h"
+#include "model/TagTokenizer.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 // The waits for the user and the desktop are in WaitTags.cpp, the message windows in
 // FlowMessageTags.cpp.
 
-#include "engine/AppState.h"
+#include "platform/AppState.h"
 #include "engine/DuplicateItemsDlg.h"
 #include "engine/EngineGlobals.h"
 #include "engine/ItemFinders.h"
 #include "engine/MacroPlayer.h"
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 #include "engine/TagExecutors.h"
-#include "engine/TagTokenizer.h"
+#include "model/TagTokenizer.h"
 #include "engine/tags/FlowTagRules.h"
 #include "model/Item.h"
 #include "model/ItemRegistries.h"

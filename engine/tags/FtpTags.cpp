@@ -8,7 +8,7 @@
 
 #include "engine/ShowMessageBox.h"
 #include "engine/TagExecutors.h"
-#include "engine/TagTokenizer.h"
+#include "model/TagTokenizer.h"
 #include "fw/CInternetSession.h"
 #include "res/resource.h"
 

@@ -1,8 +1,8 @@
 // Open, web and mail tags: <open>, <fileopen>, <fldopen>, <www> and <email>.
 #include "engine/EngineGlobals.h"
 #include "engine/MacroPlayer.h"
-#include "engine/OsVersion.h"
-#include "engine/Seams.h"
+#include "platform/OsVersion.h"
+#include "platform/Seams.h"
 #include "engine/ShowMessageBox.h"
 #include "engine/TagExecutors.h"
 #include "engine/tags/OpenTagRules.h"

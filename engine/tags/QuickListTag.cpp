@@ -2,9 +2,9 @@
 
 #include "engine/EngineGlobals.h"
 #include "engine/QuickListPopupDlg.h"
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 #include "engine/TagExecutors.h"
-#include "engine/TagTokenizer.h"
+#include "model/TagTokenizer.h"
 
 #include <vector>
 

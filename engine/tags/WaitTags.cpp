@@ -1,14 +1,14 @@
 // The waits of a playing macro for the user (<pause>) and for the desktop (<waitfor>). The hook
 // handlers and the window procedure meet their conditions while the waits pump messages.
 
-#include "engine/AppState.h"
+#include "platform/AppState.h"
 #include "engine/EngineGlobals.h"
 #include "engine/HookEventRouting.h"
 #include "engine/MacroPlayer.h"
 #include "engine/PlaybackPausedDlg.h"
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 #include "engine/TagExecutors.h"
-#include "engine/TagTokenizer.h"
+#include "model/TagTokenizer.h"
 #include "engine/WindowMatch.h"
 #include "engine/tags/FlowTagRules.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/EngineGlobals.h"
 #include "engine/MacroPlayer.h"
-#include "engine/OsVersion.h"
-#include "engine/Seams.h"
+#include "platform/OsVersion.h"
+#include "platform/Seams.h"
 #include "engine/WindowMatch.h"
 #include "engine/tags/WindowTagRules.h"
 

@@ -4,7 +4,7 @@
 #include "engine/DuplicateItemsDlg.h"
 #include "engine/ItemFinders.h"
 #include "engine/MacroPlayer.h"
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 #include "model/ItemRegistries.h"
 
 namespace {

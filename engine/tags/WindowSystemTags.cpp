@@ -2,7 +2,7 @@
 // Every effect goes through the seams, so tests never touch the machine's clock, session or bin.
 #include "engine/EngineGlobals.h"
 #include "engine/MacroPlayer.h"
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 #include "engine/TagExecutors.h"
 #include "engine/tags/WindowTagArgs.h"
 #include "engine/tags/WindowTagRules.h"

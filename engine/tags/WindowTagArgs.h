@@ -1,6 +1,6 @@
 #pragma once
 // Argument-list framing shared by the window, system and open tags: their parentheses are required.
-#include "engine/TagTokenizer.h"
+#include "model/TagTokenizer.h"
 
 inline void RequireOpenParen(const char* text, int& position)
 {

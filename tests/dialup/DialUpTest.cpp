@@ -3,9 +3,9 @@
 // service does. Timers on the test thread play the person at the dialogs.
 #include "engine/DialUpDlg.h"
 #include "engine/RasApi.h"
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 #include "engine/TagExecutors.h"
-#include "engine/TagTokenizer.h"
+#include "model/TagTokenizer.h"
 
 #include <raserror.h>
 

@@ -1,10 +1,10 @@
 // <dialup> with the platform's own dial-up service, played by the real player into our target
 // program: under Wine every dial fails, which the Calling dialog reports, and the macro goes on.
-#include "engine/AppState.h"
+#include "platform/AppState.h"
 #include "engine/DialUpDlg.h"
 #include "engine/MacroPlayer.h"
 #include "engine/RasApi.h"
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 #include "engine/TagTables.h"
 #include "model/Item.h"
 #include "tests/support/TargetProcess.h"

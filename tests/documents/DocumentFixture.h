@@ -4,8 +4,8 @@
 
 #include "DocBytes.h"
 #include "engine/EngineGlobals.h"
-#include "engine/OsVersion.h"
-#include "engine/Seams.h"
+#include "platform/OsVersion.h"
+#include "platform/Seams.h"
 #include "fw/CArchive.h"
 #include "fw/CMemFile.h"
 #include "model/Folder.h"
@@ -15,7 +15,7 @@
 #include "model/OrbKeysDoc.h"
 #include "model/Settings.h"
 #include "fw/CProfile.h"
-#include "ui/FolderTree.h"
+#include "model/FolderTree.h"
 #include "ui/LeftView.h"
 #include "tests/support/FileBytes.h"
 

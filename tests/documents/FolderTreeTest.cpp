@@ -1,5 +1,5 @@
 #include "ui/FolderTreeControl.h"
-#include "ui/FolderTreeModel.h"
+#include "model/FolderTreeModel.h"
 
 #include <gtest/gtest.h>
 

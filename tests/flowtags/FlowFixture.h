@@ -5,7 +5,7 @@
 #include "tests/support/PlainWindow.h"
 #include "tests/support/TagRun.h"
 
-#include "engine/AppState.h"
+#include "platform/AppState.h"
 #include "engine/EngineGlobals.h"
 #include "engine/MacroPlayer.h"
 #include "engine/TagTables.h"

@@ -5,7 +5,7 @@
 #include "engine/DuplicateItemsDlg.h"
 #include "engine/MacroPlayer.h"
 #include "engine/TagExecutors.h"
-#include "engine/TagTokenizer.h"
+#include "model/TagTokenizer.h"
 #include "model/ItemRegistries.h"
 
 #include <cstdio>

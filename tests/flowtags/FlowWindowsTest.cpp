@@ -1,10 +1,10 @@
 // The windows of the flow tags for real: <pause> with its window, <msg> and <msgoff>, and the
 // pause window's capture mode that the recorder uses.
-#include "engine/AppState.h"
+#include "platform/AppState.h"
 #include "engine/EngineGlobals.h"
 #include "engine/MsgWindowDlg.h"
 #include "engine/PlaybackPausedDlg.h"
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 #include "engine/TagExecutors.h"
 #include "engine/TagTables.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/HookEventRouting.h"
 #include "engine/TagExecutors.h"
-#include "engine/TagTokenizer.h"
+#include "model/TagTokenizer.h"
 #include "engine/tags/FlowTagRules.h"
 
 #include <string>

@@ -1,9 +1,9 @@
 #pragma once
 // A main frame on a fake hook library, with settings under a test key and recorded prompts.
 
-#include "engine/AppState.h"
+#include "platform/AppState.h"
 #include "engine/HookLibrary.h"
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 #include "fw/CProfile.h"
 #include "res/resource.h"
 #include "ui/MainFrame.h"

@@ -1,7 +1,7 @@
 // A failed FTP tag inside a played macro: the failure is shown and the rest of the macro is typed.
-#include "engine/AppState.h"
+#include "platform/AppState.h"
 #include "engine/MacroPlayer.h"
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 #include "engine/TagTables.h"
 #include "engine/tags/FtpTags.h"
 #include "model/Item.h"

@@ -1,8 +1,8 @@
 // FTP tags: the address split and argument errors, then each tag against a loopback server
 // started by run_test.sh (ORB_FTP_PORT, ORB_FTP_ROOT, ORB_FTP_USER, ORB_FTP_PASSWORD).
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 #include "engine/TagExecutors.h"
-#include "engine/TagTokenizer.h"
+#include "model/TagTokenizer.h"
 #include "engine/tags/FtpTags.h"
 
 #include <gtest/gtest.h>

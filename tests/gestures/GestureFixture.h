@@ -3,11 +3,11 @@
 // record of every call the recogniser makes to the hook library and the program. Mouse messages
 // reach the recogniser as the hook library delivers them: "OrbMouseEvent" sent to a real main frame.
 
-#include "engine/AppState.h"
+#include "platform/AppState.h"
 #include "engine/EngineGlobals.h"
 #include "engine/HookLibrary.h"
 #include "engine/MouseGesture.h"
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 #include "fw/CProfile.h"
 #include "model/HotkeyText.h"
 #include "model/Item.h"

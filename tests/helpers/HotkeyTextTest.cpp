@@ -1,6 +1,6 @@
 #include "model/HotkeyText.h"
 
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 
 #include <gtest/gtest.h>
 

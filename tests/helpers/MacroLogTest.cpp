@@ -1,6 +1,6 @@
 #include "model/MacroLog.h"
 
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 #include "model/Item.h"
 #include "model/PathHelpers.h"
 #include "tests/support/FileBytes.h"

@@ -1,4 +1,4 @@
-#include "engine/AppState.h"
+#include "platform/AppState.h"
 #include "engine/AppStateSwitch.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The hook library's messages sent to a real main frame window, with a fake hook library and the
 // keyboard, prompts and input behind their seams.
 
-#include "engine/AppState.h"
+#include "platform/AppState.h"
 #include "engine/AppStateSwitch.h"
 #include "engine/EngineGlobals.h"
 #include "engine/HookEventRouting.h"

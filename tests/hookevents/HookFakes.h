@@ -3,7 +3,7 @@
 // the hook library and the system would report them, and see what the program tells the library.
 
 #include "engine/HookLibrary.h"
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 
 #include <vector>
 

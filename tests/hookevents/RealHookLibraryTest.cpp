@@ -1,9 +1,9 @@
 // With the real hook library: keys typed as a person types them (xdotool, outside Wine) reach the
 // main frame's key handler with the modifiers that were held.
 
-#include "engine/AppState.h"
+#include "platform/AppState.h"
 #include "engine/HookLibrary.h"
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 #include "ui/MainFrame.h"
 #include "tests/support/Pump.h"
 

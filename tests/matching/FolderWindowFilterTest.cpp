@@ -1,5 +1,5 @@
 #include "engine/ItemFinders.h"
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 #include "model/Folder.h"
 #include "model/Item.h"
 #include "tests/support/PlainWindow.h"

@@ -1,4 +1,4 @@
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 #include "model/Item.h"
 #include "model/ItemIndex.h"
 #include "model/ItemRegistries.h"

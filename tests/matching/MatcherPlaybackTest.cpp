@@ -3,7 +3,7 @@
 #include "MatcherFixture.h"
 #include "tests/player/FakeDesktop.h"
 
-#include "engine/AppState.h"
+#include "platform/AppState.h"
 #include "engine/EngineGlobals.h"
 #include "engine/MacroPlayer.h"
 #include "engine/TagTables.h"

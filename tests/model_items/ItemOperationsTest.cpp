@@ -1,4 +1,4 @@
-#include "engine/TagTables.h"
+#include "model/TagSyntax.h"
 #include "model/Item.h"
 #include "model/ItemRegistries.h"
 #include "model/MouseActiveItem.h"
@@ -91,7 +91,7 @@ class PasteModeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        BuildTagMaps();
+        BuildTagSyntaxMap();
         m_default.m_passTextThroughClipboard = 1;
         DefaultItem = &m_default;
     }

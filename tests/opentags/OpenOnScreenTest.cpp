@@ -3,7 +3,7 @@
 
 #include "engine/EngineGlobals.h"
 #include "engine/MacroPlayer.h"
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 #include "engine/TagExecutors.h"
 #include "engine/WindowMatch.h"
 #include "tests/support/TargetProcess.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/EngineGlobals.h"
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 #include "engine/TagExecutors.h"
 #include "fw/CProfile.h"
 #include "model/Settings.h"

@@ -3,7 +3,7 @@
 // sends is recorded and fed back into a 256-key state array, so tests assert the keys held and the
 // text a US-layout application would have received.
 
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
 // Keystroke primitives: batches, single key events, characters, key tags and releases.
 #include "FakeDesktop.h"
 
-#include "engine/AppState.h"
+#include "platform/AppState.h"
 #include "engine/EngineGlobals.h"
 #include "engine/KeyboardInputArray.h"
 #include "engine/MacroPlayer.h"

@@ -2,11 +2,11 @@
 // targets that take no keys, and nested playbacks.
 #include "FakeDesktop.h"
 
-#include "engine/AppState.h"
+#include "platform/AppState.h"
 #include "engine/EngineGlobals.h"
 #include "engine/MacroPlayer.h"
 #include "engine/TagTables.h"
-#include "engine/TagTokenizer.h"
+#include "model/TagTokenizer.h"
 #include "model/Item.h"
 #include "res/resource.h"
 #include "tests/support/PlainWindow.h"

@@ -2,7 +2,7 @@
 // starting thread has handled the thread's end.
 #include "FakeDesktop.h"
 
-#include "engine/AppState.h"
+#include "platform/AppState.h"
 #include "engine/EngineGlobals.h"
 #include "engine/HookLibrary.h"
 #include "engine/MacroPlayer.h"

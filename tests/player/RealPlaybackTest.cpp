@@ -1,8 +1,8 @@
 // The real road: a macro played with SendInput into the edit control of another process.
-#include "engine/AppState.h"
+#include "platform/AppState.h"
 #include "engine/EngineGlobals.h"
 #include "engine/MacroPlayer.h"
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 #include "engine/TagTables.h"
 #include "model/Item.h"
 #include "tests/support/TargetProcess.h"

@@ -3,13 +3,13 @@
 // popup opened from an entry of another one.
 #include "tests/player/FakeDesktop.h"
 
-#include "engine/AppState.h"
+#include "platform/AppState.h"
 #include "engine/EngineGlobals.h"
 #include "engine/MacroPlayer.h"
 #include "engine/QuickListPopupDlg.h"
 #include "engine/TagExecutors.h"
 #include "engine/TagTables.h"
-#include "engine/TagTokenizer.h"
+#include "model/TagTokenizer.h"
 #include "model/Item.h"
 #include "model/ItemRegistries.h"
 #include "tests/support/PlainWindow.h"

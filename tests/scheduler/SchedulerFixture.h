@@ -2,10 +2,10 @@
 // Items with tasks in open documents' indexes, a fake clock and idle time, and recorded runs and
 // states.
 
-#include "engine/AppState.h"
+#include "platform/AppState.h"
 #include "engine/HookLibrary.h"
 #include "engine/Scheduler.h"
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 #include "engine/TaskTriggers.h"
 #include "fw/CProfile.h"
 #include "model/Item.h"

@@ -1,6 +1,6 @@
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 #include "engine/TagExecutors.h"
-#include "engine/TagTokenizer.h"
+#include "model/TagTokenizer.h"
 #include "fw/CString.h"
 #include "tests/support/FileBytes.h"
 

@@ -1,6 +1,6 @@
 #include "engine/TagExecutors.h"
 #include "engine/TagTables.h"
-#include "engine/TagTokenizer.h"
+#include "model/TagTokenizer.h"
 
 #include <gtest/gtest.h>
 

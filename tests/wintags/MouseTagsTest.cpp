@@ -5,7 +5,7 @@
 #include "TestWindow.h"
 #include "engine/EngineGlobals.h"
 #include "engine/MacroPlayer.h"
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 #include "engine/TagExecutors.h"
 #include "engine/tags/WindowMouseTags.h"
 #include "hookdll/HookProtocol.h"

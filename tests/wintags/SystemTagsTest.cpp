@@ -3,7 +3,7 @@
 
 #include "tests/support/TagRun.h"
 #include "engine/EngineGlobals.h"
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 #include "engine/TagExecutors.h"
 
 #include <mmsystem.h>

@@ -1,7 +1,7 @@
 // Title matching and the version probe: the tables the window tags and their callers rely on.
 #include <gtest/gtest.h>
 
-#include "engine/OsVersion.h"
+#include "platform/OsVersion.h"
 #include "engine/WindowMatch.h"
 
 #include <string>

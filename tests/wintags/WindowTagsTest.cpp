@@ -5,7 +5,7 @@
 #include "tests/support/TargetProcess.h"
 #include "TestWindow.h"
 #include "engine/EngineGlobals.h"
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 #include "engine/MacroPlayer.h"
 #include "engine/TagExecutors.h"
 #include "engine/WindowMatch.h"

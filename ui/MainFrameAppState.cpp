@@ -3,14 +3,14 @@
 
 #include "ui/MainFrame.h"
 
-#include "engine/AppState.h"
+#include "platform/AppState.h"
 #include "engine/AppStateSwitch.h"
 #include "engine/EngineGlobals.h"
 #include "engine/FocusHandBack.h"
 #include "engine/HookLibrary.h"
 #include "engine/MacroPlayer.h"
-#include "engine/OsVersion.h"
-#include "engine/Seams.h"
+#include "platform/OsVersion.h"
+#include "platform/Seams.h"
 #include "fw/CWnd.h"
 #include "res/resource.h"
 

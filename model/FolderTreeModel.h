@@ -2,7 +2,7 @@
 // FolderTreeModel: a folder tree held in memory, with handles that behave like a tree-view
 // control's. The folder-tree view uses it until it has a window; tests use it without one.
 
-#include "ui/FolderTree.h"
+#include "model/FolderTree.h"
 
 #include <memory>
 #include <unordered_set>

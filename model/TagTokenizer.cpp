@@ -1,4 +1,4 @@
-#include "engine/TagTokenizer.h"
+#include "model/TagTokenizer.h"
 
 #include <climits>
 #include <cstring>

@@ -1,11 +1,11 @@
-#include "engine/FrameMatcherHost.h"
+#include "ui/FrameMatcherHost.h"
 
 #include "engine/DuplicateItemsDlg.h"
 #include "engine/FocusHandBack.h"
 #include "engine/HookLibrary.h"
 #include "engine/ItemFinders.h"
 #include "engine/MacroPlayer.h"
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 #include "model/ItemRegistries.h"
 #include "res/resource.h"
 #include "ui/MainFrame.h"

@@ -40,3 +40,10 @@ public:
     HTREEITEM GetSelectedItem() const { return GetNextItem(nullptr, TVGN_CARET); }
     BOOL ItemHasChildren(HTREEITEM item) const { return GetChildItem(item) != nullptr; }
 };
+
+// The view that holds a document's folder tree (CLeftView); the document finds it among its views.
+class FolderTreeHolder {
+public:
+    virtual ~FolderTreeHolder() = default;
+    virtual FolderTree& GetTree() = 0;
+};

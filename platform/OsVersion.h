@@ -1,9 +1,9 @@
 #pragma once
-// The Windows version code the engine's message boxes and tags depend on.
+// The Windows version code the program's message boxes, tags and documents depend on.
 #include <windows.h>
 
 // 0 Windows 95, 1 Windows 98, 2 Windows Me, 3 NT 4 or older, 4 Windows 2000, 5 Windows XP,
-// -1 anything else. Defined with the engine globals (engine/EngineGlobals.cpp).
+// -1 anything else. Read once when the program starts.
 extern int g_osVersion;
 
 int OsVersionCode(DWORD platformId, DWORD major, DWORD minor);

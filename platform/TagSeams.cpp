@@ -1,5 +1,5 @@
-// The real functions behind g_tagSystem (engine/Seams.h).
-#include "engine/Seams.h"
+// The real functions behind g_tagSystem (platform/Seams.h).
+#include "platform/Seams.h"
 
 #include <shellapi.h>
 

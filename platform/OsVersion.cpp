@@ -1,4 +1,6 @@
-#include "engine/OsVersion.h"
+#include "platform/OsVersion.h"
+
+int g_osVersion = GetOsVersion();
 
 int OsVersionCode(DWORD platformId, DWORD major, DWORD minor)
 {

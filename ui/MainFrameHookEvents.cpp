@@ -3,14 +3,14 @@
 
 #include "ui/MainFrame.h"
 
-#include "engine/AppState.h"
+#include "platform/AppState.h"
 #include "engine/AppStateSwitch.h"
 #include "engine/ChooserTypeAhead.h"
 #include "engine/EngineGlobals.h"
-#include "engine/OsVersion.h"
+#include "platform/OsVersion.h"
 #include "engine/HookEventRouting.h"
 #include "engine/HookLibrary.h"
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 #include "engine/TagTables.h"
 #include "engine/WindowMatch.h"
 #include "model/HotkeyText.h"

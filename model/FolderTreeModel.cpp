@@ -1,4 +1,4 @@
-#include "ui/FolderTreeModel.h"
+#include "model/FolderTreeModel.h"
 
 #include <algorithm>
 

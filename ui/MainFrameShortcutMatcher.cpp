@@ -1,4 +1,4 @@
-#include "engine/FrameMatcherHost.h"
+#include "ui/FrameMatcherHost.h"
 #include "engine/ShortcutMatcher.h"
 #include "ui/MainFrame.h"
 

@@ -1,11 +1,16 @@
-// Kept apart so that only the callers of a run by shortcut pull in the macro player.
-
-#include "model/OrbKeysDoc.h"
-
-#include "engine/AppState.h"
-#include "engine/EngineGlobals.h"
+// The members of the model's classes that play macros: defined here, with the player, so that the
+// model links without the engine.
 #include "engine/MacroPlayer.h"
+#include "model/Item.h"
 #include "model/ItemIndex.h"
+#include "model/OrbKeysDoc.h"
+#include "platform/AppState.h"
+#include "platform/MainFrameLink.h"
+
+void CItem::Run()
+{
+    PlayMacro(this, 0, nullptr);
+}
 
 BOOL COrbKeysDoc::RunItemByShortcut(const CString& textShortcut)
 {

@@ -1,4 +1,4 @@
-#include "engine/Seams.h"
+#include "platform/Seams.h"
 
 #include "fw/CTime.h"
 

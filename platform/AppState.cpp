@@ -1,4 +1,4 @@
-#include "engine/AppState.h"
+#include "platform/AppState.h"
 
 std::atomic<int> g_appState{StateActive};
 std::atomic<int> g_savedAppState{StateActive};

@@ -1,0 +1,43 @@
+#include "platform/MainFrameLink.h"
+
+#include "platform/AppState.h"
+
+namespace {
+
+void NoDocumentsChange()
+{
+}
+
+} // namespace
+
+CString g_lastDirectory;
+int g_startedByDde = 0;
+
+MainFrameLink g_mainFrame = {nullptr, StoreAppState, NoDocumentsChange};
+
+void ResetMainFrameLink()
+{
+    g_mainFrame = {nullptr, StoreAppState, NoDocumentsChange};
+}
+
+void StoreAppState(int state)
+{
+    g_appState = state;
+}
+
+int CurrentAppState()
+{
+    return g_appState;
+}
+
+void ChangeAppState(int state)
+{
+    g_mainFrame.setAppState(state);
+}
+
+void DocumentsChanged()
+{
+    // Tests set the link as a whole and may leave this out.
+    if (g_mainFrame.documentsChanged)
+        g_mainFrame.documentsChanged();
+}
