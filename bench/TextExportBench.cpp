@@ -2,16 +2,16 @@
 // plain lines with CStdioFile in the same run. 100,000 items in 1,000 folders, macros of about
 // 200 characters; the import also files every item into the document's indexes.
 
-#include "engine/Seams.h"
 #include "fw/CStdioFile.h"
 #include "fw/CString.h"
 #include "model/Folder.h"
+#include "model/FolderTree.h"
 #include "model/Item.h"
 #include "model/MacroImport.h"
 #include "model/MacroImportReader.h"
 #include "model/OrbKeysDoc.h"
 #include "model/TextExport.h"
-#include "ui/FolderTree.h"
+#include "platform/Seams.h"
 #include "ui/LeftView.h"
 
 #include <windows.h>

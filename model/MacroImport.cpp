@@ -1,14 +1,14 @@
 #include "model/MacroImport.h"
 
-#include "engine/AppState.h"
-#include "engine/EngineGlobals.h"
-#include "engine/Seams.h"
 #include "model/Folder.h"
+#include "model/FolderTree.h"
 #include "model/Item.h"
 #include "model/MacroImportReader.h"
 #include "model/OrbKeysDoc.h"
 #include "model/TextExport.h"
-#include "ui/FolderTree.h"
+#include "platform/AppState.h"
+#include "platform/MainFrameLink.h"
+#include "platform/Seams.h"
 
 namespace {
 

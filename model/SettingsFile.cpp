@@ -1,6 +1,5 @@
 #include "model/SettingsFile.h"
 
-#include "engine/Seams.h"
 #include "fw/CException.h"
 #include "fw/CFile.h"
 #include "fw/CProfile.h"
@@ -10,6 +9,7 @@
 #include "model/PathHelpers.h"
 #include "model/Settings.h"
 #include "model/SettingsStore.h"
+#include "platform/Seams.h"
 #include "res/resource.h"
 
 #include <commdlg.h>

@@ -1,14 +1,14 @@
 #include "model/TextExport.h"
 
-#include "engine/Seams.h"
 #include "fw/CException.h"
 #include "fw/CStdioFile.h"
 #include "model/Folder.h"
+#include "model/FolderTree.h"
 #include "model/HotkeyText.h"
 #include "model/Item.h"
 #include "model/PathHelpers.h"
+#include "platform/Seams.h"
 #include "res/resource.h"
-#include "ui/FolderTree.h"
 
 #include <commdlg.h>
 

@@ -3,10 +3,10 @@
 #include "ui/MainFrame.h"
 
 #include "engine/HookLibrary.h"
-#include "engine/Seams.h"
 #include "model/OrbKeysDoc.h"
 #include "model/SettingsFile.h"
 #include "model/TextExport.h"
+#include "platform/Seams.h"
 
 #include <string>
 

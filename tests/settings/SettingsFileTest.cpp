@@ -1,12 +1,12 @@
 #include "SettingsFixture.h"
 
-#include "engine/Seams.h"
 #include "fw/CFileException.h"
 #include "fw/CStdioFile.h"
 #include "model/Item.h"
 #include "model/ItemRegistries.h"
 #include "model/SettingsFile.h"
 #include "model/SettingsStore.h"
+#include "platform/Seams.h"
 #include "tests/support/FileBytes.h"
 
 #include <string>

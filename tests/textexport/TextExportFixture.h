@@ -2,11 +2,11 @@
 // Documents in memory with a folder tree, the export's and import's prompts scripted, and a
 // host that records what the import asks of the document window.
 
-#include "engine/AppState.h"
 #include "fw/CStdioFile.h"
 #include "model/MacroImport.h"
 #include "model/MacroImportReader.h"
 #include "model/TextExport.h"
+#include "platform/AppState.h"
 #include "tests/documents/DocumentFixture.h"
 
 #include <string>
