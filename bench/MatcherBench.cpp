@@ -8,6 +8,7 @@
 #include "engine/ShortcutMatcher.h"
 #include "model/Item.h"
 #include "model/ItemRegistries.h"
+#include "tests/support/NullMatcherHost.h"
 
 #include <windows.h>
 
@@ -19,23 +20,10 @@
 
 namespace {
 
-class QuietHost : public MatcherHost {
+class QuietHost : public NullMatcherHost {
 public:
-    void ReplyToHook(LRESULT) override {}
-    bool IsActivated() override { return true; }
-    void RunProgramHotkey(ProgramHotkey) override {}
-    HWND TakeTarget() override { return nullptr; }
     CItem* ChooseDuplicate(HWND) override { return FoundItemList.GetHead(); }
-    void RestoreTarget(HWND) override {}
-    void ReleaseHotkeyKeys(DWORD) override {}
-    void EraseAbbreviation(CItem*) override {}
-    void ReleaseModifiers() override {}
-    void SetAppState(int) override {}
-    void SetDllExpanding(int) override {}
-    void WaitWithPump(int) override {}
     void PlayItem(CItem*, HWND) override { ++plays; }
-    bool StartItemThread(CItem*) override { return false; }
-    CItem* GetFocusedListItem() override { return nullptr; }
     ItemFilter GetFolderFilter() override
     {
         if (refuseAll)

@@ -4,28 +4,27 @@
 // Plain functions over the state so the tables can be checked without a window; the frame's
 // members (ui/MainFrameAppState.cpp) only carry the decisions out.
 
+#include "res/resource.h"
+
 #include <windows.h>
 
 // Tray icon resources shown for the states.
 enum TrayIconResource : int {
-    IconTrayActive = 131,
-    IconTrayOff = 152,
-    IconTrayBusy = 607,
-    IconTrayPaused = 622,
-    IconTrayRecording = 629,
+    IconTrayActive = IDI_TRAY_ACTIVE,
+    IconTrayOff = IDI_TRAY_OFF,
+    IconTrayBusy = IDI_TRAY_BUSY,
+    IconTrayPaused = IDI_TRAY_PAUSED,
+    IconTrayRecording = IDI_TRAY_RECORDING,
 };
 
-inline constexpr UINT_PTR kBlinkTimerId = 222;
+// The recording blink (the timer is the main window's, ui/Messages.h).
 inline constexpr UINT kBlinkIntervalMs = 700;
-
-// SetAppState from a thread other than the window's arrives as this posted message (wParam: state).
-inline constexpr UINT WM_SET_APP_STATE = WM_APP + 0x51;
 
 inline constexpr const char* kTitleActive = "ORB Keys";
 inline constexpr const char* kTitleDeactivated = "ORB Keys - Macro playback is deactivated ";
 inline constexpr const char* kTitlePaused = "ORB Keys - Macro playback is paused ";
 
-// Menu texts of the activation command (File menu 577, tray menu 459).
+// Menu texts of the activation command (ID_FILE_DEACTIVATE, ID_TRAY_DEACTIVATE).
 inline constexpr const char* kMenuTextActivate = "&Activate";
 inline constexpr const char* kMenuTextDeactivate = "&Deactivate";
 

@@ -10,13 +10,6 @@ HWND g_dialWindow = nullptr;
 
 namespace {
 
-const int kEntryEdit = 1006;
-const int kStatusEdit = 1007;
-const int kUseDefaultsCheck = 219;
-const int kUserNameEdit = 267;
-const int kPasswordEdit = 323;
-const int kPhoneNumberEdit = 327;
-
 struct StateText {
     DWORD state;
     const char* text;
@@ -98,11 +91,11 @@ CDialUpConnectDlg::~CDialUpConnectDlg()
 
 void CDialUpConnectDlg::DoDataExchange(CDataExchange* dx)
 {
-    DDX_Text(dx, kEntryEdit, m_entryName);
-    DDX_Check(dx, kUseDefaultsCheck, m_useDefaults);
-    DDX_Text(dx, kUserNameEdit, m_userName);
-    DDX_Text(dx, kPasswordEdit, m_password);
-    DDX_Text(dx, kPhoneNumberEdit, m_phoneNumber);
+    DDX_Text(dx, IDC_DIALUP_ENTRY, m_entryName);
+    DDX_Check(dx, IDC_DIALUP_USE_DEFAULTS, m_useDefaults);
+    DDX_Text(dx, IDC_DIALUP_USER_NAME, m_userName);
+    DDX_Text(dx, IDC_DIALUP_PASSWORD, m_password);
+    DDX_Text(dx, IDC_DIALUP_PHONE_NUMBER, m_phoneNumber);
 }
 
 void CDialUpConnectDlg::ReadStoredParams()
@@ -132,7 +125,7 @@ BOOL CDialUpConnectDlg::OnInitDialog()
 void CDialUpConnectDlg::EnableEdits()
 {
     BOOL edit = !m_useDefaults;
-    for (int id : {kUserNameEdit, kPasswordEdit, kPhoneNumberEdit})
+    for (int id : {IDC_DIALUP_USER_NAME, IDC_DIALUP_PASSWORD, IDC_DIALUP_PHONE_NUMBER})
         ::EnableWindow(GetDlgItemHandle(id), edit);
 }
 
@@ -151,7 +144,7 @@ void CDialUpConnectDlg::BringToFront()
 
 BOOL CDialUpConnectDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (LOWORD(wParam) == kUseDefaultsCheck && HIWORD(wParam) == BN_CLICKED) {
+    if (LOWORD(wParam) == IDC_DIALUP_USE_DEFAULTS && HIWORD(wParam) == BN_CLICKED) {
         UpdateData(TRUE);
         EnableEdits();
         return TRUE;
@@ -194,7 +187,7 @@ CDialUpCallingDlg::CDialUpCallingDlg(CDialUpConnectDlg* parent) : CDialog(IDD, p
 
 void CDialUpCallingDlg::DoDataExchange(CDataExchange* dx)
 {
-    DDX_Text(dx, kStatusEdit, m_status);
+    DDX_Text(dx, IDC_DIALUP_STATUS, m_status);
 }
 
 BOOL CDialUpCallingDlg::OnInitDialog()

@@ -5,6 +5,7 @@
 
 #include "fw/CDialog.h"
 #include "fw/CString.h"
+#include "res/resource.h"
 
 #include <windows.h>
 #include <ras.h>
@@ -23,7 +24,7 @@ VOID WINAPI RasDialCallback(UINT message, RASCONNSTATE state, DWORD error);
 
 class CDialUpConnectDlg : public CDialog {
 public:
-    enum { IDD = 129 };
+    enum { IDD = IDD_DIALUP_CONNECT };
     explicit CDialUpConnectDlg(CWnd* parent = nullptr);
     ~CDialUpConnectDlg() override;
 
@@ -53,7 +54,7 @@ private:
 
 class CDialUpCallingDlg : public CDialog {
 public:
-    enum { IDD = 131 };
+    enum { IDD = IDD_DIALUP_CALLING };
     // The parent is the Connect dialog, whose entry and settings are dialled.
     explicit CDialUpCallingDlg(CDialUpConnectDlg* parent);
 

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kListId = 344;
 
 }  // namespace
 
@@ -28,7 +27,7 @@ INT_PTR CDuplicateItemsDlg::DoModal()
 
 HWND CDuplicateItemsDlg::List() const
 {
-    return GetDlgItemHandle(kListId);
+    return GetDlgItemHandle(IDC_DUPLICATE_LIST);
 }
 
 BOOL CDuplicateItemsDlg::OnInitDialog()
@@ -107,7 +106,7 @@ void CDuplicateItemsDlg::OnCancel()
 BOOL CDuplicateItemsDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
     const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);
-    if (header->idFrom != kListId)
+    if (header->idFrom != IDC_DUPLICATE_LIST)
         return CDialog::OnNotify(wParam, lParam, result);
     if (header->code == NM_DBLCLK) {
         OnOK();

@@ -4,6 +4,7 @@
 // The rows come from FoundItemList (or the gesture candidates when it is empty).
 
 #include "fw/CDialog.h"
+#include "res/resource.h"
 
 #include <vector>
 
@@ -11,7 +12,7 @@ class CItem;
 
 class CDuplicateItemsDlg : public CDialog {
 public:
-    enum { IDD = 616 };
+    enum { IDD = IDD_DUPLICATE_ITEMS };
 
     explicit CDuplicateItemsDlg(CWnd* parent = nullptr);
 

@@ -92,10 +92,6 @@ bool ShellEventSatisfiesWait(int kind, int waitState, bool titleMatches);
 // Ctrl key was the last Ctrl event.
 bool ClipboardSetWaitDone(int waitState, bool setSeen, bool rightCtrl);
 
-// The Window menu's entries.
-inline constexpr UINT kFirstWindowMenuCommand = 1802;
-inline constexpr UINT kLastWindowMenuCommand = 1900;
-
 // The keyboard as it stood for a key event. The modifiers come from the hook library's own key
 // state (a low-level hook runs before the system's state changes, so the system cannot show the
 // modifiers of the key being delivered); the rest of the array is the system's, with the toggle

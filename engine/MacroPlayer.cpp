@@ -2,6 +2,7 @@
 // end steps that give the keyboard, mouse, foreground window and cursor back.
 #include "engine/MacroPlayer.h"
 
+#include "fw/FwPrompt.h"
 #include "platform/AppState.h"
 #include "engine/EngineGlobals.h"
 #include "platform/OsVersion.h"
@@ -23,7 +24,6 @@ namespace {
 constexpr int kPauseStep = 200;
 constexpr int kKeyTagPause = 30;
 constexpr UINT kPaintBroadcastTimeout = 200;
-constexpr int kPasteEditId = 1000;
 
 // Depth of nested playbacks (<run>, <extmacro>, <actwin>, QuickLists) and the mark that a halt or
 // <exitmacro> cut one of them short: every enclosing playback ends too. One playback runs at a
@@ -214,7 +214,7 @@ bool Playback::PasteRepetition()
     }
     HWND parent = g_mainFrame.window ? g_mainFrame.window : HWND_MESSAGE;
     HWND edit = CreateWindowExA(0, "EDIT", "", WS_CHILD | ES_MULTILINE, 0, 0, 10, 10, parent,
-                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(kPasteEditId)),
+                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_PASTE_EDIT)),
                                 GetModuleHandleA(nullptr), nullptr);
     if (!edit)
         return true;
@@ -299,7 +299,7 @@ bool Playback::RunExecutor(const TagHandlerEntry& entry, int& position)
 void Playback::ShowError(UINT id, UINT type)
 {
     g_errorText = LoadMessage(id);
-    g_prompts.messageBox(nullptr, g_errorText, "ORB Keys 3", type);
+    g_prompts.messageBox(nullptr, g_errorText, kProgramCaption, type);
 }
 
 void Playback::End()

@@ -22,7 +22,7 @@ BOOL CMsgWindowDlg::OnInitDialog()
     SetWindowText(m_title);
     SetWindowPos(HWND_TOP, m_x, m_y, 0, 0, SWP_NOSIZE);
     ::SetForegroundWindow(m_hWnd);
-    SetDlgItemText(kTextId, BreakMessageLines(m_text));
+    SetDlgItemText(IDC_MSG_TEXT, BreakMessageLines(m_text));
     return TRUE;
 }
 

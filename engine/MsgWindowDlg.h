@@ -4,13 +4,13 @@
 
 #include "fw/CDialog.h"
 #include "fw/CString.h"
+#include "res/resource.h"
 
 #include <vector>
 
 class CMsgWindowDlg : public CDialog {
 public:
-    enum { IDD = 165 };
-    static constexpr int kTextId = 245;
+    enum { IDD = IDD_MSG_WINDOW };
 
     explicit CMsgWindowDlg(CWnd* parent = nullptr);
 

@@ -48,7 +48,7 @@ void CPlaybackPausedDlg::PlaceWindow()
 
 BOOL CPlaybackPausedDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (LOWORD(wParam) == kCancelMacroId && HIWORD(wParam) == BN_CLICKED) {
+    if (LOWORD(wParam) == IDC_CANCEL_MACRO && HIWORD(wParam) == BN_CLICKED) {
         CancelPausedMacro();
         return TRUE;
     }

@@ -5,13 +5,13 @@
 // the position.
 
 #include "fw/CDialog.h"
+#include "res/resource.h"
 
 #include <atomic>
 
 class CPlaybackPausedDlg : public CDialog {
 public:
-    enum { IDD = 536 };
-    static constexpr int kCancelMacroId = 537;
+    enum { IDD = IDD_PLAYBACK_PAUSED };
     // Distance of the default place from the desktop's right and bottom edges.
     static constexpr int kRightMargin = 7;
     static constexpr int kBottomMargin = 27;

@@ -1,5 +1,6 @@
 #include "engine/QuickListPopupDlg.h"
 
+#include "fw/FwPrompt.h"
 #include "platform/AppState.h"
 #include "engine/EngineGlobals.h"
 #include "engine/ItemFinders.h"
@@ -105,7 +106,7 @@ BOOL CQuickListPopupDlg::OnInitDialog()
     CDialog::OnInitDialog();
     ChangeAppState(StateQuickList);
     g_quickListDlg = this;
-    SetDlgItemText(kHelpId, m_help);
+    SetDlgItemText(IDC_QUICKLIST_HELP, m_help);
     FillList();
     SetWindowText(m_title);
     if (EntryCount() > 0)
@@ -237,7 +238,7 @@ void CQuickListPopupDlg::OnOK()
 BOOL CQuickListPopupDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
     const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);
-    if (header->idFrom == kListId && header->code == NM_DBLCLK) {
+    if (header->idFrom == IDC_QUICKLIST_LIST && header->code == NM_DBLCLK) {
         OnOK();
         return TRUE;
     }
@@ -268,7 +269,7 @@ CItem* CQuickListPopupDlg::FindRowItem(int row)
         CItem* first = FoundItemList.GetHead();
         FoundItemList.RemoveAll();
         if (count == 0)
-            g_prompts.messageBox(m_hWnd, kNoItemText, "ORB Keys 3", MB_OK | MB_ICONEXCLAMATION);
+            g_prompts.messageBox(m_hWnd, kNoItemText, kProgramCaption, MB_OK | MB_ICONEXCLAMATION);
         if (count == 1)
             return first;
         if (count > 1)
@@ -295,7 +296,7 @@ void CQuickListPopupDlg::RunSelected(int row)
         PlayMacro(item, 0, m_targetWindow);
     } catch (...) {
         // Nested too deep: reported like any failed tag, and the popup goes on.
-        g_prompts.messageBox(nullptr, EngineMessageText(IDP_EXPANSION_ERROR), "ORB Keys 3", MB_OK);
+        g_prompts.messageBox(nullptr, EngineMessageText(IDP_EXPANSION_ERROR), kProgramCaption, MB_OK);
     }
     if (m_remainOpen) {
         ShowWindow(SW_SHOW);

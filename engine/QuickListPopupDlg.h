@@ -6,6 +6,7 @@
 
 #include "fw/CDialog.h"
 #include "fw/CString.h"
+#include "res/resource.h"
 
 #include <atomic>
 #include <vector>
@@ -14,9 +15,7 @@ class CItem;
 
 class CQuickListPopupDlg : public CDialog {
 public:
-    enum { IDD = 525 };
-    static constexpr int kListId = 258;
-    static constexpr int kHelpId = 408;
+    enum { IDD = IDD_QUICKLIST };
     // The fewest rows the list shows, however few entries there are.
     static constexpr int kMinimumRows = 5;
 
@@ -57,7 +56,7 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    HWND List() const { return GetDlgItemHandle(kListId); }
+    HWND List() const { return GetDlgItemHandle(IDC_QUICKLIST_LIST); }
     int EntryCount() const { return static_cast<int>(m_names.size()); }
     void OnCreate();
     void FillList();

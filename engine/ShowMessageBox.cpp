@@ -1,12 +1,13 @@
 #include "engine/ShowMessageBox.h"
 
+#include "fw/FwPrompt.h"
 #include "platform/Seams.h"
 
 #include <string>
 
 int ShowMessageBox(const char* text, UINT type, const char* caption)
 {
-    return g_prompts.messageBox(g_input.getForegroundWindow(), text, caption ? caption : "ORB Keys 3", type);
+    return g_prompts.messageBox(g_input.getForegroundWindow(), text, caption ? caption : kProgramCaption, type);
 }
 
 const char* EngineMessageText(UINT id)

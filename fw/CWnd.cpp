@@ -465,7 +465,7 @@ BOOL CWnd::GetWindowPlacement(WINDOWPLACEMENT* wp) const
 
 int CWnd::MessageBox(LPCSTR text, LPCSTR caption, UINT type)
 {
-    return g_fwMessageBox(m_hWnd, text, caption ? caption : "ORB Keys 3", type);
+    return g_fwMessageBox(m_hWnd, text, caption ? caption : kProgramCaption, type);
 }
 
 void CWnd::CenterWindow(CWnd* alternateOwner)

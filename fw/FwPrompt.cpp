@@ -6,5 +6,5 @@ FwMessageBoxFunction g_fwMessageBox = [](HWND owner, const char* text, const cha
 
 int FwMessageBox(HWND owner, const char* text, UINT type)
 {
-    return g_fwMessageBox(owner, text, "ORB Keys 3", type);
+    return g_fwMessageBox(owner, text, kProgramCaption, type);
 }

@@ -5,6 +5,9 @@
 
 #include <windows.h>
 
+// The program's caption: the title of its message boxes.
+inline constexpr char kProgramCaption[] = "ORB Keys 3";
+
 using FwMessageBoxFunction = int (*)(HWND owner, const char* text, const char* caption, UINT type);
 extern FwMessageBoxFunction g_fwMessageBox;
 

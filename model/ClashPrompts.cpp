@@ -1,5 +1,6 @@
 #include "model/ItemIndex.h"
 
+#include "fw/FwPrompt.h"
 #include "platform/Seams.h"
 #include "res/resource.h"
 
@@ -10,7 +11,7 @@ int AskRenameBox()
     char text[256] = "";
     if (!LoadStringA(GetModuleHandleA(nullptr), IDP_RENAME_CLASH, text, sizeof(text)))
         lstrcpynA(text, "There is already an item with this name/text shortcut. Do you want to rename it ?", sizeof(text));
-    return g_prompts.messageBox(GetActiveWindow(), text, "ORB Keys 3", MB_YESNO | MB_ICONQUESTION);
+    return g_prompts.messageBox(GetActiveWindow(), text, kProgramCaption, MB_YESNO | MB_ICONQUESTION);
 }
 
 // The rename dialogs are set at start-up by the user-interface layer; without them a clash cannot

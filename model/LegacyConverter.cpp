@@ -1,5 +1,6 @@
 #include "model/LegacyConverter.h"
 
+#include "fw/FwPrompt.h"
 #include "platform/OsVersion.h"
 #include "platform/Seams.h"
 #include "fw/CArchive.h"
@@ -65,7 +66,7 @@ void SkipLines(CArchive& ar, int count, int n)
 
 void ShowConversionError()
 {
-    g_prompts.messageBox(nullptr, "Conversion error !", "ORB Keys 3",
+    g_prompts.messageBox(nullptr, "Conversion error !", kProgramCaption,
                          MB_OK | MB_ICONERROR | MB_SYSTEMMODAL | TopmostMessageBoxFlag());
 }
 

@@ -1,5 +1,6 @@
 #include "model/MacroImport.h"
 
+#include "fw/FwPrompt.h"
 #include "model/Folder.h"
 #include "model/FolderTree.h"
 #include "model/Item.h"
@@ -16,7 +17,7 @@ const char kParseError[] = "An error has occured while parsing the file.";
 
 void ShowParseError(MacroImportHost& host)
 {
-    g_prompts.messageBox(host.Owner(), kParseError, "ORB Keys 3", MB_OK);
+    g_prompts.messageBox(host.Owner(), kParseError, kProgramCaption, MB_OK);
 }
 
 void EnterItems(COrbKeysDoc& document, CFolder& folder, const std::vector<ImportItemRecord>& records)

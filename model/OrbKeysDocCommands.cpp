@@ -3,6 +3,7 @@
 #include "model/OrbKeysDoc.h"
 
 #include "fw/CDocTemplate.h"
+#include "fw/FwPrompt.h"
 #include "platform/MainFrameLink.h"
 #include "platform/Seams.h"
 #include "res/resource.h"
@@ -39,7 +40,7 @@ BOOL COrbKeysDoc::SaveModified()
     CString text;
     text.Format("Save changes to %s?",
                 static_cast<LPCSTR>(GetPathName().IsEmpty() ? GetTitle() : FileNameOf(GetPathName())));
-    int answer = g_prompts.messageBox(g_mainFrame.window, text, "ORB Keys 3", MB_YESNOCANCEL | MB_ICONEXCLAMATION);
+    int answer = g_prompts.messageBox(g_mainFrame.window, text, kProgramCaption, MB_YESNOCANCEL | MB_ICONEXCLAMATION);
     if (answer == IDCANCEL)
         return FALSE;
     if (answer == IDNO)

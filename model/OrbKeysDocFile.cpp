@@ -8,6 +8,7 @@
 #include "fw/CFile.h"
 #include "fw/CFrameWnd.h"
 #include "fw/CView.h"
+#include "fw/FwPrompt.h"
 #include "model/AtomicFileSave.h"
 #include "model/Folder.h"
 #include "model/PathHelpers.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-const char kCaption[] = "ORB Keys 3";
 const char kConvertQuestion[] =
     "This ujd file was saved using a prior version of ORB Keys. \nDo you want to convert it to current version ?";
 const char kLegacyMergeRefused[] =
@@ -56,7 +56,7 @@ std::vector<BYTE> ReadFileBytes(LPCSTR path)
 
 int Ask(LPCSTR text, UINT type)
 {
-    return g_prompts.messageBox(g_mainFrame.window, text, kCaption, type);
+    return g_prompts.messageBox(g_mainFrame.window, text, kProgramCaption, type);
 }
 
 int CountRoots(const FolderTree* tree)

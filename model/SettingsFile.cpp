@@ -1,5 +1,6 @@
 #include "model/SettingsFile.h"
 
+#include "fw/FwPrompt.h"
 #include "fw/CException.h"
 #include "fw/CFile.h"
 #include "fw/CProfile.h"
@@ -391,11 +392,11 @@ BOOL ExportSettingsWithMessage(HWND owner, const CString& path)
         g_prompts.messageBox(owner,
                              Message(IDP_EXPORT_OPTIONS_FAILED,
                                      "An unespected error occured. Failed to export the settings !"),
-                             "ORB Keys 3", MB_OK | MB_ICONWARNING);
+                             kProgramCaption, MB_OK | MB_ICONWARNING);
         return FALSE;
     }
     g_prompts.messageBox(owner, Message(IDP_EXPORT_OPTIONS_DONE, "The export completed successfully to orbkeys3.reg !"),
-                         "ORB Keys 3", MB_OK | MB_ICONINFORMATION);
+                         kProgramCaption, MB_OK | MB_ICONINFORMATION);
     return TRUE;
 }
 
@@ -422,7 +423,7 @@ BOOL ReadSharedOptionLines(const std::function<BOOL(CString& line)>& readLine)
                              Message(IDP_SHARED_OPTIONS_ERROR,
                                      "ORB Keys could not be launched due to a shared options error. Please try to "
                                      "restart ORB Keys or contact your network administrator."),
-                             "ORB Keys 3", MB_OK | MB_ICONWARNING);
+                             kProgramCaption, MB_OK | MB_ICONWARNING);
         return FALSE;
     }
 }
@@ -506,7 +507,7 @@ BOOL ImportSettingsFile(SettingsImportHost& host, const CString& path)
         g_prompts.messageBox(nullptr,
                              Message(IDP_IMPORT_OPTIONS_FAILED,
                                      "An unespected error occured. Failed to import the settings !"),
-                             "ORB Keys 3", MB_OK | MB_ICONWARNING);
+                             kProgramCaption, MB_OK | MB_ICONWARNING);
     }
     host.EnableHook(1);
     return ran;

@@ -1,5 +1,6 @@
 #include "model/TemplatesFile.h"
 
+#include "fw/FwPrompt.h"
 #include "platform/Seams.h"
 #include "fw/CArchive.h"
 #include "fw/CFile.h"
@@ -85,7 +86,7 @@ BOOL SaveItemTemplates()
     try {
         WriteTemplatesFile(GetTemplatesFilePath(), ItemTemplateList);
     } catch (const CException& e) {
-        g_prompts.messageBox(nullptr, e.GetErrorMessage(), "ORB Keys 3", MB_OK | MB_ICONERROR);
+        g_prompts.messageBox(nullptr, e.GetErrorMessage(), kProgramCaption, MB_OK | MB_ICONERROR);
         return FALSE;
     }
     return TRUE;

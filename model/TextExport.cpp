@@ -1,5 +1,6 @@
 #include "model/TextExport.h"
 
+#include "fw/FwPrompt.h"
 #include "fw/CException.h"
 #include "fw/CStdioFile.h"
 #include "model/Folder.h"
@@ -86,7 +87,7 @@ void ShowExportFailed(HWND owner)
     char text[256] = "";
     if (!LoadStringA(GetModuleHandleA(nullptr), IDP_EXPORT_FAILED, text, sizeof text))
         lstrcpynA(text, "An unexpected error occured. Failed to export selected folder !", sizeof text);
-    g_prompts.messageBox(owner, text, "ORB Keys 3", MB_OK | MB_ICONEXCLAMATION);
+    g_prompts.messageBox(owner, text, kProgramCaption, MB_OK | MB_ICONEXCLAMATION);
 }
 
 } // namespace

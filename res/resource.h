@@ -12,9 +12,10 @@
 #define IDR_ORBKEYSTYPE 131      // document template: type string, menu with documents open, icon
 #define IDR_LOCKED_MENU 531      // menu of lock mode
 #define IDR_TOOLBAR_MENU 645     // context menu of the toolbars
+#define IDR_TRAY_MENU 148        // the tray icon's menu
 
 // ---- Tray icons ----
-#define IDI_TRAY_ACTIVE 131
+#define IDI_TRAY_ACTIVE IDR_ORBKEYSTYPE   // the document icon
 #define IDI_TRAY_OFF 152
 #define IDI_TRAY_BUSY 607
 #define IDI_TRAY_PAUSED 622
@@ -66,6 +67,13 @@
 #define ID_LOOK_CLASSIC 617
 #define ID_LOOK_OFFICEXP 618
 #define ID_LOOK_OFFICE2003 619
+#define ID_WINDOW_LIST_BASE 1801  // the Window menu's document n (from 1) is ID_WINDOW_LIST_BASE + n
+#define ID_WINDOW_LIST_LAST 1900
+#define ID_TRAY_ITEM_FIRST 40000  // the tray's item list, up to 1000 entries
+
+// ---- Windows made by the program's code ----
+#define IDW_INSERT_SYNTAX_BAR 47870   // the "Insert Syntax" docking bar
+#define IDC_PASTE_EDIT 1000           // the player's hidden edit control of the clipboard paste
 
 // Failure messages of the file and folder tags.
 #define IDS_ERROR_COPYING_FILES 484
@@ -90,6 +98,28 @@
 #define IDP_RENAME_CLASH 452
 #define IDD_DUPLICATE_ITEMS 616
 #define IDC_DUPLICATE_LIST 344
+
+// Dial-up dialogs of the <dialup> tag (DialUp.rc)
+#define IDD_DIALUP_CONNECT 129
+#define IDD_DIALUP_CALLING 131
+#define IDC_DIALUP_ENTRY 1006
+#define IDC_DIALUP_STATUS 1007
+#define IDC_DIALUP_USE_DEFAULTS 219
+#define IDC_DIALUP_USER_NAME 267
+#define IDC_DIALUP_PASSWORD 323
+#define IDC_DIALUP_SAVE_PASSWORD 206
+#define IDC_DIALUP_PHONE_NUMBER 327
+
+// Flow tags: the pause window of <pause> and the message window of <msg> (Flow.rc)
+#define IDD_PLAYBACK_PAUSED 536
+#define IDC_CANCEL_MACRO 537
+#define IDD_MSG_WINDOW 165
+#define IDC_MSG_TEXT 245
+
+// The QuickList popup of <qlist> (QuickList.rc)
+#define IDD_QUICKLIST 525
+#define IDC_QUICKLIST_LIST 258
+#define IDC_QUICKLIST_HELP 408
 
 // Text export and import, settings file (File > Data, the folder tree's import and export)
 #define IDP_EXPORT_FAILED 447

@@ -1,5 +1,6 @@
 #include "ui/MainFrame.h"
 
+#include "fw/FwPrompt.h"
 #include "platform/AppState.h"
 #include "engine/EngineGlobals.h"
 #include "engine/HookLibrary.h"
@@ -120,7 +121,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCTA cs)
     m_trayIconData.hIcon = LoadIconA(ResourceInstance(), MAKEINTRESOURCEA(IDR_MAINWND));
     m_trayIconData.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
     lstrcpynA(m_trayIconData.szTip, "ORB Keys", sizeof(m_trayIconData.szTip));
-    m_trayMenuId = 148;
+    m_trayMenuId = IDR_TRAY_MENU;
     m_trayIconAdded = 0;
     m_trayMenu = CreatePopupMenu();
     if (GetShowSystemTray())
@@ -151,7 +152,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCTA cs)
 BOOL CMainFrame::InstallHook()
 {
     if (!InstallHookLibrary(m_hWnd)) {
-        g_prompts.messageBox(nullptr, LoadResourceString(IDS_CANNOT_INIT_DLL), "ORB Keys 3",
+        g_prompts.messageBox(nullptr, LoadResourceString(IDS_CANNOT_INIT_DLL), kProgramCaption,
                              MB_OK | MB_TASKMODAL | MB_ICONERROR);
         return FALSE;
     }
@@ -212,7 +213,7 @@ void CMainFrame::OnDestroy()
         g_mainFrame.window = nullptr;
     m_hookInstalled = false;
     if (!UninstallHookLibrary())
-        g_prompts.messageBox(nullptr, "Error in HOOK uninstallation", "ORB Keys 3", MB_OK | MB_TASKMODAL | MB_ICONERROR);
+        g_prompts.messageBox(nullptr, "Error in HOOK uninstallation", kProgramCaption, MB_OK | MB_TASKMODAL | MB_ICONERROR);
 }
 
 void CMainFrame::ApplySavedLook()

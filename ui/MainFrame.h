@@ -14,7 +14,9 @@
 #include "kit/CMenuBar.h"
 #include "kit/CStatusBar.h"
 #include "kit/CVisualStyle.h"
+#include "res/resource.h"
 #include "ui/InsertSyntaxBar.h"
+#include "ui/Messages.h"
 #include "ui/MyToolBar.h"
 
 #include <windows.h>
@@ -28,26 +30,17 @@ class CDocument;
 class CRecordingDlg;
 class CRecordMacroDlg;
 
-// Private window messages of the program.
-constexpr UINT WM_TRAY_NOTIFY = 0x501;        // tray icon callback
-constexpr UINT WM_DROPPED_FILE = 0x502;       // a dropped file for the item list view
-constexpr UINT WM_SECOND_INSTANCE = 0x503;    // a second start handed its command line over
-constexpr UINT WM_PROEP_ASK_SAVE = 0x504;
-constexpr UINT WM_PROEP_CHECK_MODIFIED = 0x505;
-constexpr UINT WM_PROEP_SAVE_PROPERTIES = 0x50F;
-
-// Timers of the main window.
-constexpr UINT_PTR kSchedulerTimerId = 8;     // every 1000 ms: the scheduler tick
+// The scheduler tick (its timer and the private messages: ui/Messages.h).
 constexpr UINT kSchedulerIntervalMs = 1000;
 
 // Command ids from here up address the entries of the tray item list. They stay below 65536,
 // the most a WM_COMMAND id can carry.
-constexpr UINT kFirstTrayItemCommand = 40000;
+constexpr UINT kFirstTrayItemCommand = ID_TRAY_ITEM_FIRST;
 constexpr UINT kMaxTrayItemCommands = 1000;
 
-// The Window menu's own list of document windows: entry n (from 1) has command 1801 + n.
-constexpr UINT kWindowListBase = 1801;
-constexpr UINT kWindowListLast = 1900;
+// The Window menu's own list of document windows: entry n (from 1) has command kWindowListBase + n.
+constexpr UINT kWindowListBase = ID_WINDOW_LIST_BASE;
+constexpr UINT kWindowListLast = ID_WINDOW_LIST_LAST;
 
 // One entry of the tray's item list: run `item` of `doc`.
 struct TrayItemEntry {
@@ -134,7 +127,7 @@ public:
     int m_activated = 1;
     int m_trayIconAdded = 0;
     NOTIFYICONDATAA m_trayIconData = {};
-    int m_trayMenuId = 148;
+    int m_trayMenuId = IDR_TRAY_MENU;
     std::vector<TrayItemEntry> m_trayItemList;
     CRecordingDlg* m_recordingDlg = nullptr;
     CRecordMacroDlg* m_recordMacroDlg = nullptr;

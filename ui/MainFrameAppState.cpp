@@ -3,6 +3,7 @@
 
 #include "ui/MainFrame.h"
 
+#include "fw/FwPrompt.h"
 #include "platform/AppState.h"
 #include "engine/AppStateSwitch.h"
 #include "engine/EngineGlobals.h"
@@ -17,9 +18,6 @@
 #include <shellapi.h>
 
 namespace {
-
-constexpr UINT kActivationCommand = 577;
-constexpr char kAppName[] = "ORB Keys 3";
 
 void CALLBACK BlinkTimerProc(HWND window, UINT, UINT_PTR, DWORD)
 {
@@ -106,7 +104,7 @@ int CMainFrame::HaltPlayback(UINT vk)
             g_stopFlag = 1;
         ReleaseHeldModifiers();
         UINT type = MB_OK | MB_SYSTEMMODAL | MB_ICONINFORMATION | TopmostMessageBoxFlag();
-        g_prompts.messageBox(m_hWnd, text, kAppName, type);
+        g_prompts.messageBox(m_hWnd, text, kProgramCaption, type);
         HandFocusBack(front);
         SetAppState(StateActive);
     } catch (...) {
@@ -159,7 +157,7 @@ void CMainFrame::SetActivationMenuText(const char* text)
     for (HMENU menu : {GetMenu(), m_normalMenu}) {
         HMENU first = menu ? GetSubMenu(menu, 0) : nullptr;
         if (first)
-            ModifyMenuA(first, kActivationCommand, MF_BYCOMMAND | MF_STRING, kActivationCommand, text);
+            ModifyMenuA(first, ID_FILE_DEACTIVATE, MF_BYCOMMAND | MF_STRING, ID_FILE_DEACTIVATE, text);
     }
     DrawMenuBar();
 }

@@ -4,13 +4,10 @@
 #include "model/Item.h"
 #include "res/resource.h"
 #include "ui/DocumentRuns.h"
+#include "ui/Messages.h"
 #include "ui/OrbKeysApp.h"
 
 namespace {
-
-// Posted to itself when the document windows changed, so the tabs are rebuilt after the change
-// is complete (a closing window is still listed while it closes).
-constexpr UINT WM_REFRESH_DOCUMENT_TABS = WM_APP + 0x60;
 
 constexpr int kWindowMenuPosition = 5;
 

@@ -18,13 +18,9 @@
 
 namespace {
 
-// File menu 577 and tray menu 459.
-constexpr UINT kFileDeactivateCommand = 577;
-constexpr UINT kTrayDeactivateCommand = 459;
-
 bool IsActivationCommand(UINT id)
 {
-    return id == kFileDeactivateCommand || id == kTrayDeactivateCommand;
+    return id == ID_FILE_DEACTIVATE || id == ID_TRAY_DEACTIVATE;
 }
 
 void SatisfyWait()
@@ -86,7 +82,7 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     default:
         break;
     }
-    // The Window menu's entries (1802 to 1900) go on to the frame's command table, which selects
+    // The Window menu's entries (kWindowListBase + 1 to kWindowListLast) go on to the frame's command table, which selects
     // the document window.
     return CMDIFrameWnd::WindowProc(message, wParam, lParam);
 }

@@ -37,7 +37,7 @@ constexpr char kInstancePrefix[] = "ORB Keys";
 
 } // namespace
 
-COrbKeysApp::COrbKeysApp() : CWinApp("ORB Keys 3")
+COrbKeysApp::COrbKeysApp() : CWinApp(kProgramCaption)
 {
     // The framework's own boxes go through the program's prompts like every other box.
     g_fwMessageBox = [](HWND owner, const char* text, const char* caption, UINT type) {
@@ -83,7 +83,7 @@ BOOL COrbKeysApp::RegisterClipboardFormats()
     m_cfScheduleItem = RegisterClipboardFormatA("ORB_CScheduleItem");
     if (m_cfFolder != 0)
         return TRUE;
-    g_prompts.messageBox(nullptr, LoadResourceString(IDS_CLIPBOARD_REGISTER_FAILED), "ORB Keys 3", MB_OK | MB_ICONERROR);
+    g_prompts.messageBox(nullptr, LoadResourceString(IDS_CLIPBOARD_REGISTER_FAILED), kProgramCaption, MB_OK | MB_ICONERROR);
     return FALSE;
 }
 
@@ -334,6 +334,6 @@ void COrbKeysApp::OnFileOpen()
             OpenDocumentFile(path);
             continue;
         }
-        g_prompts.messageBox(ofn.hwndOwner, "Could not open the " + path + " file", "ORB Keys 3", MB_OK);
+        g_prompts.messageBox(ofn.hwndOwner, "Could not open the " + path + " file", kProgramCaption, MB_OK);
     }
 }

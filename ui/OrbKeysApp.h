@@ -28,10 +28,6 @@ int FindHelpTopic(int helpId);
 extern CString g_helpFilePath;     // "orbkeys3.chm" in the program folder
 extern int g_columnOrder[7];       // display position to item-list column id, -1 for none
 
-constexpr UINT IDR_ORBKEYS_DOCTYPE = 131;   // the document template and the document menu
-constexpr UINT IDR_MAINFRAME_RESOURCE = 130;   // the main window (icon, menu, toolbar)
-constexpr UINT kFirstWindowListCommand = 1801;   // Window menu entry n is 1801 + n
-
 class COrbKeysApp : public CWinApp {
 public:
     COrbKeysApp();

@@ -3,6 +3,7 @@
 
 #include "engine/DialUpDlg.h"
 #include "engine/RasApi.h"
+#include "fw/FwPrompt.h"
 #include "platform/Seams.h"
 #include "engine/TagExecutors.h"
 #include "model/TagTokenizer.h"
@@ -21,7 +22,7 @@ void ExecDialUp(const char* text, int& position, char*, int&, int)
     if (!LoadRasApi()) {
         g_prompts.messageBox(g_input.getForegroundWindow(),
                              "Unable to launch dial-up dialog. There is no Remote Access Service (RAS) installed.",
-                             "ORB Keys 3", MB_ICONWARNING);
+                             kProgramCaption, MB_ICONWARNING);
         return;
     }
     CDialUpConnectDlg dialog;

@@ -1,6 +1,7 @@
 // Open, web and mail tags: <open>, <fileopen>, <fldopen>, <www> and <email>.
 #include "engine/EngineGlobals.h"
 #include "engine/MacroPlayer.h"
+#include "fw/FwPrompt.h"
 #include "platform/OsVersion.h"
 #include "platform/Seams.h"
 #include "engine/ShowMessageBox.h"
@@ -47,7 +48,7 @@ const char* NullIfEmpty(const char* text)
 bool FailStart(const std::string& text)
 {
     g_lastActivatedWindow = nullptr;
-    g_prompts.messageBox(nullptr, text.c_str(), "ORB Keys 3", MB_SYSTEMMODAL | MB_ICONERROR | TopmostMessageBoxFlag());
+    g_prompts.messageBox(nullptr, text.c_str(), kProgramCaption, MB_SYSTEMMODAL | MB_ICONERROR | TopmostMessageBoxFlag());
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/EngineGlobals.h"
 #include "engine/MacroPlayer.h"
+#include "fw/FwPrompt.h"
 #include "platform/OsVersion.h"
 #include "platform/Seams.h"
 #include "engine/WindowMatch.h"
@@ -39,7 +40,7 @@ void Activate(HWND window, int show)
 
 void ShowPlaybackError(const std::string& text)
 {
-    g_prompts.messageBox(nullptr, text.c_str(), "ORB Keys 3", MB_SYSTEMMODAL | MB_ICONERROR | TopmostMessageBoxFlag());
+    g_prompts.messageBox(nullptr, text.c_str(), kProgramCaption, MB_SYSTEMMODAL | MB_ICONERROR | TopmostMessageBoxFlag());
 }
 
 bool HasFallbackShortcut(const char* shortcut)

@@ -2,6 +2,7 @@
 // Every effect goes through the seams, so tests never touch the machine's clock, session or bin.
 #include "engine/EngineGlobals.h"
 #include "engine/MacroPlayer.h"
+#include "fw/FwPrompt.h"
 #include "platform/Seams.h"
 #include "engine/TagExecutors.h"
 #include "engine/tags/WindowTagArgs.h"
@@ -110,7 +111,7 @@ void ExecRecBinEmpty(const char*, int&, char*, int&, int)
     if (!IsShellFunctionMissing(result))
         return;
     g_prompts.messageBox(nullptr, "Unable to empty Recycle Bin! Shell32.dll version must be greater than 4.71.",
-                         "ORB Keys 3", MB_TASKMODAL | MB_ICONWARNING);
+                         kProgramCaption, MB_TASKMODAL | MB_ICONWARNING);
 }
 
 void ExecShutdown(const char* text, int& position, char*, int&, int)

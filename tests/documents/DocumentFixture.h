@@ -3,20 +3,21 @@
 // boxes are scripted, and every test starts with empty registries.
 
 #include "DocBytes.h"
-#include "engine/EngineGlobals.h"
-#include "platform/OsVersion.h"
-#include "platform/Seams.h"
 #include "fw/CArchive.h"
 #include "fw/CMemFile.h"
+#include "fw/CProfile.h"
+#include "fw/CView.h"
 #include "model/Folder.h"
+#include "model/FolderTree.h"
+#include "model/FolderTreeModel.h"
 #include "model/Item.h"
 #include "model/ItemIndex.h"
 #include "model/ItemRegistries.h"
 #include "model/OrbKeysDoc.h"
 #include "model/Settings.h"
-#include "fw/CProfile.h"
-#include "model/FolderTree.h"
-#include "ui/LeftView.h"
+#include "platform/MainFrameLink.h"
+#include "platform/OsVersion.h"
+#include "platform/Seams.h"
 #include "tests/support/FileBytes.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +117,16 @@ inline std::string Shape(const FolderTree& tree, HTREEITEM parent = TVI_ROOT)
     return text;
 }
 
+// The folder-tree pane as a document sees it, without a window: the folders live in a tree held in
+// memory.
+class FolderTreeView : public CView, public FolderTreeHolder {
+public:
+    FolderTree& GetTree() override { return m_tree; }
+
+private:
+    FolderTreeModel m_tree;
+};
+
 class DocumentTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -135,7 +146,7 @@ protected:
     void TearDown() override
     {
         for (auto& open : m_documents) {
-            open.view->DeleteAllFolders();
+            open.document->DeleteContents();
             open.document->RemoveView(open.view.get());
         }
         m_documents.clear();
@@ -149,7 +160,7 @@ protected:
         Open open;
         open.document = std::make_unique<COrbKeysDoc>();
         open.document->m_bAutoDelete = FALSE;
-        open.view = std::make_unique<CLeftView>();
+        open.view = std::make_unique<FolderTreeView>();
         open.document->AddView(open.view.get());
         m_documents.push_back(std::move(open));
         return *m_documents.back().document;
@@ -206,7 +217,7 @@ protected:
 private:
     struct Open {
         std::unique_ptr<COrbKeysDoc> document;
-        std::unique_ptr<CLeftView> view;
+        std::unique_ptr<FolderTreeView> view;
     };
     std::vector<Open> m_documents;
 };

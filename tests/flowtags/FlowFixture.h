@@ -1,7 +1,8 @@
 #pragma once
 // The flow tags on the simulated desktop: a playing state, a target window in front, items that
 // <run> can find, and a way to run one executor as the player would.
-#include "tests/player/FakeDesktop.h"
+#include "tests/support/FakeDesktop.h"
+#include "tests/support/Play.h"
 #include "tests/support/PlainWindow.h"
 #include "tests/support/TagRun.h"
 
@@ -61,11 +62,8 @@ protected:
     // Plays the macro as the fixture's item, in the playing state, and returns what was typed.
     std::string Play(const char* macro, int repeat = 1)
     {
-        item.m_macro = macro;
-        item.m_repeatCount = repeat;
         g_appState = StatePlaying;
-        PlayMacro(&item, 0, nullptr);
-        return desktop.Typed();
+        return ::Play(desktop, item, macro, repeat);
     }
 
     FakeDesktop desktop;

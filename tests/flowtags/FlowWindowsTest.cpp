@@ -109,8 +109,8 @@ TEST_F(FlowWindowsTest, PauseAtAGivenPlaceWithNegativeCoordinatesTakingTheDefaul
 TEST_F(FlowWindowsTest, CancelMacroEndsTheRepetitionForTheRestOfThePlayback)
 {
     WhenPaused([](HWND window) {
-        PostMessageA(window, WM_COMMAND, MAKEWPARAM(CPlaybackPausedDlg::kCancelMacroId, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(GetDlgItem(window, CPlaybackPausedDlg::kCancelMacroId)));
+        PostMessageA(window, WM_COMMAND, MAKEWPARAM(IDC_CANCEL_MACRO, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(window, IDC_CANCEL_MACRO)));
     });
     EXPECT_EQ(-1, Exec(ExecPause, ""));
     m_helper.join();
@@ -168,7 +168,7 @@ TEST_F(FlowWindowsTest, ModelessMessageStaysUntilMsgOff)
     EXPECT_EQ(100, place.left);
     EXPECT_EQ(100, place.top);
     char text[64] = "";
-    GetDlgItemTextA(window, CMsgWindowDlg::kTextId, text, sizeof(text));
+    GetDlgItemTextA(window, IDC_MSG_TEXT, text, sizeof(text));
     EXPECT_STREQ("Done", text);
     EXPECT_EQ(1, MessageWindowCount());
     EXPECT_EQ(application, GetForegroundWindow()) << "the application keeps the foreground";
@@ -227,7 +227,7 @@ TEST_F(FlowWindowsTest, LongMessageIsBrokenIntoLines)
     HWND window = FindMessageWindow("Flow Long");
     ASSERT_TRUE(window);
     char text[256] = "";
-    GetDlgItemTextA(window, CMsgWindowDlg::kTextId, text, sizeof(text));
+    GetDlgItemTextA(window, IDC_MSG_TEXT, text, sizeof(text));
     std::string shown = text;
     EXPECT_EQ(59u, shown.find("\r\n"));
     EXPECT_EQ(121u, shown.find("\r\n", 61));

@@ -1,7 +1,7 @@
 // A gesture whose item opens a QuickList, with the real player and the real popup: inside the
 // popup, only the opening item's gesture closes it.
 #include "GestureFixture.h"
-#include "tests/player/FakeDesktop.h"
+#include "tests/support/FakeDesktop.h"
 
 #include "engine/MacroPlayer.h"
 #include "engine/QuickListPopupDlg.h"

@@ -1,6 +1,7 @@
 // The program's side of the hook library against the fake library of tests/hookdll/fake: loading by
 // ordinals and names, the calls the program makes, and events injected as the real library sends them.
 #include "engine/HookLibrary.h"
+#include "tests/support/ProgramFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -29,10 +30,7 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 
 std::string FakePath()
 {
-    char path[MAX_PATH] = "";
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder = path;
-    return folder.substr(0, folder.find_last_of('\\') + 1) + "FakeHookDll.dll";
+    return ProgramFolder() + "FakeHookDll.dll";
 }
 
 class FakeHookLibraryTest : public ::testing::Test {

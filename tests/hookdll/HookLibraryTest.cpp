@@ -2,6 +2,7 @@
 // delivers to a window of this process (keys sent with SendInput from another thread, windows of
 // another process).
 #include "engine/HookLibrary.h"
+#include "tests/support/TargetProcess.h"
 #include "tests/support/Pump.h"
 
 #include <gtest/gtest.h>
@@ -267,10 +268,7 @@ TEST_F(HookLibraryTest, ModifierStateAndIdleTimeFollowTheKeys)
 TEST_F(HookLibraryTest, WindowOfAnotherProcessGivesCreatedActivatedAndDestroyed)
 {
     Install();
-    char folder[MAX_PATH] = "";
-    GetModuleFileNameA(nullptr, folder, MAX_PATH);
-    std::string command = folder;
-    command = "\"" + command.substr(0, command.find_last_of('\\') + 1) + "e2e_target.exe\" \"";
+    std::string command = "\"" + TargetProcess::Program() + "\" \"";
     char temp[MAX_PATH];
     GetTempPathA(MAX_PATH, temp);
     command += std::string(temp) + "orb-hook-target.txt\" \"ORB Hook Target\"";

@@ -9,7 +9,7 @@
 #include "model/Item.h"
 #include "ui/MainFrame.h"
 
-#include "HookFakes.h"
+#include "tests/support/HookFakes.h"
 #include "tests/support/Pump.h"
 
 #include <gtest/gtest.h>
@@ -90,7 +90,7 @@ protected:
     static std::string ActivationMenuText()
     {
         char text[64] = "";
-        GetMenuStringA(GetSubMenu(frame->m_normalMenu, 0), 577, text, sizeof(text), MF_BYCOMMAND);
+        GetMenuStringA(GetSubMenu(frame->m_normalMenu, 0), ID_FILE_DEACTIVATE, text, sizeof(text), MF_BYCOMMAND);
         return text;
     }
 
@@ -411,7 +411,7 @@ TEST_F(HookEventFrame, KeysOutsidePlaybackNeverHalt)
 TEST_F(HookEventFrame, ActivationFlipsTheMenuTextAndKeepsTheHookOn)
 {
     EXPECT_EQ(ActivationMenuText(), "&Deactivate");
-    SendMessageA(frame->m_hWnd, WM_COMMAND, 577, 0);
+    SendMessageA(frame->m_hWnd, WM_COMMAND, ID_FILE_DEACTIVATE, 0);
     EXPECT_EQ(ActivationMenuText(), "&Activate");
     EXPECT_EQ(frame->m_activated, 0);
     EXPECT_EQ(Title(), "ORB Keys - Macro playback is deactivated ");

@@ -1,6 +1,6 @@
 #include "engine/HookEventRouting.h"
 
-#include "HookFakes.h"
+#include "tests/support/HookFakes.h"
 
 #include <gtest/gtest.h>
 

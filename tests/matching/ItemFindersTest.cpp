@@ -4,7 +4,7 @@
 #include "engine/TagTables.h"
 #include "model/Item.h"
 #include "model/ItemRegistries.h"
-#include "tests/player/FakeDesktop.h"
+#include "tests/support/FakeDesktop.h"
 #include "tests/support/PlainWindow.h"
 
 #include <gtest/gtest.h>

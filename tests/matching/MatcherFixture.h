@@ -5,6 +5,7 @@
 #include "engine/ShortcutMatcher.h"
 #include "model/Item.h"
 #include "model/ItemRegistries.h"
+#include "tests/support/NullMatcherHost.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@
 #include <string>
 #include <vector>
 
-class RecordingHost : public MatcherHost {
+class RecordingHost : public NullMatcherHost {
 public:
     void ReplyToHook(LRESULT result) override { Log("reply " + std::to_string(result)); }
     bool IsActivated() override { return activated; }
@@ -26,17 +27,13 @@ public:
         Log("chooser");
         return chosenRow >= 0 && chosenRow < static_cast<int>(choices.size()) ? choices[chosenRow] : nullptr;
     }
-    void RestoreTarget(HWND) override {}
     void ReleaseHotkeyKeys(DWORD code) override { Log("release " + std::to_string(code)); }
     void EraseAbbreviation(CItem* item) override { Log("erase " + Name(item)); }
-    void ReleaseModifiers() override {}
     void SetAppState(int state) override
     {
         appState = state;
         Log("state " + std::to_string(state));
     }
-    void SetDllExpanding(int) override {}
-    void WaitWithPump(int) override {}
     void PlayItem(CItem* item, HWND) override { Log("play " + Name(item)); }
     bool StartItemThread(CItem* item) override
     {

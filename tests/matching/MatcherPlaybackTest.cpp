@@ -1,7 +1,7 @@
 // The matcher's hits with the real player on the simulated desktop: what reaches the application
 // is the abbreviation erased and the macro typed.
 #include "MatcherFixture.h"
-#include "tests/player/FakeDesktop.h"
+#include "tests/support/FakeDesktop.h"
 
 #include "platform/AppState.h"
 #include "engine/EngineGlobals.h"

@@ -6,20 +6,13 @@
 #include "platform/Seams.h"
 #include "engine/TagExecutors.h"
 #include "engine/WindowMatch.h"
+#include "tests/support/ProgramFolder.h"
 #include "tests/support/TargetProcess.h"
 
 #include <string>
 #include <vector>
 
 namespace {
-
-std::string ProgramFolder()
-{
-    char path[MAX_PATH];
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path);
-    return folder.substr(0, folder.find_last_of('\\') + 1);
-}
 
 std::string TempPath(const char* name)
 {
@@ -71,7 +64,7 @@ TEST_F(OpenOnScreen, OpenedProgramTakesTheNextText)
     std::string report = TempPath("orb-open-target.txt");
     ASSERT_EQ(std::string::npos, report.find(' '));
     DeleteFileA(report.c_str());
-    std::string program = ProgramFolder() + "e2e_target.exe";
+    std::string program = TargetProcess::Program();
     EXPECT_EQ(0, Run(ExecOpen, "(\"" + program + "\", \"" + report + " OrbOpenTarget4417\", \"\", 0, 0)"));
     EXPECT_TRUE(s_boxes.empty());
     EXPECT_EQ(0, g_openFailed.load());

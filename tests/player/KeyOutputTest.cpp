@@ -1,5 +1,5 @@
 // Keystroke primitives: batches, single key events, characters, key tags and releases.
-#include "FakeDesktop.h"
+#include "tests/support/FakeDesktop.h"
 
 #include "platform/AppState.h"
 #include "engine/EngineGlobals.h"

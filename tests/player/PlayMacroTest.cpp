@@ -1,6 +1,7 @@
 // PlayMacro on the simulated desktop: the walk, repetitions, stop and pause, lock keys, paste mode,
 // targets that take no keys, and nested playbacks.
-#include "FakeDesktop.h"
+#include "tests/support/FakeDesktop.h"
+#include "tests/support/Play.h"
 
 #include "platform/AppState.h"
 #include "engine/EngineGlobals.h"
@@ -122,13 +123,7 @@ protected:
             g_keyTable[i].held = 0;
     }
 
-    std::string Play(const char* macro, int repeat = 1)
-    {
-        item.m_macro = macro;
-        item.m_repeatCount = repeat;
-        PlayMacro(&item, 0, nullptr);
-        return desktop.Typed();
-    }
+    std::string Play(const char* macro, int repeat = 1) { return ::Play(desktop, item, macro, repeat); }
 
     FakeDesktop desktop;
     CItem item;

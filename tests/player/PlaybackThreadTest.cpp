@@ -1,6 +1,6 @@
 // A separate-process item plays on its own thread; the application stays in state 4 until the
 // starting thread has handled the thread's end.
-#include "FakeDesktop.h"
+#include "tests/support/FakeDesktop.h"
 
 #include "platform/AppState.h"
 #include "engine/EngineGlobals.h"

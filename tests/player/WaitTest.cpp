@@ -1,5 +1,5 @@
 // The pumped waits: elapsed time across the tick counter's wrap, and the flag wait.
-#include "FakeDesktop.h"
+#include "tests/support/FakeDesktop.h"
 
 #include "engine/EngineGlobals.h"
 #include "engine/MacroPlayer.h"

@@ -1,7 +1,8 @@
 // <qlist> with real popups on the simulated desktop: the tag's arguments, the rows, picking by
 // Enter, double click and typed labels, the lookups behind a row, staying open, placement, and a
 // popup opened from an entry of another one.
-#include "tests/player/FakeDesktop.h"
+#include "tests/support/FakeDesktop.h"
+#include "tests/support/Play.h"
 
 #include "platform/AppState.h"
 #include "engine/EngineGlobals.h"
@@ -49,18 +50,18 @@ void CALLBACK DriveProc(HWND, UINT, UINT_PTR, DWORD)
 
 void TypeInto(CQuickListPopupDlg& popup, char ch)
 {
-    PostMessageA(GetDlgItem(popup, CQuickListPopupDlg::kListId), WM_CHAR, static_cast<unsigned char>(ch), 0);
+    PostMessageA(GetDlgItem(popup, IDC_QUICKLIST_LIST), WM_CHAR, static_cast<unsigned char>(ch), 0);
 }
 
 int RowCount(CQuickListPopupDlg& popup)
 {
-    return ListView_GetItemCount(GetDlgItem(popup, CQuickListPopupDlg::kListId));
+    return ListView_GetItemCount(GetDlgItem(popup, IDC_QUICKLIST_LIST));
 }
 
 std::string Cell(CQuickListPopupDlg& popup, int row, int column)
 {
     char text[64] = "";
-    ListView_GetItemText(GetDlgItem(popup, CQuickListPopupDlg::kListId), row, column, text, sizeof(text));
+    ListView_GetItemText(GetDlgItem(popup, IDC_QUICKLIST_LIST), row, column, text, sizeof(text));
     return text;
 }
 
@@ -109,10 +110,8 @@ protected:
     // Plays a macro holding the tag and returns what reached the target.
     std::string Play(const std::string& macro)
     {
-        item.m_macro = macro.c_str();
         g_appState = StatePlaying;
-        PlayMacro(&item, 0, nullptr);
-        return desktop.Typed();
+        return ::Play(desktop, item, macro);
     }
 
     FakeDesktop desktop;
@@ -182,9 +181,9 @@ TEST_F(QuickListTest, EveryPairIsAListedRowAndTheListShowsTheVisibleRows)
     std::string caption, help, firstRow;
     s_steps = {[&](CQuickListPopupDlg& popup) {
         rows = RowCount(popup);
-        perPage = ListView_GetCountPerPage(GetDlgItem(popup, CQuickListPopupDlg::kListId));
+        perPage = ListView_GetCountPerPage(GetDlgItem(popup, IDC_QUICKLIST_LIST));
         caption = popup.GetWindowText().GetString();
-        help = popup.GetDlgItemText(CQuickListPopupDlg::kHelpId).GetString();
+        help = popup.GetDlgItemText(IDC_QUICKLIST_HELP).GetString();
         firstRow = Cell(popup, 0, 0) + "|" + Cell(popup, 0, 1) + "|" + Cell(popup, 0, 2);
         state = g_appState;
     }};

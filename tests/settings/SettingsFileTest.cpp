@@ -381,22 +381,3 @@ TEST_F(SettingsFileTest, ImportRunsTheEditorOnTheCopyWithTheHookOff)
 
 } // namespace
 
-#include "engine/MouseGesture.h"
-#include "ui/SharedOptionsStartup.h"
-
-namespace {
-
-TEST_F(SettingsFileTest, StartUpWithASharedFileUsesItsDeadZone)
-{
-    g_gestureDeadZone = 100;
-    std::string path = File("startup.reg", FileLines({"\"MADeadZone\"=dword:00000028"}));
-    EXPECT_TRUE(ApplySharedOptions(path.c_str()));
-    EXPECT_EQ(g_sharedOptions, 1);
-    EXPECT_EQ(g_gestureDeadZone, 40);
-
-    EXPECT_FALSE(ApplySharedOptions(TempPath("none.reg").c_str()));
-    EXPECT_EQ(g_sharedOptions, 0);
-    EXPECT_EQ(g_gestureDeadZone, 100) << "the registry's default again";
-}
-
-} // namespace

@@ -3,6 +3,7 @@
 // in a process of its own, as real applications are) started beside the test executable and brought to
 // the front. It reports its edit text to a file of its own on every change; that file is read back.
 #include "tests/support/FileBytes.h"
+#include "tests/support/ProgramFolder.h"
 #include "tests/support/Pump.h"
 
 #include <windows.h>
@@ -14,7 +15,7 @@ public:
     explicit TargetProcess(const std::string& title)
         : m_report(UniqueReportPath())
     {
-        std::string command = "\"" + ProgramFolder() + "e2e_target.exe\" \"" + m_report + "\" \"" + title + "\"";
+        std::string command = "\"" + Program() + "\" \"" + m_report + "\" \"" + title + "\"";
         STARTUPINFOA startup = {};
         startup.cb = sizeof(startup);
         if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
@@ -50,6 +51,22 @@ public:
     TargetProcess(const TargetProcess&) = delete;
     TargetProcess& operator=(const TargetProcess&) = delete;
 
+    // The target program, for the tests whose macros start it themselves: its arguments are the
+    // report file and the window title.
+    static std::string Program() { return ProgramFolder() + "e2e_target.exe"; }
+    // Closes a target window that a macro started, and waits for its process to end.
+    static void CloseStarted(HWND window)
+    {
+        DWORD processId = 0;
+        GetWindowThreadProcessId(window, &processId);
+        HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, processId);
+        PostMessageA(window, WM_CLOSE, 0, 0);
+        if (process) {
+            WaitForSingleObject(process, 5000);
+            CloseHandle(process);
+        }
+    }
+
     HWND Window() const { return m_window; }
 
     bool Running() const { return m_process.hProcess && WaitForSingleObject(m_process.hProcess, 0) == WAIT_TIMEOUT; }
@@ -81,14 +98,6 @@ private:
             return TRUE;
         search->found = window;
         return FALSE;
-    }
-
-    static std::string ProgramFolder()
-    {
-        char path[MAX_PATH] = "";
-        GetModuleFileNameA(nullptr, path, MAX_PATH);
-        std::string folder = path;
-        return folder.substr(0, folder.find_last_of('\\') + 1);
     }
 
     static std::string UniqueReportPath()

@@ -181,26 +181,6 @@ TEST_F(WindowTags, ActWinReportsAMissingWindow)
 
 namespace {
 
-std::string ProgramFolder()
-{
-    char path[MAX_PATH];
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path);
-    return folder.substr(0, folder.find_last_of('\\') + 1);
-}
-
-void CloseWindowAndWait(HWND window)
-{
-    DWORD processId = 0;
-    GetWindowThreadProcessId(window, &processId);
-    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, processId);
-    PostMessageA(window, WM_CLOSE, 0, 0);
-    if (process) {
-        WaitForSingleObject(process, 5000);
-        CloseHandle(process);
-    }
-}
-
 // Items of a pretend document whose macros open the target program.
 class ActWinFallback : public WindowTags {
 protected:
@@ -242,7 +222,7 @@ protected:
     std::string OpenTargetMacro(const char* title)
     {
         m_titles.push_back(title);
-        return "<open>(\"" + ProgramFolder() + "e2e_target.exe\", \"" + m_report + " " + title + "\", \"\", 0, 0)";
+        return "<open>(\"" + TargetProcess::Program() + "\", \"" + m_report + " " + title + "\", \"\", 0, 0)";
     }
 
     // A target left running would keep the test's output open after it ended.
@@ -252,7 +232,7 @@ protected:
             HWND window = nullptr;
             WaitUntil([&] { return (window = FindWindowByTitle(title.c_str(), TRUE)) != nullptr; }, 3000);
             if (window)
-                CloseWindowAndWait(window);
+                TargetProcess::CloseStarted(window);
         }
     }
 

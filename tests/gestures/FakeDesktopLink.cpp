@@ -1,2 +1,0 @@
-// The player's simulated desktop, shared with the player's own tests.
-#include "tests/player/FakeDesktop.cpp"

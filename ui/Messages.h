@@ -1,0 +1,22 @@
+#pragma once
+// The program's private window messages and timer ids: one name each, used by the window that
+// handles them and by whoever sends them (dialogs include this, never ui/MainFrame.h).
+
+#include <windows.h>
+
+// ---- Messages of the main window ----
+constexpr UINT WM_TRAY_NOTIFY = 0x501;        // tray icon callback
+constexpr UINT WM_DROPPED_FILE = 0x502;       // a dropped file for the item list view
+constexpr UINT WM_SECOND_INSTANCE = 0x503;    // a second start handed its command line over
+constexpr UINT WM_PROEP_ASK_SAVE = 0x504;
+constexpr UINT WM_PROEP_CHECK_MODIFIED = 0x505;
+constexpr UINT WM_PROEP_SAVE_PROPERTIES = 0x50F;
+// SetAppState from a thread other than the window's arrives as this posted message (wParam: state).
+constexpr UINT WM_SET_APP_STATE = WM_APP + 0x51;
+// Posted to itself when the document windows changed, so the tabs are rebuilt after the change
+// is complete (a closing window is still listed while it closes).
+constexpr UINT WM_REFRESH_DOCUMENT_TABS = WM_APP + 0x60;
+
+// ---- Timers of the main window ----
+constexpr UINT_PTR kSchedulerTimerId = 8;     // every 1000 ms: the scheduler tick
+constexpr UINT_PTR kBlinkTimerId = 222;       // the tray icon's blink while recording
