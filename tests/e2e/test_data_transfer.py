@@ -31,10 +31,27 @@ def reg_value(section, name):
     return None
 
 
+# The main window is placed below where the target opens (100,100, 600 x 400), where a click on its
+# caption brings it to the front.
+MAIN_WINDOW = {"left": 100, "top": 520, "right": 900, "bottom": 760}
+MAIN_CAPTION = (400, 528)
+
+
+def click(position):
+    xdotool("mousemove", str(position[0]), str(position[1]), "click", "1")
+
+
+def has_keyboard(window):
+    """In the virtual desktop the X focus follows the window in front."""
+    return xdotool("getwindowfocus").stdout.strip() == window
+
+
 def open_data_menu():
     """File, then the Data submenu (its first entry highlighted)."""
     window = find_main_window()
-    xdotool("windowfocus", "--sync", window)
+    click(MAIN_CAPTION)
+    wait_until(lambda: has_keyboard(window), 10)
+    time.sleep(0.3)
     key("alt+f")
     time.sleep(0.5)
     # New, Open, Close, Close All, Save, Save As, Save All, then Data.
@@ -61,8 +78,17 @@ class DataTransferRoad(ProgramWithDocument):
 
     @classmethod
     def prepare_settings(cls):
+        for name, value in MAIN_WINDOW.items():
+            reg("add", SETTINGS + r"\Window Position", "/v", name, "/t", "REG_DWORD", "/d", str(value), "/f")
         reg("add", r"HKCR\.txt", "/ve", "/d", "txtfile", "/f")
         reg("add", r"HKCR\txtfile\shell\open\command", "/ve", "/d", "notepad.exe \"%1\"", "/f")
+
+    def setUp(self):
+        self.target = None   # a target comes up only where a case types into one
+
+    def tearDown(self):
+        if self.target:
+            self.target.stop()
 
     def test_export_text_writes_every_folder_and_opens_the_file(self):
         exported = os.path.join(BIN_DIR, "export.txt")
@@ -129,7 +155,6 @@ class DataTransferRoad(ProgramWithDocument):
             self.assertEqual(edited.encode("cp1252"), f.read(), "the chosen file was changed")
 
         # The hook library is on again, and the imported expand-after key (Tab) counts.
-        self.target.stop()
         self.target = Target()
         wait_for_hook_to_see_the_target()
         type_text("ts")
