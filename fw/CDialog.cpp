@@ -2,6 +2,7 @@
 
 #include "fw/CWinApp.h"
 #include "fw/DataExchange.h"
+#include "fw/DialogTestHook.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
@@ -146,8 +147,12 @@ BOOL CDialog::PreTranslateMessage(MSG* msg)
 
 LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_INITDIALOG)
-        return OnInitDialog();
+    if (message == WM_INITDIALOG) {
+        BOOL result = OnInitDialog();
+        if (m_modal)
+            NotifyDialogTestHook(*this, DialogTestEvent::Initialised);
+        return result;
+    }
     return CWnd::WindowProc(message, wParam, lParam);
 }
 

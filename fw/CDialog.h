@@ -35,7 +35,8 @@ public:
     static int GetModalDepth();
 
     // Tests answer modal dialogs without a person: when set, DoModal calls it in place of the
-    // dialog box and returns its result (the dialog window is not created).
+    // dialog box and returns its result (the dialog window is not created). To drive the real
+    // dialog instead, see fw/DialogTestHook.h.
     using ModalOverride = INT_PTR (*)(CDialog& dialog);
     static void SetModalOverride(ModalOverride handler);
 

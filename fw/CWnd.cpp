@@ -1,6 +1,7 @@
 #include "fw/CWnd.h"
 
 #include "fw/CFrameWnd.h"
+#include "fw/DialogTestHook.h"
 #include "fw/FwPrompt.h"
 
 #include <map>
@@ -241,6 +242,8 @@ BOOL CWnd::OnWndMsg(UINT, WPARAM, LPARAM, LRESULT*)
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     LRESULT handled = 0;
+    if (HandleDialogTestHookMessage(*this, message, wParam))
+        return 0;
     if (OnWndMsg(message, wParam, lParam, &handled))
         return handled;
     switch (message) {

@@ -121,6 +121,34 @@
 #define IDC_QUICKLIST_LIST 258
 #define IDC_QUICKLIST_HELP 408
 
+// ---- Item properties: the sheet, its macro page (dialog 126) and the Remove menu ----
+#define IDS_MACRO_PROPERTIES 528
+#define IDP_SAVE_ITEM_BEFORE_EXIT 561
+#define IDP_ENTER_MACRO_NAME 562
+#define IDR_REMOVE_MENU 529
+#define ID_REMOVE_MOUSE 531
+#define ID_REMOVE_TIMING 532
+#define IDD_ITEM_MACRO 126
+#define IDC_ITEM_TEXT_SHORTCUT 127
+#define IDC_ITEM_DESCRIPTION 184
+#define IDC_ITEM_DEACTIVATE 209
+#define IDC_ITEM_SEPARATE_PROCESS 220
+#define IDC_ITEM_MACRO 224
+#define IDC_ITEM_INSERT_SYNTAX 225
+#define IDC_ITEM_TEMPLATE 227
+#define IDC_ITEM_RUN_AT_START 230
+#define IDC_ITEM_REMOVE 233
+#define IDC_ITEM_KEY_SHORTCUT 236
+#define IDC_ITEM_NAME 239
+#define IDC_ITEM_CLIPBOARD 241
+#define IDC_ITEM_AUTO_EXPAND 246
+#define IDC_ITEM_PART_OF_WORD 248
+#define IDC_ITEM_SPEED 259
+#define IDC_ITEM_PASSWORD 269
+#define IDC_ITEM_PICK 280
+#define IDC_ITEM_EDIT_SYNTAX 287
+#define IDC_ITEM_REPEAT 380
+
 // Text export and import, settings file (File > Data, the folder tree's import and export)
 #define IDP_EXPORT_FAILED 447
 #define IDP_EXPORT_OPTIONS_DONE 462

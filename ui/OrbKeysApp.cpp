@@ -18,7 +18,7 @@
 #include "res/resource.h"
 #include "ui/DocumentRuns.h"
 #include "ui/DocumentTemplate.h"
-#include "ui/HelpSeam.h"
+#include "platform/HelpSeam.h"
 #include "ui/MainFrame.h"
 
 #include <commctrl.h>
@@ -27,7 +27,6 @@
 
 COrbKeysApp theApp;
 
-CString g_helpFilePath;
 int g_columnOrder[7] = {-1, -1, -1, -1, -1, -1, -1};
 
 namespace {

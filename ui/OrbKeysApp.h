@@ -25,7 +25,6 @@ extern const HelpTopic HelpTopicTable[59];
 int FindHelpTopic(int helpId);
 
 // Program-wide values set up at start.
-extern CString g_helpFilePath;     // "orbkeys3.chm" in the program folder
 extern int g_columnOrder[7];       // display position to item-list column id, -1 for none
 
 class COrbKeysApp : public CWinApp {

@@ -5,7 +5,7 @@
 #include "fw/CDocTemplate.h"
 #include "fw/CDocument.h"
 #include "fw/CView.h"
-#include "ui/HelpSeam.h"
+#include "platform/HelpSeam.h"
 #include "tests/support/PlainWindow.h"
 
 #include <fstream>

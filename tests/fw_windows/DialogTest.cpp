@@ -1,8 +1,10 @@
 // Dialogs: modal run from a template, data exchange both ways for every control kind in use,
-// validation that keeps the dialog open, the modal count and the test override.
+// validation that keeps the dialog open, the modal count, the test override and the test hook.
 #include "fw/CDialog.h"
 #include "fw/DataExchange.h"
+#include "fw/DialogTestHook.h"
 #include "fw/FwPrompt.h"
+#include "tests/support/DialogDriving.h"
 
 #include <gtest/gtest.h>
 
@@ -215,6 +217,48 @@ TEST(DialogTest, TheModalCountCoversTheRunAndTestsCanAnswerInstead)
     EXPECT_EQ(depthInside, 1);
     EXPECT_EQ(CDialog::GetModalDepth(), 0);
     CDialog::SetModalOverride(nullptr);
+}
+
+class NameDialog : public CDialog {
+public:
+    CString m_name = "before";
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override { DDX_Text(dx, IdName, m_name); }
+};
+
+TEST(DialogTest, TheTestHookGetsTheShownDialogAndDrivesItThroughItsWindows)
+{
+    TemplateBuilder t;
+    t.Add(kEdit, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, IdName, "");
+    t.Add(kButton, BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK, "OK");
+    NameDialog dlg;
+    dlg.SetTemplateIndirect(t.Get());
+    std::vector<DialogTestEvent> events;
+    bool shown = false, focusInside = false, keyTyped = false;
+    CString shownName;
+    SetDialogTestHook([&](CWnd& dialog, DialogTestEvent event) {
+        events.push_back(event);
+        EXPECT_EQ(&dialog, &dlg);
+        shown = dialog.IsWindowVisible();
+        focusInside = IsChild(dialog.m_hWnd, GetFocus());
+        shownName = dialog.GetDlgItemText(IdName);
+        dialog.SetDlgItemText(IdName, "typed");
+        SendMessageA(dialog.GetDlgItemHandle(IdName), EM_SETSEL, 5, 5);
+        TapKeys({'X'});
+        keyTyped = PumpDialogUntil(dialog.m_hWnd, [&] { return dialog.GetDlgItemText(IdName) == "typedx"; });
+        // Enter reaches the default button through the dialog's own key handling.
+        TapKeys({VK_RETURN});
+        PumpDialogKeys(dialog.m_hWnd);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    SetDialogTestHook(nullptr);
+    EXPECT_EQ(events, std::vector<DialogTestEvent>{DialogTestEvent::Initialised});
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(focusInside);
+    EXPECT_TRUE(keyTyped);
+    EXPECT_EQ(shownName, "before");
+    EXPECT_EQ(dlg.m_name, "typedx");
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "ui/HelpSeam.h"
+#include "platform/HelpSeam.h"
 
 namespace {
 
@@ -18,3 +18,4 @@ HWND SystemHtmlHelp(HWND caller, const char* file, UINT command, DWORD_PTR data)
 } // namespace
 
 HelpSeam g_help = {&SystemHtmlHelp};
+CString g_helpFilePath;

@@ -1,0 +1,317 @@
+// Property sheets: OK passes through the page's OnKillActive and OnApply, Cancel and the close
+// box through OnQueryCancel, a page may end the sheet itself, no Apply button is shown, the page's
+// own pre-translation sees its keys, and help arrives as the sheet's ID_HELP command.
+#include "fw/CPropertyPage.h"
+#include "fw/CPropertySheet.h"
+#include "fw/DataExchange.h"
+#include "fw/DialogTestHook.h"
+#include "fw/FrameworkIds.h"
+
+#include <gtest/gtest.h>
+
+#include <commctrl.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr WORD kIdName = 100;
+constexpr int kApplyButton = 0x3021;   // the system sheet's Apply button
+
+// A page template in memory: a caption (the tab's text) and one edit.
+class PageTemplate {
+public:
+    PageTemplate()
+    {
+        DLGTEMPLATE head = {};
+        head.style = WS_CHILD | WS_CAPTION | DS_SETFONT | DS_CONTROL;
+        head.cx = 160;
+        head.cy = 60;
+        head.cdit = 1;
+        Append(&head, sizeof(head));
+        Word(0);
+        Word(0);
+        Text("First");
+        Word(8);
+        Text("MS Shell Dlg");
+        Align(4);
+        DLGITEMTEMPLATE item = {};
+        item.style = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
+        item.x = 5;
+        item.y = 5;
+        item.cx = 100;
+        item.cy = 12;
+        item.id = kIdName;
+        Append(&item, sizeof(item));
+        Word(0xFFFF);
+        Word(0x0081);
+        Text("");
+        Word(0);
+        Align(4);
+    }
+    const DLGTEMPLATE* Get() const { return reinterpret_cast<const DLGTEMPLATE*>(m_bytes.data()); }
+
+private:
+    void Append(const void* data, size_t size)
+    {
+        auto p = static_cast<const BYTE*>(data);
+        m_bytes.insert(m_bytes.end(), p, p + size);
+    }
+    void Word(WORD w) { Append(&w, sizeof(w)); }
+    void Text(const char* text)
+    {
+        for (; *text; ++text)
+            Word(static_cast<WORD>(static_cast<unsigned char>(*text)));
+        Word(0);
+    }
+    void Align(size_t n)
+    {
+        while (m_bytes.size() % n)
+            m_bytes.push_back(0);
+    }
+    std::vector<BYTE> m_bytes;
+};
+
+class RecordingPage : public CPropertyPage {
+public:
+    explicit RecordingPage(const PageTemplate& t) { SetTemplateIndirect(t.Get()); }
+
+    std::vector<std::string> calls;
+    bool allowLeave = true;
+    bool allowCancel = true;
+    std::function<bool()> onQueryCancel;   // replaces allowCancel when set
+    CString m_name = "start";
+    std::vector<UINT> keysSeen;
+
+    BOOL OnKillActive() override
+    {
+        calls.push_back("kill");
+        return allowLeave && CPropertyPage::OnKillActive();
+    }
+    BOOL OnApply() override
+    {
+        calls.push_back("apply");
+        return CPropertyPage::OnApply();
+    }
+    void OnReset() override { calls.push_back("reset"); }
+    BOOL OnQueryCancel() override
+    {
+        calls.push_back("query");
+        return onQueryCancel ? onQueryCancel() : allowCancel;
+    }
+    BOOL PreTranslateMessage(MSG* msg) override
+    {
+        if (msg->message == WM_KEYDOWN)
+            keysSeen.push_back(static_cast<UINT>(msg->wParam));
+        return CPropertyPage::PreTranslateMessage(msg);
+    }
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override { DDX_Text(dx, kIdName, m_name); }
+};
+
+class HelpSheet : public CPropertySheet {
+public:
+    using CPropertySheet::CPropertySheet;
+    int helpCommands = 0;
+    BOOL OnCmdMsg(UINT id, CCmdUI* ui) override
+    {
+        if (id != ID_HELP)
+            return CPropertySheet::OnCmdMsg(id, ui);
+        if (!ui)
+            ++helpCommands;
+        return TRUE;
+    }
+};
+
+void Click(HWND sheet, int id)
+{
+    SendMessageA(GetDlgItem(sheet, id), BM_CLICK, 0, 0);
+}
+
+bool IsOpen(HWND sheet)
+{
+    return PropSheet_GetCurrentPageHwnd(sheet) != nullptr;
+}
+
+// Runs the sheet with `script` acting on it once it is up; returns DoModal's result.
+INT_PTR RunSheet(CPropertySheet& sheet, std::function<void(HWND)> script)
+{
+    SetDialogTestHook([&](CWnd& dialog, DialogTestEvent event) {
+        if (event == DialogTestEvent::Initialised && &dialog == &sheet)
+            script(sheet.m_hWnd);
+    });
+    INT_PTR result = sheet.DoModal();
+    SetDialogTestHook(nullptr);
+    return result;
+}
+
+TEST(PropertySheets, OkLeavesAndAppliesThePageAndTakesItsValues)
+{
+    PageTemplate t;
+    RecordingPage page(t);
+    CPropertySheet sheet("Sheet");
+    sheet.AddPage(&page);
+    bool shownValue = false, noApply = false, tabText = false;
+    INT_PTR result = RunSheet(sheet, [&](HWND hwnd) {
+        HWND pageWnd = PropSheet_GetCurrentPageHwnd(hwnd);
+        shownValue = page.GetDlgItemText(kIdName) == "start";
+        HWND apply = GetDlgItem(hwnd, kApplyButton);
+        noApply = !apply || !IsWindowVisible(apply);
+        char text[32] = {};
+        TCITEMA tab = {};
+        tab.mask = TCIF_TEXT;
+        tab.pszText = text;
+        tab.cchTextMax = sizeof(text);
+        SendMessageA(PropSheet_GetTabControl(hwnd), TCM_GETITEMA, 0, reinterpret_cast<LPARAM>(&tab));
+        tabText = std::string(text) == "First";
+        SetDlgItemTextA(pageWnd, kIdName, "typed");
+        Click(hwnd, IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_TRUE(shownValue);
+    EXPECT_TRUE(noApply);
+    EXPECT_TRUE(tabText);
+    EXPECT_EQ(page.calls, (std::vector<std::string>{"kill", "apply"}));
+    EXPECT_EQ(page.m_name, "typed");
+    EXPECT_EQ(sheet.m_hWnd, nullptr);
+    EXPECT_EQ(page.m_hWnd, nullptr);
+}
+
+TEST(PropertySheets, APageThatRefusesToBeLeftKeepsTheSheetOpen)
+{
+    PageTemplate t;
+    RecordingPage page(t);
+    page.allowLeave = false;
+    CPropertySheet sheet("Sheet");
+    sheet.AddPage(&page);
+    bool stayed = false;
+    INT_PTR result = RunSheet(sheet, [&](HWND hwnd) {
+        Click(hwnd, IDOK);
+        stayed = IsOpen(hwnd);
+        page.allowLeave = true;
+        Click(hwnd, IDOK);
+    });
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(page.calls, (std::vector<std::string>{"kill", "kill", "apply"}));
+}
+
+TEST(PropertySheets, CancelAndTheCloseBoxAskThePageFirst)
+{
+    struct Case {
+        const char* name;
+        std::function<void(HWND)> cancel;
+    } cases[] = {
+        {"Cancel button", [](HWND hwnd) { Click(hwnd, IDCANCEL); }},
+        {"close box", [](HWND hwnd) { SendMessageA(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0); }},
+        {"Esc", [](HWND hwnd) { SendMessageA(hwnd, WM_COMMAND, IDCANCEL, 0); }},
+    };
+    for (const Case& c : cases) {
+        PageTemplate t;
+        RecordingPage page(t);
+        page.allowCancel = false;
+        CPropertySheet sheet("Sheet");
+        sheet.AddPage(&page);
+        bool stayed = false;
+        INT_PTR result = RunSheet(sheet, [&](HWND hwnd) {
+            c.cancel(hwnd);
+            stayed = IsOpen(hwnd);
+            page.allowCancel = true;
+            c.cancel(hwnd);
+        });
+        EXPECT_TRUE(stayed) << c.name;
+        EXPECT_EQ(result, IDCANCEL) << c.name;
+        EXPECT_EQ(page.calls, (std::vector<std::string>{"query", "query", "reset"})) << c.name;
+    }
+}
+
+TEST(PropertySheets, APageMayEndTheSheetWithOkWhileRefusingTheCancel)
+{
+    PageTemplate t;
+    RecordingPage page(t);
+    CPropertySheet sheet("Sheet");
+    sheet.AddPage(&page);
+    page.onQueryCancel = [&] {
+        page.GetParentSheet()->EndDialog(IDOK);
+        return false;
+    };
+    INT_PTR result = RunSheet(sheet, [&](HWND hwnd) { Click(hwnd, IDCANCEL); });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(page.calls, (std::vector<std::string>{"query"}));
+}
+
+TEST(PropertySheets, ModifiedStateFollowsThePageAndTheOwnerComesBack)
+{
+    PageTemplate t;
+    RecordingPage page(t);
+    CWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, "STATIC", "owner", WS_POPUP, CRect(0, 0, 50, 50), nullptr, 0));
+    CPropertySheet sheet("Sheet", &owner);
+    sheet.AddPage(&page);
+    bool ownerDisabled = false, modified = false, unmodified = false;
+    RunSheet(sheet, [&](HWND hwnd) {
+        ownerDisabled = !owner.IsWindowEnabled() && GetWindow(hwnd, GW_OWNER) == owner.m_hWnd;
+        page.SetModified(TRUE);
+        modified = page.IsModified();
+        page.SetModified(FALSE);
+        unmodified = !page.IsModified();
+        Click(hwnd, IDOK);
+    });
+    EXPECT_TRUE(ownerDisabled);
+    EXPECT_TRUE(modified);
+    EXPECT_TRUE(unmodified);
+    EXPECT_TRUE(owner.IsWindowEnabled());
+}
+
+TEST(PropertySheets, KeysPassThePagesPreTranslationAndTabLeavesThePage)
+{
+    PageTemplate t;
+    RecordingPage page(t);
+    CPropertySheet sheet("Sheet");
+    sheet.AddPage(&page);
+    bool focusLeftPage = false;
+    RunSheet(sheet, [&](HWND hwnd) {
+        HWND edit = GetDlgItem(PropSheet_GetCurrentPageHwnd(hwnd), kIdName);
+        SetFocus(edit);
+        PostMessageA(edit, WM_KEYDOWN, VK_TAB, 0);
+        PostMessageA(hwnd, WM_APP, 0, 0);   // the mark that the loop has passed the key
+        MSG msg;
+        while (GetMessageA(&msg, nullptr, 0, 0) && !(msg.hwnd == hwnd && msg.message == WM_APP)) {
+            if (!CWnd::WalkPreTranslateTree(&msg)) {
+                TranslateMessage(&msg);
+                DispatchMessageA(&msg);
+            }
+        }
+        focusLeftPage = !IsChild(PropSheet_GetCurrentPageHwnd(hwnd), GetFocus());
+        Click(hwnd, IDCANCEL);
+    });
+    EXPECT_EQ(page.keysSeen, std::vector<UINT>{VK_TAB});
+    EXPECT_TRUE(focusLeftPage);   // the sheet's dialog keys run across the page and the buttons
+}
+
+TEST(PropertySheets, HelpButtonAndF1ArriveAsTheHelpCommand)
+{
+    PageTemplate t;
+    RecordingPage page(t);
+    HelpSheet sheet("Sheet");
+    sheet.SetHelpButton(true);
+    sheet.AddPage(&page);
+    bool helpShown = false;
+    RunSheet(sheet, [&](HWND hwnd) {
+        helpShown = IsWindowVisible(GetDlgItem(hwnd, IDHELP));
+        Click(hwnd, IDHELP);
+        HELPINFO info = {};
+        info.cbSize = sizeof(info);
+        info.iContextType = HELPINFO_WINDOW;
+        info.hItemHandle = GetDlgItem(PropSheet_GetCurrentPageHwnd(hwnd), kIdName);
+        SendMessageA(PropSheet_GetCurrentPageHwnd(hwnd), WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+        Click(hwnd, IDCANCEL);
+    });
+    EXPECT_TRUE(helpShown);
+    EXPECT_EQ(sheet.helpCommands, 2);
+}
+
+} // namespace
