@@ -38,3 +38,12 @@
 #define ID_VIEW_STATUS_BAR 59393
 #define ID_MENUBAR 59398
 #define ID_MDI_TABS 59399
+// The list views' styles.
+#define ID_VIEW_SMALLICON 59408
+#define ID_VIEW_LARGEICON 59409
+#define ID_VIEW_LIST 59410
+#define ID_VIEW_DETAILS 59411
+#define ID_VIEW_LINEUP 59412
+#define ID_VIEW_BYNAME 59413
+// What a wizard's DoModal returns when it ends with Finish.
+#define ID_WIZFINISH 12325

@@ -153,6 +153,7 @@ BOOL COrbKeysDoc::OnNewDocument()
 
 BOOL COrbKeysDoc::OnSaveDocument(LPCSTR path)
 {
+    SaveListColumnLayout();
     try {
         SaveFileAtomically(path, [this](CFile& file) {
             CArchive ar(&file, CArchive::store);

@@ -13,11 +13,11 @@ void NoDocumentsChange()
 CString g_lastDirectory;
 int g_startedByDde = 0;
 
-MainFrameLink g_mainFrame = {nullptr, StoreAppState, NoDocumentsChange};
+MainFrameLink g_mainFrame = {nullptr, StoreAppState, NoDocumentsChange, nullptr};
 
 void ResetMainFrameLink()
 {
-    g_mainFrame = {nullptr, StoreAppState, NoDocumentsChange};
+    g_mainFrame = {nullptr, StoreAppState, NoDocumentsChange, nullptr};
 }
 
 void StoreAppState(int state)
@@ -33,6 +33,12 @@ int CurrentAppState()
 void ChangeAppState(int state)
 {
     g_mainFrame.setAppState(state);
+}
+
+void SaveListColumnLayout()
+{
+    if (g_mainFrame.saveColumnLayout)
+        g_mainFrame.saveColumnLayout();
 }
 
 void DocumentsChanged()

@@ -13,6 +13,7 @@ struct MainFrameLink {
     HWND window;                     // the main window
     void (*setAppState)(int state);  // CMainFrame::SetAppState
     void (*documentsChanged)();      // a document was opened or closed (the frame refreshes the hooks)
+    void (*saveColumnLayout)();      // stores the item list's column layout (before a document save)
 };
 extern MainFrameLink g_mainFrame;
 void ResetMainFrameLink();
@@ -21,6 +22,7 @@ int CurrentAppState();            // g_appState
 void ChangeAppState(int state);  // through the main frame
 void StoreAppState(int state);   // g_appState only: the link's setAppState while there is no frame
 void DocumentsChanged();         // through the main frame
+void SaveListColumnLayout();     // through the main frame
 
 // Program-wide values set up at start.
 extern CString g_lastDirectory;    // folder of the document open and save dialogs

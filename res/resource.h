@@ -121,6 +121,23 @@
 #define IDC_QUICKLIST_LIST 258
 #define IDC_QUICKLIST_HELP 408
 
+// Pickers and prompts: the item picker, the one-value prompts and the password dialogs (Pickers.rc)
+#define IDD_SET_PASSWORD 139
+#define IDD_SELECT_MACRO 146
+#define IDD_PARAM 147
+#define IDD_ENTER_PASSWORD 172
+#define IDD_HOTKEY 563
+#define IDC_PASSWORD 185
+#define IDC_PASSWORD_CONFIRM 190
+#define IDC_PASSWORD_ENABLED 194
+#define IDC_PARAM_LABEL 245
+#define IDC_SELECT_MACRO_TABS 257
+#define IDC_SELECT_MACRO_LIST 258
+#define IDC_PARAM_VALUE 260
+#define IDC_PASSWORD_PROMPT 267
+#define IDC_HOTKEY_EDIT 1000
+#define IDP_PASSWORDS_DIFFER 444
+
 // ---- Item properties: the sheet, its macro page (dialog 126) and the Remove menu ----
 #define IDS_MACRO_PROPERTIES 528
 #define IDP_SAVE_ITEM_BEFORE_EXIT 561
@@ -148,6 +165,22 @@
 #define IDC_ITEM_PICK 280
 #define IDC_ITEM_EDIT_SYNTAX 287
 #define IDC_ITEM_REPEAT 380
+
+// ---- Item list view (list) ----
+#define IDR_LIST_MENU 141            // the item list's context menu
+#define IDR_LIST_LOCKED_MENU 532     // the same while the program is locked
+#define IDB_SORT_ARROWS 552          // header arrows: 0 descending, 1 ascending
+#define IDB_ITEM_SMALL 565           // row images 16 by 16: 0 active item, 1 deactivated
+#define IDB_ITEM_LARGE 566           // the same 32 by 32
+#define IDP_PROGRAM_LOCKED 548
+#define IDP_DELETE_ITEM 61448
+#define ID_CREATE_DESKTOP_SHORTCUT 463
+#define ID_ADD_TO_TRAY_MENU 464
+#define ID_SCHEDULE_TASK 465
+#define ID_LIST_MOUSE_ACTIVATIONS 566
+#define ID_QUICKLIST_FROM_FOLDER 569
+#define ID_LIST_PREVIEW_EDIT_PANE 582
+#define ID_QUICKLIST_FROM_SELECTION 584
 
 // Text export and import, settings file (File > Data, the folder tree's import and export)
 #define IDP_EXPORT_FAILED 447

@@ -13,6 +13,7 @@
 #include "model/MacroLog.h"
 #include "model/Settings.h"
 #include "res/resource.h"
+#include "ui/OrbKeysView.h"
 
 #include <commctrl.h>
 
@@ -136,6 +137,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCTA cs)
     g_mainFrame.window = m_hWnd;
     g_mainFrame.setAppState = &CMainFrame::SetMainFrameAppState;
     g_mainFrame.documentsChanged = RefreshMouseActivationHook;
+    g_mainFrame.saveColumnLayout = SaveColumnLayout;
 
     if (!InstallHook())
         return -1;

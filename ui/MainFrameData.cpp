@@ -3,9 +3,13 @@
 #include "ui/MainFrame.h"
 
 #include "engine/HookLibrary.h"
+#include "fw/CDocTemplate.h"
+#include "fw/CDocument.h"
+#include "fw/CWinApp.h"
 #include "model/OrbKeysDoc.h"
 #include "model/SettingsFile.h"
 #include "model/TextExport.h"
+#include "ui/OrbKeysView.h"
 #include "platform/Seams.h"
 
 #include <string>
@@ -36,9 +40,23 @@ public:
         return TRUE;
     }
 
-    // The item lists take their columns from the registry when they are made; lists that are
-    // open now are rebuilt by the item list itself once it offers that.
-    void RefreshItemLists() override {}
+    // Every open item list takes its columns from the registry again, keeping its sort order.
+    void RefreshItemLists() override
+    {
+        CWinApp* app = CWinApp::GetApp();
+        for (POSITION tpos = app->GetFirstDocTemplatePosition(); tpos;) {
+            CDocTemplate* docTemplate = app->GetNextDocTemplate(tpos);
+            for (POSITION dpos = docTemplate->GetFirstDocPosition(); dpos;) {
+                CDocument* document = docTemplate->GetNextDoc(dpos);
+                for (POSITION vpos = document->GetFirstViewPosition(); vpos;) {
+                    if (auto* list = dynamic_cast<COrbKeysView*>(document->GetNextView(vpos))) {
+                        list->InsertColumns();
+                        list->RefreshList();
+                    }
+                }
+            }
+        }
+    }
 
 private:
     HWND m_frame;

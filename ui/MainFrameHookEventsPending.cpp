@@ -1,5 +1,5 @@
-// Where the hook routing hands events to other parts of the engine. The recorder and the item list
-// are not in the program yet: until each arrives its events stop here (keys pass on to the
+// Where the hook routing hands events to other parts of the engine. The recorder is not in the
+// program yet: until each arrives its events stop here (keys pass on to the
 // application); each definition goes when its owner's lands.
 
 #include "engine/MouseGesture.h"
@@ -23,10 +23,6 @@ int CMainFrame::RecordKeyEvent(UINT, LPARAM, DWORD, int, const char*, int)
 BOOL CMainFrame::RecordMouseEvent(UINT)
 {
     return TRUE;
-}
-
-void CMainFrame::RefreshActiveItemList()
-{
 }
 
 void CMainFrame::StartRecording()

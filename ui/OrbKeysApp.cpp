@@ -1,8 +1,10 @@
 #include "ui/OrbKeysApp.h"
 
+#include "dialogs/pickers/ClashPromptDialogs.h"
 #include "engine/EngineGlobals.h"
 #include "engine/HookLibrary.h"
 #include "engine/MacroPlayer.h"
+#include "platform/HelpSeam.h"
 #include "platform/OsVersion.h"
 #include "platform/Seams.h"
 #include "fw/CDocTemplate.h"
@@ -18,8 +20,8 @@
 #include "res/resource.h"
 #include "ui/DocumentRuns.h"
 #include "ui/DocumentTemplate.h"
-#include "platform/HelpSeam.h"
 #include "ui/MainFrame.h"
+#include "ui/OrbKeysView.h"
 
 #include <commctrl.h>
 #include <commdlg.h>
@@ -175,6 +177,7 @@ BOOL COrbKeysApp::InitInstance()
 
     LoadStdProfileSettings(4);
     RegisterClipboardFormats();
+    InstallClashPromptDialogs();
     m_docTemplate = CreateOrbKeysDocTemplate();
     if (m_docTemplate) {
         AddDocTemplate(m_docTemplate);
@@ -296,8 +299,15 @@ BOOL COrbKeysApp::OnCmdMsg(UINT id, CCmdUI* ui)
     return DispatchCommand(this, kCommands, id, ui) || CWinApp::OnCmdMsg(id, ui);
 }
 
+void COrbKeysApp::OnFileNew()
+{
+    SaveColumnLayout();
+    CWinApp::OnFileNew();
+}
+
 void COrbKeysApp::OnFileOpen()
 {
+    SaveColumnLayout();
     CString folder = g_lastDirectory;
     int slash = folder.ReverseFind('\\');
     folder = slash >= 0 ? folder.Left(slash) : CString();

@@ -37,6 +37,7 @@ public:
     CDocument* OpenDocumentFile(LPCSTR path) override;
     void WinHelp(DWORD_PTR data, UINT command = HELP_CONTEXT) override;
     BOOL OnCmdMsg(UINT id, CCmdUI* ui) override;
+    void OnFileNew() override;
     void OnFileOpen() override;
 
     BOOL RegisterClipboardFormats();
@@ -62,6 +63,10 @@ public:
 
     // Hooks for the lock and command-line Parts (filled in by them).
     bool m_startupComplete = false;   // ExitInstance writes LastDirectory only then
+
+    // Lock mode: editing commands refuse while it is on (lock mode sets it).
+    BOOL IsLocked() const { return m_locked; }
+    BOOL m_locked = FALSE;
 
 private:
     void PlaceMainWindow(BOOL hidden);

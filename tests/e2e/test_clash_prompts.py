@@ -1,0 +1,126 @@
+"""A document opened while the default item holds the same shortcuts as two of its items: the program
+asks to rename each, the user answers Yes, types a new text shortcut into the "Param" prompt and
+presses a new key shortcut in the "HotKey" prompt, and the renamed items then play from those
+shortcuts in our target program. Screenshots of both prompts go to build/e2e-shots/."""
+import os
+import subprocess
+import unittest
+
+import orbkeys
+import ujd
+from harness import BIN_DIR, WINE, Target, button_center, key, type_text, wait_until, window_texts, windows_path, \
+    xdotool
+from orbkeys import SETTINGS, find_window
+
+# The main window below the target (which opens at 100,100, 600 x 400), where a click on its caption
+# brings it to the front.
+MAIN_WINDOW = {"left": 100, "top": 520, "right": 900, "bottom": 760}
+MAIN_CAPTION = (400, 528)
+DEFAULT_KEY = ujd.hotkey(0x4A, ujd.CTRL, ujd.ALT)   # Ctrl+Alt+J
+SHOTS = os.path.join(BIN_DIR, os.pardir, "e2e-shots")
+
+
+def click(position):
+    xdotool("mousemove", str(position[0]), str(position[1]), "click", "1")
+
+
+def has_keyboard(window):
+    """In the virtual desktop the X focus follows the window in front."""
+    return xdotool("getwindowfocus").stdout.strip() == window
+
+
+def screenshot(name):
+    os.makedirs(SHOTS, exist_ok=True)
+    subprocess.run(["import", "-window", "root", os.path.join(SHOTS, name + ".png")], capture_output=True)
+
+
+def add_setting(section, name, kind, value):
+    subprocess.run([WINE, "reg", "add", SETTINGS + "\\" + section, "/v", name, "/t", kind, "/d", str(value), "/f"],
+                   capture_output=True)
+
+
+class ClashPromptsRoad(orbkeys.ProgramWithDocument):
+    FOLDERS = [ujd.Folder("Start", [ujd.Item("start", "started", "st")])]
+
+    @classmethod
+    def prepare_settings(cls):
+        for name, value in MAIN_WINDOW.items():
+            add_setting("Window Position", name, "REG_DWORD", value)
+        add_setting("Settings_General", "DefItem_TextShortcut", "REG_SZ", "dflt")
+        add_setting("Settings_General", "DefItem_HotKey", "REG_DWORD", DEFAULT_KEY)
+
+    def setUp(self):
+        pass   # the target comes once the document is open
+
+    def tearDown(self):
+        pass
+
+    def answer_rename_with_yes(self):
+        yes = wait_until(lambda: button_center("ORB Keys 3", "Yes"), timeout=30)
+        self.assertTrue(yes, "the rename question did not come up")
+        click(yes)
+        self.assertTrue(wait_until(lambda: not find_window("^ORB Keys 3$"), timeout=20), "Yes was not clicked")
+
+    def open_prompt(self, title):
+        prompt = wait_until(lambda: find_window("^%s$" % title), timeout=30)
+        self.assertTrue(prompt, "the %s prompt did not open" % title)
+        if not wait_until(lambda: has_keyboard(prompt), timeout=5):
+            xdotool("windowfocus", prompt)
+        self.assertTrue(wait_until(lambda: has_keyboard(prompt), timeout=10))
+        return prompt
+
+    def test_clashing_items_are_renamed_through_the_prompts_and_play(self):
+        clashing = os.path.join(self.dir, "clashing.ujd")
+        ujd.write(clashing, [ujd.Folder("Main", [
+            ujd.Item("a", "from a", "dflt"),
+            ujd.Item("b", "from b", "", key_shortcut=DEFAULT_KEY),
+        ])])
+        click(MAIN_CAPTION)
+        open_dialog = None
+        for _ in range(5):
+            key("ctrl+o")
+            open_dialog = wait_until(lambda: find_window("^Open$"), timeout=2)
+            if open_dialog:
+                break
+        self.assertTrue(open_dialog, "File Open did not open")
+        self.assertTrue(wait_until(lambda: has_keyboard(open_dialog), timeout=10))
+        type_text(windows_path(clashing))
+        key("Return")
+
+        # Item "a" has the default item's text shortcut.
+        self.answer_rename_with_yes()
+        self.open_prompt("ORBKeys")
+        self.assertIn("Enter name/text shortcut", window_texts("ORBKeys"))
+        key("End", "BackSpace", "BackSpace", "BackSpace", "BackSpace")
+        type_text("zq")
+        self.assertTrue(wait_until(lambda: "zq" in window_texts("ORBKeys"), timeout=10))
+        screenshot("clash-param-prompt")
+        key("Return")
+        self.assertTrue(wait_until(lambda: not find_window("^ORBKeys$"), timeout=20))
+
+        # Item "b" has the default item's key shortcut.
+        self.answer_rename_with_yes()
+        self.open_prompt("HotKey")
+        key("ctrl+alt+k")
+        self.assertTrue(wait_until(lambda: "Ctrl + Alt + K" in window_texts("HotKey"), timeout=10),
+                        window_texts("HotKey"))
+        screenshot("clash-hotkey-prompt")
+        # Enter in the key edit is refused like any key it does not take: Tab goes to OK first.
+        key("Tab")
+        key("Return")
+        self.assertTrue(wait_until(lambda: not find_window("^HotKey$"), timeout=20))
+        self.assertTrue(wait_until(lambda: find_window("^ORB Keys$"), timeout=20))
+
+        target = Target()
+        try:
+            orbkeys.wait_for_hook_to_see_the_target()
+            type_text("zq ")
+            self.assertEqual("from a", target.wait_text("from a"))
+            key("ctrl+alt+k")
+            self.assertEqual("from afrom b", target.wait_text("from afrom b"))
+        finally:
+            target.stop()
+
+
+if __name__ == "__main__":
+    unittest.main()

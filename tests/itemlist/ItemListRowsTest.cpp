@@ -1,0 +1,153 @@
+// The row rules: cell texts by header letter, "Encrypted", row images, sort order, the row a
+// delete leaves selected.
+
+#include "ItemListFixture.h"
+
+#include "model/HotkeyText.h"
+#include "ui/ItemListRows.h"
+
+namespace {
+
+class ItemListRows : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        for (CItem* item : m_items)
+            delete item;
+    }
+    CItem* Make(const char* name)
+    {
+        auto* item = new CItem;
+        item->m_name = name;
+        m_items.push_back(item);
+        return item;
+    }
+    std::vector<CItem*> m_items;
+};
+
+std::string Names(const std::vector<CItem*>& items)
+{
+    std::string names;
+    for (size_t i = 0; i < items.size(); ++i)
+        names += (i ? "," : "") + std::string(items[i]->m_name.GetString());
+    return names;
+}
+
+TEST_F(ItemListRows, CellTextFollowsTheFirstLetterOfTheTitle)
+{
+    CItem* item = Make("Greeting");
+    item->m_description = "says hello";
+    item->m_textShortcut = "hi";
+    item->m_keyShortcut = MakeHotkey(HotkeyCtrl, 'G');
+    item->m_macro = "Hello<enter>";
+    item->m_created = CTime(2024, 3, 5, 7, 8, 9);
+    item->m_modified = CTime(2031, 12, 24, 18, 30, 0);
+    const struct {
+        const char* title;
+        const char* text;
+    } cases[] = {
+        {"Name", "Greeting"},          {"Nom", "Greeting"},         {"Description", "says hello"},
+        {"Text Shortcut", "hi"},       {"Key Shortcut", "Ctrl + G"}, {"Macro", "Hello<enter>"},
+        {"Created", "03/05/2024 07:08"}, {"Modified", "12/24/2031 18:30"}, {"Mod", "12/24/2031 18:30"},
+        {"M", "12/24/2031 18:30"},     {"name", ""},                {"Xyz", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CellText(*item, CellKindFromTitle(c.title)), c.text) << c.title;
+    EXPECT_EQ(CellText(*item, CellKindFromTitle(nullptr)), "");
+    item->m_keyShortcut = 0;
+    EXPECT_EQ(CellText(*item, CellKind::KeyShortcut), "None");
+}
+
+TEST_F(ItemListRows, ProtectedItemsShowEncryptedInTheirSecretCellsOnly)
+{
+    CItem* item = Make("Secret");
+    item->m_passwordEnabled = 1;
+    item->m_macro = "the password is 42";
+    item->m_textShortcut = "pw";
+    item->m_created = CTime(2024, 1, 2, 3, 4, 0);
+    const struct {
+        CellKind kind;
+        const char* text;
+    } cases[] = {
+        {CellKind::Description, "Encrypted"},   // empty, still hidden
+        {CellKind::TextShortcut, "Encrypted"},
+        {CellKind::KeyShortcut, "Encrypted"},
+        {CellKind::Macro, "Encrypted"},
+        {CellKind::Name, "Secret"},
+        {CellKind::Created, "01/02/2024 03:04"},
+        {CellKind::Empty, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CellText(*item, c.kind), c.text) << static_cast<int>(c.kind);
+}
+
+TEST_F(ItemListRows, RowImagesAndTemplates)
+{
+    CItem* item = Make("a");
+    EXPECT_EQ(RowImage(*item, true), 0);
+    EXPECT_EQ(RowImage(*item, false), 1);
+    item->m_deactivated = 1;
+    EXPECT_EQ(RowImage(*item, true), 1);
+    EXPECT_TRUE(HasRow(*item));
+    item->m_isTemplate = 1;
+    EXPECT_FALSE(HasRow(*item));
+}
+
+TEST_F(ItemListRows, SortOrders)
+{
+    CItem* b = Make("b");
+    CItem* a = Make("A");
+    CItem* c = Make("c");
+    CItem* a2 = Make("a");   // equal to "A" without regard to case
+    a2->m_isTemplate = 1;    // templates take part
+    // Times beyond 32 bits, and one far before 1970.
+    b->m_created = CTime(LONGLONG(1) << 33);
+    a->m_created = CTime(-1000000000LL);
+    c->m_created = CTime(5);
+    a2->m_created = CTime(5);
+    b->m_modified = CTime(3);
+    a->m_modified = CTime(2);
+    c->m_modified = CTime(1);
+    a2->m_modified = CTime(LONGLONG(1) << 40);
+    b->m_keyShortcut = MakeHotkey(HotkeyAlt, 'B');   // "Alt + B"
+    a->m_keyShortcut = MakeHotkey(HotkeyCtrl, 'A');
+    const struct {
+        int column;
+        bool ascending;
+        const char* order;
+    } cases[] = {
+        {ColumnName, true, "A,a,b,c"},    // equal keys keep their order
+        {ColumnName, false, "c,b,A,a"},
+        {ColumnCreated, true, "A,c,a,b"},
+        {ColumnCreated, false, "b,c,a,A"},
+        {ColumnModified, true, "c,A,b,a"},
+        {ColumnKeyShortcut, true, "b,A,c,a"},   // "Alt + B" < "Ctrl + A" < "None"
+        {ColumnDescription, true, "b,A,c,a"},   // all empty: nothing moves
+        {99, true, "b,A,c,a"},
+    };
+    for (const auto& t : cases) {
+        std::vector<CItem*> items = {b, a, c, a2};
+        SortItemsByColumn(items, t.column, t.ascending);
+        EXPECT_EQ(Names(items), t.order) << t.column << (t.ascending ? " up" : " down");
+    }
+}
+
+TEST_F(ItemListRows, RowSelectedAfterADelete)
+{
+    const struct {
+        std::vector<int> selected;
+        int rows;
+        int expected;
+    } cases[] = {
+        {{1, 2}, 5, 3},   // the row after the last deleted one
+        {{0}, 3, 1},
+        {{3, 4}, 5, -1},  // the last rows: row 0 afterwards
+        {{0, 1, 2}, 3, -1},
+        {{}, 3, -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RowAfterDeletion(c.selected, c.rows), c.expected) << c.rows;
+}
+
+} // namespace

@@ -1,0 +1,44 @@
+#pragma once
+// The rows of the item list: which items get one, their image, the text of each cell, the order
+// of a sort, and which row a delete leaves selected. Plain functions over items, so the rules
+// are tested without a window.
+
+#include "fw/CString.h"
+
+#include <vector>
+
+class CItem;
+
+// What a column shows, chosen by the first letter of its header title (case as stored): "C"
+// created, "D" description, "K" key shortcut, "Ma" macro, other "M" modified, "N" name, "T" text
+// shortcut; anything else shows nothing.
+enum class CellKind {
+    Empty,
+    Created,
+    Description,
+    KeyShortcut,
+    Macro,
+    Modified,
+    Name,
+    TextShortcut,
+};
+CellKind CellKindFromTitle(const char* title);
+
+// The cell's text. A protected item shows "Encrypted" in its description, text shortcut, key
+// shortcut and macro cells, wherever those columns stand; its name and times stay readable.
+CString CellText(const CItem& item, CellKind kind);
+
+// Image 1 for a deactivated item or while the program is deactivated, else 0.
+int RowImage(const CItem& item, bool programActivated);
+
+// Templates have no row (they keep their place in the folder).
+bool HasRow(const CItem& item);
+
+// Sorts a folder's own items in place by a column id (another id changes nothing). Texts compare
+// without regard to letter case, times as numbers; equal keys keep their order.
+void SortItemsByColumn(std::vector<CItem*>& items, int columnId, bool ascending);
+
+// After deleting the selected rows (ascending), the row whose item the list selects afterwards:
+// the row after the last deleted one when one follows inside the list, else -1 (row 0 is then
+// selected as after any refresh).
+int RowAfterDeletion(const std::vector<int>& selectedRows, int rowCount);
