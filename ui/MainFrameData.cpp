@@ -9,8 +9,8 @@
 #include "model/OrbKeysDoc.h"
 #include "model/SettingsFile.h"
 #include "model/TextExport.h"
-#include "ui/OrbKeysView.h"
 #include "platform/Seams.h"
+#include "ui/OrbKeysView.h"
 
 #include <string>
 
