@@ -27,6 +27,8 @@ public:
     ~COrbKeysView() override;
 
     COrbKeysDoc* GetOrbDocument() const;
+    CFolder* GetShownFolder() const { return m_shownFolder; }
+    HWND GetListCtrl() const { return m_hWnd; }
 
     // ---- Operations other parts call ----
     // The item of the selection-mark row, when a folder is shown and a row is selected.
