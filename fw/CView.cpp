@@ -2,6 +2,8 @@
 
 #include "fw/CDocument.h"
 #include "fw/CFrameWnd.h"
+#include "fw/FrameworkIds.h"
+#include "fw/FwPrompt.h"
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
 
@@ -68,7 +70,30 @@ BOOL CView::RouteCommand(UINT id, CCmdUI* ui)
 {
     if (OnCmdMsg(id, ui))
         return TRUE;
+    if (id == ID_FILE_PRINT) {
+        if (!ui)
+            OnFilePrint();
+        return TRUE;   // its entry stays enabled
+    }
     return m_pDocument && m_pDocument->RouteCommand(id, ui);
+}
+
+void CView::OnFilePrint()
+{
+    HDC dc = g_fwPrintDialog(GetParentFrame() ? GetParentFrame()->m_hWnd : m_hWnd);
+    if (!dc)
+        return;
+    CString title = m_pDocument ? m_pDocument->GetTitle() : CString("ORB Keys");
+    DOCINFOA info = {};
+    info.cbSize = sizeof info;
+    info.lpszDocName = title;
+    if (StartDocA(dc, &info) > 0) {
+        StartPage(dc);
+        OnDraw(dc);
+        EndPage(dc);
+        EndDoc(dc);
+    }
+    DeleteDC(dc);
 }
 
 void CView::OnPaint()

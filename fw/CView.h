@@ -23,7 +23,11 @@ public:
     virtual void OnActivateView(BOOL activate, CView* activated, CView* deactivated);
     virtual void OnDraw(HDC dc);
 
-    BOOL RouteCommand(UINT id, CCmdUI* ui) override;   // the view, then its document
+    // The view, then its document. The print command (ID_FILE_PRINT) ends at the view when the
+    // view itself has no handler for it: OnFilePrint.
+    BOOL RouteCommand(UINT id, CCmdUI* ui) override;
+    // The print dialog (g_fwPrintDialog), then OnDraw on one page of the chosen printer.
+    void OnFilePrint();
 
 protected:
     friend class CDocument;

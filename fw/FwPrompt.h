@@ -13,3 +13,8 @@ extern FwMessageBoxFunction g_fwMessageBox;
 
 // g_fwMessageBox with the program's caption.
 int FwMessageBox(HWND owner, const char* text, UINT type);
+
+// The print dialog of the print command: the device context of the printer the person chose
+// (the caller deletes it), or null when they cancelled.
+using FwPrintDialogFunction = HDC (*)(HWND owner);
+extern FwPrintDialogFunction g_fwPrintDialog;

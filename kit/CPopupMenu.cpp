@@ -20,7 +20,6 @@ void RegisterPopupClass()
     WNDCLASSA wc = {};
     if (GetClassInfoA(ResourceInstance(), kClassName, &wc))
         return;
-    wc.style = CS_SAVEBITS | CS_DROPSHADOW;
     wc.lpfnWndProc = DefWindowProcA;
     wc.hInstance = ResourceInstance();
     wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
@@ -68,14 +67,14 @@ CPopupMenu* CPopupMenu::Open(HMENU menu, POINT screenPoint, HWND opener, Chooser
     // Owned by the opener's top-level window, so it stays above it and goes with it.
     HWND owner = opener ? GetAncestor(opener, GA_ROOT) : nullptr;
     RECT rect = {screenPoint.x, screenPoint.y, screenPoint.x + size.cx, screenPoint.y + size.cy};
-    if (!popup->CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, kClassName, "",
+    if (!popup->CreateEx(WS_EX_TOOLWINDOW, kClassName, "",
                          WS_POPUP | WS_BORDER, rect, CWnd::FromHandle(owner), 0)) {
         if (!CWnd::LastCreationWasBound())
             delete popup;
         return nullptr;
     }
     g_activePopup = popup;
-    popup->ShowWindow(SW_SHOWNOACTIVATE);
+    popup->SetWindowPos(HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     return popup;
 }
 

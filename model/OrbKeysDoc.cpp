@@ -62,5 +62,9 @@ void COrbKeysDoc::DeleteContents()
 void COrbKeysDoc::SetNetworkShared(int networkShared)
 {
     m_networkShared = networkShared;
-    SetTitle(GetTitle() + " (Network shared)");
+    // The options mark the shared document again after every visit: the suffix goes on once.
+    static const CString kSuffix = " (Network shared)";
+    CString title = GetTitle();
+    if (title.Right(kSuffix.GetLength()) != kSuffix)
+        SetTitle(title + kSuffix);
 }

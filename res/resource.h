@@ -25,6 +25,9 @@
 #define IDS_CLIPBOARD_REGISTER_FAILED 423
 #define IDS_CANNOT_INIT_DLL 425
 #define IDS_NO_SHARED_OPTIONS 61450
+// Menus and commands: the web addresses of the Help menu
+#define IDS_SUPPORT_ADDRESS 493
+#define IDS_HOME_PAGE_ADDRESS 495
 
 // ---- Commands (menus, toolbars, accelerators) ----
 #define ID_FILE_CLOSE_ALL 412

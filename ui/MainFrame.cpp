@@ -13,6 +13,7 @@
 #include "model/MacroLog.h"
 #include "model/Settings.h"
 #include "res/resource.h"
+#include "ui/CommandPrompts.h"
 #include "ui/OrbKeysView.h"
 
 #include <commctrl.h>
@@ -21,35 +22,54 @@ IMPLEMENT_DYNCREATE(CMainFrame, CMDIFrameWnd)
 
 namespace {
 
-// The main toolbar: the system's standard images where one fits, text buttons elsewhere.
+// The main toolbar: the system's standard images where one fits, text buttons elsewhere. Each
+// button's text is its command's tooltip (MainToolbarButtons).
 const std::vector<CToolBar::Button> kMainToolbar = {
-    {ID_FILE_NEW, ImageFileNew, "New"},
-    {ID_FILE_OPEN, ImageFileOpen, "Open"},
-    {ID_FILE_SAVE, ImageFileSave, "Save"},
+    {ID_FILE_NEW, ImageFileNew, nullptr},
+    {ID_FILE_OPEN, ImageFileOpen, nullptr},
+    {ID_FILE_SAVE, ImageFileSave, nullptr},
     {0, 0, nullptr},
-    {ID_EDIT_COPY, ImageCopy, "Copy"},
-    {ID_EDIT_PASTE, ImagePaste, "Paste"},
-    {ID_EDIT_CLEAR, ImageDelete, "Delete"},
+    {ID_EDIT_COPY, ImageCopy, nullptr},
+    {ID_EDIT_PASTE, ImagePaste, nullptr},
+    {ID_EDIT_CLEAR, ImageDelete, nullptr},
     {0, 0, nullptr},
-    {ID_EDIT_PROPERTIES, ImageProperties, "Properties"},
+    {ID_EDIT_PROPERTIES, ImageProperties, nullptr},
     {0, 0, nullptr},
-    {ID_INSERT_FOLDER, -1, "Create folder"},
-    {ID_INSERT_SUBFOLDER, -1, "Create subfolder"},
+    {ID_INSERT_FOLDER, -1, nullptr},
+    {ID_INSERT_SUBFOLDER, -1, nullptr},
     {0, 0, nullptr},
-    {ID_TOOLS_MACRO_WIZARD, -1, "Add Wizard"},
-    {ID_INSERT_MACRO, -1, "Add macro"},
+    {ID_TOOLS_MACRO_WIZARD, -1, nullptr},
+    {ID_INSERT_MACRO, -1, nullptr},
     {0, 0, nullptr},
-    {ID_INSERT_FROM_TEMPLATE, -1, "Create Macro from template"},
+    {ID_INSERT_FROM_TEMPLATE, -1, nullptr},
     {0, 0, nullptr},
-    {ID_RUN_MACRO, -1, "Run Macro"},
+    {ID_RUN_MACRO, -1, nullptr},
     {0, 0, nullptr},
-    {ID_TOOLS_RECORD_MACRO, -1, "Macro Recording..."},
+    {ID_TOOLS_RECORD_MACRO, -1, nullptr},
     {0, 0, nullptr},
-    {ID_EDIT_SEARCH, ImageFind, "Search"},
+    {ID_EDIT_SEARCH, ImageFind, nullptr},
     {0, 0, nullptr},
-    {ID_HELP_CONTENTS, ImageHelp, "Contents and Index"},
-    {ID_TEST_SHORTCUT, -1, "Test text shortcut"},
+    {ID_HELP_CONTENTS, ImageHelp, nullptr},
+    {ID_TEST_SHORTCUT, -1, nullptr},
 };
+
+// The buttons with their tooltips from the string table; the texts live as long as the program.
+const std::vector<CToolBar::Button>& MainToolbarButtons()
+{
+    static std::vector<CString> texts;
+    static std::vector<CToolBar::Button> buttons = [] {
+        texts.reserve(kMainToolbar.size());
+        std::vector<CToolBar::Button> result = kMainToolbar;
+        for (CToolBar::Button& button : result) {
+            if (button.id) {
+                texts.push_back(CommandTooltip(button.id));
+                button.text = texts.back();
+            }
+        }
+        return result;
+    }();
+    return buttons;
+}
 
 const UINT kStatusIndicators[] = {0, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
 
@@ -74,7 +94,7 @@ CMainFrame::~CMainFrame()
     g_macroLog = nullptr;
     delete g_eventLog;
     g_eventLog = nullptr;
-    if (m_normalMenu && m_normalMenu != GetMenu())
+    if (m_normalMenu && m_normalMenuOwned && m_normalMenu != GetMenu())
         DestroyMenu(m_normalMenu);
     if (m_lockedMenu && m_lockedMenu != GetMenu())
         DestroyMenu(m_lockedMenu);
@@ -85,7 +105,7 @@ BOOL CMainFrame::CreateBars()
     if (!m_wndMenuBar.Create(this, ID_MENUBAR))
         return FALSE;
     if (!m_wndToolBar.CreateBar(this, WS_VISIBLE | TBSTYLE_FLAT, ID_VIEW_TOOLBAR)
-        || !m_wndToolBar.LoadButtons(IDR_MAINWND, kMainToolbar))
+        || !m_wndToolBar.LoadButtons(IDR_MAINWND, MainToolbarButtons()))
         return FALSE;
     AddControlBar(&m_wndToolBar);
     if (!m_wndStatusBar.CreateBar(this, WS_VISIBLE, ID_VIEW_STATUS_BAR)

@@ -72,6 +72,8 @@ public:
     int GetAppLook() const { return m_appLook; }
     // The Window menu's list of document windows (command ids 1802 and up), and its selection.
     void BuildWindowList();
+    // Makes the document template's menu (the one document windows show) m_normalMenu.
+    void AdoptDocumentMenu();
     void OnWindowListCommand(UINT id);
     void OnViewToolbar();
     void OnUpdateViewToolbar(CCmdUI* ui);
@@ -79,6 +81,28 @@ public:
     void OnUpdateViewStatusBar(CCmdUI* ui);
     void OnViewInsertSyntaxBar();
     void OnUpdateViewInsertSyntaxBar(CCmdUI* ui);
+
+    // ---- The frame's own commands of the menus and toolbar (ui/MainFrameOwnCommands.cpp) ----
+    void OnOptions();
+    void OnTestShortcut();
+    void OnScheduledTasks();
+    void OnTaskProperties();
+    void OnMouseActivations();
+    void OnViewMacroLog();
+    void OnViewTaskLog();
+    void OnKeyboardProperties();
+    void OnMouseProperties();
+    void OnDateTimeProperties();
+    void OnHelp();
+    void OnOnlineSupport();
+    void OnHomePage();
+    void OnPreviewEditPane();
+    void OnUpdateInsertSyntaxBarCommands(CCmdUI* ui);
+    // Closes every network-shared document of the template, each after the save question when it
+    // is modified (Cancel keeps that one open).
+    void CloseNetworkSharedDocuments();
+    // The status-bar half of a command's prompt while its menu entry is highlighted.
+    void OnMenuSelect(UINT id, UINT flags, HMENU menu);
 
     BOOL OnCmdMsg(UINT id, CCmdUI* ui) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -121,6 +145,7 @@ public:
     // ---- Members ----
     int m_appLook = 0;               // 10 classic, 20 flat, 30 banded; 0 until OnCreate applies one
     HMENU m_normalMenu = nullptr;    // menu 131, the document menu
+    bool m_normalMenuOwned = true;   // false once it is the document template's (AdoptDocumentMenu)
     HMENU m_lockedMenu = nullptr;    // menu 531, the locked menu
     CInsertSyntaxBar m_wndInsertSyntax;
     int m_pauseHotkeyAtom = 0;

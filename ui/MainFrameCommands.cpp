@@ -1,5 +1,6 @@
 #include "ui/MainFrame.h"
 
+#include "fw/CDocTemplate.h"
 #include "fw/CDocument.h"
 #include "model/Item.h"
 #include "res/resource.h"
@@ -26,6 +27,22 @@ const CommandEntry<CMainFrame> kCommands[] = {
      .onCommand = &CMainFrame::OnViewInsertSyntaxBar,
      .onUpdate = &CMainFrame::OnUpdateViewInsertSyntaxBar},
     {.first = kWindowListBase + 1, .last = kWindowListLast, .onRange = &CMainFrame::OnWindowListCommand},
+    // The frame's own commands (ui/MainFrameOwnCommands.cpp)
+    {.first = ID_TOOLS_OPTIONS, .onCommand = &CMainFrame::OnOptions},
+    {.first = ID_TEST_SHORTCUT, .onCommand = &CMainFrame::OnTestShortcut},
+    {.first = ID_TOOLS_SCHEDULED_TASKS, .onCommand = &CMainFrame::OnScheduledTasks},
+    {.first = ID_TOOLS_TASK_PROPERTIES, .onCommand = &CMainFrame::OnTaskProperties},
+    {.first = ID_TOOLS_MOUSE_ACTIVATIONS, .onCommand = &CMainFrame::OnMouseActivations},
+    {.first = ID_VIEW_MACRO_LOG, .onCommand = &CMainFrame::OnViewMacroLog},
+    {.first = ID_VIEW_TASK_LOG, .onCommand = &CMainFrame::OnViewTaskLog},
+    {.first = ID_CONTROL_KEYBOARD, .onCommand = &CMainFrame::OnKeyboardProperties},
+    {.first = ID_CONTROL_MOUSE, .onCommand = &CMainFrame::OnMouseProperties},
+    {.first = ID_CONTROL_DATETIME, .onCommand = &CMainFrame::OnDateTimeProperties},
+    {.first = ID_CONTEXT_HELP, .last = ID_HELP_CONTENTS, .onCommand = &CMainFrame::OnHelp},
+    {.first = ID_HELP_ONLINE_SUPPORT, .onCommand = &CMainFrame::OnOnlineSupport},
+    {.first = ID_HELP_HOME_PAGE, .onCommand = &CMainFrame::OnHomePage},
+    {.first = ID_VIEW_PREVIEW_PANE, .onCommand = &CMainFrame::OnPreviewEditPane},
+    {.first = IDW_INSERT_SYNTAX_BAR, .onUpdate = &CMainFrame::OnUpdateInsertSyntaxBarCommands},
     // File > Data
     {.first = ID_DATA_EXPORT_OPTIONS, .onCommand = &CMainFrame::OnExportOptions},
     {.first = ID_DATA_IMPORT_OPTIONS, .onCommand = &CMainFrame::OnImportOptions},
@@ -56,7 +73,10 @@ BOOL CMainFrame::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* r
         *result = OnTrayNotify(wParam, lParam);
     else if (message == WM_SECOND_INSTANCE)
         *result = OnSecondInstance(wParam, lParam);
-    else if (message == WM_HOTKEY)
+    else if (message == WM_MENUSELECT) {
+        OnMenuSelect(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HMENU>(lParam));
+        return FALSE;   // the framework sees it too
+    } else if (message == WM_HOTKEY)
         *result = OnHotKey(wParam, lParam);
     else if (message == ToolbarContextMenuMessage())
         *result = OnToolbarContextMenu(wParam, lParam);
@@ -100,8 +120,25 @@ void CMainFrame::OnChildFramesChanged()
     PostMessage(WM_REFRESH_DOCUMENT_TABS);
 }
 
+void CMainFrame::AdoptDocumentMenu()
+{
+    // Every document window shows the template's copy of menu 131: that copy is the document
+    // menu, so the window list and the lock switch work on the menu a person sees.
+    for (POSITION pos = theApp.GetFirstDocTemplatePosition(); pos;) {
+        CDocTemplate* docTemplate = theApp.GetNextDocTemplate(pos);
+        if (!docTemplate->m_hMenuShared || docTemplate->m_hMenuShared == m_normalMenu)
+            continue;
+        if (m_normalMenu && m_normalMenuOwned && m_normalMenu != GetMenu())
+            DestroyMenu(m_normalMenu);
+        m_normalMenu = docTemplate->m_hMenuShared;
+        m_normalMenuOwned = false;   // the template destroys it
+        return;
+    }
+}
+
 void CMainFrame::BuildWindowList()
 {
+    AdoptDocumentMenu();
     HMENU windowMenu = GetSubMenu(m_normalMenu, kWindowMenuPosition);
     if (!windowMenu)
         return;

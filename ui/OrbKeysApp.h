@@ -63,7 +63,6 @@ public:
 
     // Hooks for the lock and command-line Parts (filled in by them).
     bool m_startupComplete = false;   // ExitInstance writes LastDirectory only then
-
     // Lock mode: editing commands refuse while it is on (lock mode sets it).
     BOOL IsLocked() const { return m_locked; }
     BOOL m_locked = FALSE;

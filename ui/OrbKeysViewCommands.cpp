@@ -90,6 +90,8 @@ void COrbKeysView::OnProperties()
     ChangeAppState(StateDialog);
     CString oldText = item->GetTextShortcut();
     DWORD oldKey = item->m_keyShortcut;
+    CString oldPassword = item->m_password;
+    int oldPasswordEnabled = item->m_passwordEnabled;
     INT_PTR result = g_itemListDialogs.itemProperties(item, g_mainFrame.window);
     // The sheet may have written the item and still ended with Cancel: the index and the key map
     // follow what the item holds now, whatever the ending.
@@ -107,7 +109,10 @@ void COrbKeysView::OnProperties()
             document->m_keyShortcutMap[item->m_keyShortcut] = item;
         GlobalItemList.RefileKeyShortcut(item);
     }
-    if (result == IDOK || textChanged || keyChanged) {
+    // The Password button writes into the item at once, whatever the sheet's end: the document
+    // must not drop that change silently at close.
+    bool passwordChanged = item->m_password != oldPassword || item->m_passwordEnabled != oldPasswordEnabled;
+    if (result == IDOK || textChanged || keyChanged || passwordChanged) {
         RefreshList(-1, item);
         document->SetModifiedFlag(TRUE);
     }

@@ -9,7 +9,6 @@
 #include "fw/DataExchange.h"
 #include "fw/FwPrompt.h"
 #include "model/Folder.h"
-#include "model/HotkeyText.h"
 #include "model/Item.h"
 #include "model/ItemRegistries.h"
 #include "model/Settings.h"
@@ -96,6 +95,7 @@ CItemPropertiesMacro::~CItemPropertiesMacro()
 void CItemPropertiesMacro::DoDataExchange(CDataExchange* dx)
 {
     DDX_Control(dx, IDC_ITEM_REMOVE, m_removeButton);
+    DDX_Control(dx, IDC_ITEM_KEY_SHORTCUT, m_keyEdit);
     DDX_Text(dx, IDC_ITEM_TEXT_SHORTCUT, m_textShortcut);
     DDX_Text(dx, IDC_ITEM_DESCRIPTION, m_description);
     DDX_Check(dx, IDC_ITEM_AUTO_EXPAND, m_autoExpand);
@@ -184,13 +184,16 @@ void CItemPropertiesMacro::ApplyFolderFonts()
 
 void CItemPropertiesMacro::SetKeyShortcut(DWORD code)
 {
-    m_keyShortcut = code;
-    SetDlgItemText(IDC_ITEM_KEY_SHORTCUT, code ? static_cast<LPCSTR>(HotkeyToText(code)) : "");
+    m_keyEdit.SetHotKey(code);
 }
 
 DWORD CItemPropertiesMacro::GetKeyShortcut() const
 {
-    return m_keyShortcut;
+    // 0 while no whole key press was captured.
+    WORD key = 0;
+    WORD modifiers = 0;
+    m_keyEdit.GetHotKeyParts(key, modifiers);
+    return static_cast<DWORD>(modifiers) << 16 | key;
 }
 
 void CItemPropertiesMacro::CheckClipboardMode()

@@ -10,6 +10,7 @@
 // application state 3 (a configuration window is open), so no shortcut fires meanwhile.
 
 #include "dialogs/MyBCGPropertyPage.h"
+#include "dialogs/pickers/HotKeyEdit.h"
 #include "kit/CMenuButton.h"
 
 class CItem;
@@ -72,7 +73,7 @@ private:
     HFONT m_textShortcutFont = nullptr;
     HMENU m_menu = nullptr;                // menu 529, owned
     CMenuButton m_removeButton;
-    DWORD m_keyShortcut = 0;               // what the key edit shows
+    CHotKeyEdit m_keyEdit;
 
     // Exchanged with the controls.
     CString m_textShortcut;

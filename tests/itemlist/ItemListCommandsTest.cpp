@@ -17,6 +17,7 @@ struct Doubles {
     static inline int runs = 0;
     static inline CString newText;
     static inline DWORD newKey = 0;
+    static inline int newPasswordEnabled = -1;   // -1: the Password button is not used
     static inline INT_PTR result = IDCANCEL;
     static inline bool addTask = false;
     static inline bool addActivation = false;
@@ -159,6 +160,10 @@ INT_PTR ChangingSheet(CItem* item, HWND)
         item->SetTextShortcut(Doubles::newText);
     if (Doubles::newKey)
         item->m_keyShortcut = Doubles::newKey;
+    if (Doubles::newPasswordEnabled >= 0) {
+        item->m_password = "secret";
+        item->m_passwordEnabled = Doubles::newPasswordEnabled;
+    }
     return Doubles::result;
 }
 
@@ -170,11 +175,14 @@ TEST_F(ItemListCommands, PropertiesRefileTheItemWhateverTheEnding)
         DWORD newKey;
         INT_PTR result;
         bool modified;
+        int passwordEnabled = -1;
     } cases[] = {
         {"OK with a new text shortcut", "b2", 0, IDOK, true},
         {"written, then Cancel", "b3", MakeHotkey(HotkeyAlt, 'Q'), IDCANCEL, true},
         {"nothing changed, Cancel", "", 0, IDCANCEL, false},
         {"nothing changed, OK", "", 0, IDOK, true},
+        {"password set, then Cancel", "", 0, IDCANCEL, true, 1},
+        {"same password again, Cancel", "", 0, IDCANCEL, false, 1},
     };
     g_itemListDialogs.itemProperties = &ChangingSheet;
     for (const auto& c : cases) {
@@ -184,6 +192,7 @@ TEST_F(ItemListCommands, PropertiesRefileTheItemWhateverTheEnding)
         Doubles::newText = c.newText;
         Doubles::newKey = c.newKey;
         Doubles::result = c.result;
+        Doubles::newPasswordEnabled = c.passwordEnabled;
         m_view->SelectItem(m_b);
         m_view->OnProperties();
         EXPECT_EQ(g_appState, StateActive) << c.name;
@@ -201,7 +210,8 @@ TEST_F(ItemListCommands, PropertiesRefileTheItemWhateverTheEnding)
         }
         EXPECT_EQ(m_view->GetSelectedItem(), m_b) << c.name;
     }
-    EXPECT_EQ(Doubles::runs, 4);
+    Doubles::newPasswordEnabled = -1;
+    EXPECT_EQ(Doubles::runs, 6);
     // The document's run by shortcut finds the item under its new text ...
     EXPECT_TRUE(m_document->RunItemByShortcut("b3"));
     EXPECT_GT(g_sentEvents, 0u);

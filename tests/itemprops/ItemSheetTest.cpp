@@ -13,6 +13,7 @@
 #include "platform/HelpSeam.h"
 #include "platform/Seams.h"
 #include "res/resource.h"
+#include "tests/support/DialogDriving.h"
 
 #include <gtest/gtest.h>
 
@@ -547,6 +548,20 @@ TEST_F(ItemSheetTest, TheFoldersFontsGoToTheThreeEditsOnly)
     });
     EXPECT_STREQ(macro.lfFaceName, name.lfFaceName);
     EXPECT_EQ(macro.lfHeight, name.lfHeight);
+}
+
+TEST_F(ItemSheetTest, AKeyShortcutPressedInTheKeyEditIsSaved)
+{
+    std::string shown;
+    Run([&](const Page& p) {
+        SetFocus(p.Control(IDC_ITEM_KEY_SHORTCUT));
+        SendKeys({{'v', VK_CONTROL}, {'v', 'K'}, {'^', 'K'}, {'^', VK_CONTROL}});
+        PumpDialogKeys(p.sheet);
+        shown = p.Text(IDC_ITEM_KEY_SHORTCUT);
+        p.ClickSheet(IDOK);
+    });
+    EXPECT_EQ(shown, "Ctrl + K");
+    EXPECT_EQ(m_item->m_keyShortcut, 0x0002004Bu);
 }
 
 CItem* g_pickedItem = nullptr;
