@@ -206,3 +206,10 @@
 #define IDC_ABOUT_LINK 339
 #define IDC_ABOUT_VERSION 599
 #define IDC_ABOUT_PLATFORM 607
+
+// Text export and import, settings file (File > Data, the folder tree's import and export)
+#define IDP_EXPORT_FAILED 447
+#define IDP_EXPORT_OPTIONS_DONE 462
+#define IDP_EXPORT_OPTIONS_FAILED 465
+#define IDP_IMPORT_OPTIONS_FAILED 466
+#define IDP_SHARED_OPTIONS_ERROR 61449

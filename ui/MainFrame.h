@@ -192,6 +192,14 @@ private:
 
     bool m_hookInstalled = false;   // OnDestroy undoes only what OnCreate got to
 
+    // ---- File > Data: settings file and text export (ui/MainFrameData.cpp) ----
+public:
+    void OnExportOptions();
+    void OnImportOptions();
+    // Every folder of the active document to "export.txt"; nothing without a document window.
+    void OnExportText();
+
+private:
     // ---- Engine members added by their Parts go below this line ----
 
     // Hook event routing and the application state (ui/MainFrameHookEvents*.cpp,

@@ -43,6 +43,10 @@ const CommandEntry<CMainFrame> kCommands[] = {
     {.first = ID_HELP_HOME_PAGE, .onCommand = &CMainFrame::OnHomePage},
     {.first = ID_VIEW_PREVIEW_PANE, .onCommand = &CMainFrame::OnPreviewEditPane},
     {.first = IDW_INSERT_SYNTAX_BAR, .onUpdate = &CMainFrame::OnUpdateInsertSyntaxBarCommands},
+    // File > Data
+    {.first = ID_DATA_EXPORT_OPTIONS, .onCommand = &CMainFrame::OnExportOptions},
+    {.first = ID_DATA_IMPORT_OPTIONS, .onCommand = &CMainFrame::OnImportOptions},
+    {.first = ID_DATA_EXPORT_TEXT, .onCommand = &CMainFrame::OnExportText},
 };
 
 } // namespace
