@@ -138,7 +138,7 @@ public:
     void OnUpdateActivate(CCmdUI* ui);
     LRESULT OnHotKey(WPARAM hotkeyId, LPARAM lParam);
     void OnTimer(UINT_PTR id) override;
-    // Recorder (Parts of the recorder add their members below).
+    // Recorder (the recorder's members go below).
     void StartRecording();
     void StopRecording();
 
@@ -200,7 +200,7 @@ public:
     void OnExportText();
 
 private:
-    // ---- Engine members added by their Parts go below this line ----
+    // ---- Engine members go below this line ----
 
     // Hook event routing and the application state (ui/MainFrameHookEvents*.cpp,
     // ui/MainFrameAppState.cpp)
@@ -219,7 +219,7 @@ private:
     void ReleaseHeldModifiers();
     void SetActivationMenuText(const char* text);
     bool m_halting = false;   // the halt message is up: Ctrl+Break again shows no second one
-    // Where the recorder and the gesture recogniser take their events (their Parts define them;
+    // Where the recorder and the gesture recogniser take their events (the recorder and the gesture recogniser define them;
     // ui/MainFrameHookEventsPending.cpp holds them until then).
     bool IsRecordingMouse() const;
     void StepMouseGesture(UINT mouseMessage);

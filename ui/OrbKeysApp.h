@@ -62,7 +62,7 @@ public:
     // run of OpenItem in it.
     void OpenStartupDocuments(const CString& paths, const CString& openItem);
 
-    // Hooks for the lock and command-line Parts (filled in by them).
+    // Hooks for lock mode and the command line (filled in by them).
     bool m_startupComplete = false;   // ExitInstance writes LastDirectory only then
 
     // ---- Document windows (child frame and folder tree) ----
