@@ -3,7 +3,6 @@
 #include "model/Item.h"
 
 IMPLEMENT_DYNCREATE(CProEPPane, CTabView)
-IMPLEMENT_DYNCREATE(CProEPPaneEditor, CView)
 IMPLEMENT_DYNCREATE(CProEPPPaneProperties, CView)
 
 namespace {
@@ -20,14 +19,9 @@ BOOL AsMultiLineEdit(CREATESTRUCTA& cs)
 void CProEPPane::SetItem(CItem* item)
 {
     m_item = item;
-    CView* editor = GetTabView(0);
+    auto* editor = dynamic_cast<CProEPPaneEditor*>(GetTabView(0));
     if (editor && editor->m_hWnd)
-        editor->SetWindowText(item ? static_cast<LPCSTR>(item->m_macro) : "");
-}
-
-BOOL CProEPPaneEditor::PreCreateWindow(CREATESTRUCTA& cs)
-{
-    return CView::PreCreateWindow(cs) && AsMultiLineEdit(cs);
+        editor->GetEditCtrl()->SetText(item ? static_cast<LPCSTR>(item->m_macro) : "");
 }
 
 BOOL CProEPPPaneProperties::PreCreateWindow(CREATESTRUCTA& cs)

@@ -7,6 +7,7 @@
 // own work.
 
 #include "kit/CTabView.h"
+#include "ui/ProEPPaneEditor.h"
 
 class CItem;
 
@@ -20,14 +21,6 @@ public:
 
 private:
     CItem* m_item = nullptr;
-};
-
-// The "Editor" tab: the item's macro text.
-class CProEPPaneEditor : public CView {
-    DECLARE_DYNCREATE(CProEPPaneEditor)
-
-protected:
-    BOOL PreCreateWindow(CREATESTRUCTA& cs) override;
 };
 
 // The "Properties" tab.

@@ -1,6 +1,7 @@
 """ORB Keys started as a user starts it, with a document of items on its command line, for the
 end-to-end cases; the target program comes to the front before each case."""
 import os
+import re
 import subprocess
 import tempfile
 import time
@@ -12,9 +13,9 @@ from harness import BIN_DIR, WINE, Target, WineProgram, wait_until, windows_path
 SETTINGS = r"HKCU\Software\Velmora\UJ_3.1_r111\ORB Keys 3"
 
 
-def find_window(title_pattern):
+def find_window(title_pattern, *options):
     """The first X window whose name matches the pattern, or None."""
-    found = xdotool("search", "--name", title_pattern).stdout.split()
+    found = xdotool("search", *options, "--name", title_pattern).stdout.split()
     return found[0] if found else None
 
 
@@ -27,11 +28,16 @@ def forget_settings():
 
 
 def start_orb_keys(document):
-    """Starts the program on the document and waits for its main window."""
+    """Starts the program on the document and waits until it is up as a person sees it: the main
+    window shown with the document's window in it, and the keyboard with it. The window exists
+    before the start-up has opened the document; a target started earlier would be covered."""
     program = WineProgram(os.path.join(BIN_DIR, "ORBKeys.exe"), windows_path(document))
-    if not wait_until(find_main_window, timeout=60):
+    shown = "^ORB Keys - \\[%s\\]$" % re.escape(os.path.basename(document))
+    window = wait_until(lambda: find_window(shown, "--onlyvisible"), timeout=60)
+    if not window:
         program.stop()
         raise RuntimeError("ORB Keys did not start")
+    wait_until(lambda: xdotool("getwindowfocus").stdout.strip() == window, timeout=10)
     return program
 
 
