@@ -6,6 +6,7 @@
 #include "fw/CFrameWnd.h"
 #include "fw/FwPrompt.h"
 #include "fw/CView.h"
+#include "fw/ViewEdits.h"
 #include "fw/CWinApp.h"
 
 #include <algorithm>
@@ -141,8 +142,29 @@ void CDocument::Serialize(CArchive&)
 {
 }
 
+UINT CommitEditsMessage()
+{
+    static UINT id = RegisterWindowMessageA("OrbCommitViewEdits");
+    return id;
+}
+
+void CommitViewEdits(CDocument& document)
+{
+    std::vector<HWND> views;   // a view's question runs a message loop: hold handles, not objects
+    for (POSITION pos = document.GetFirstViewPosition(); pos;) {
+        CView* view = document.GetNextView(pos);
+        if (view->m_hWnd)
+            views.push_back(view->m_hWnd);
+    }
+    for (HWND view : views) {
+        if (IsWindow(view))
+            SendMessageA(view, CommitEditsMessage(), 0, 0);
+    }
+}
+
 BOOL CDocument::SaveModified()
 {
+    CommitViewEdits(*this);
     if (!IsModified())
         return TRUE;
     CString name = m_strPathName.IsEmpty() ? m_strTitle : FileTitle(m_strPathName);
@@ -159,6 +181,7 @@ BOOL CDocument::SaveModified()
 
 BOOL CDocument::CanCloseFrame(CFrameWnd* frame)
 {
+    CommitViewEdits(*this);
     for (CView* view : m_views) {
         if (view->GetParentFrame() != frame)
             return TRUE;   // another window still shows the document
@@ -173,6 +196,7 @@ BOOL CDocument::DoFileSave()
 
 BOOL CDocument::DoSave(LPCSTR path, BOOL replace)
 {
+    CommitViewEdits(*this);
     CString target = path ? CString(path) : CString();
     if (target.IsEmpty()) {
         target = m_strTitle;

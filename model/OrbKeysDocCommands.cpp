@@ -5,6 +5,7 @@
 #include "fw/CDocTemplate.h"
 #include "fw/CView.h"
 #include "fw/FwPrompt.h"
+#include "fw/ViewEdits.h"
 #include "platform/MainFrameLink.h"
 #include "platform/Seams.h"
 #include "res/resource.h"
@@ -44,6 +45,7 @@ BOOL COrbKeysDoc::OnCmdMsg(UINT id, CCmdUI* ui)
 
 BOOL COrbKeysDoc::SaveModified()
 {
+    CommitViewEdits(*this);
     if (!IsModified())
         return TRUE;
     CString text;

@@ -10,6 +10,7 @@
 #include "fw/CMemFile.h"
 #include "fw/CView.h"
 #include "fw/FwPrompt.h"
+#include "fw/ViewEdits.h"
 #include "model/AtomicFileSave.h"
 #include "model/Folder.h"
 #include "model/LegacyTextCheck.h"
@@ -262,6 +263,7 @@ BOOL COrbKeysDoc::SaveAllDocuments()
     }
     BOOL allSaved = TRUE;
     for (COrbKeysDoc* document : documents) {
+        CommitViewEdits(*document);
         CString path = document->GetPathName();
         if (path.IsEmpty() || (document->m_networkShared && !document->IsModified()))
             continue;

@@ -213,3 +213,9 @@
 #define IDP_EXPORT_OPTIONS_FAILED 465
 #define IDP_IMPORT_OPTIONS_FAILED 466
 #define IDP_SHARED_OPTIONS_ERROR 61449
+
+// Macro editor: the Editor tab of the preview/edit pane (ui/ProEPPaneEditor)
+#define ID_SAVE_MACRO 610
+#define IDR_EDITOR_TOOLBAR 652         // its one-button toolbar (Save)
+#define IDW_EDITOR_TOOLBAR 650         // the toolbar's control id
+#define IDC_EDITOR_EDIT 1              // the edit control inside the view

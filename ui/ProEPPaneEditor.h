@@ -1,34 +1,121 @@
 #pragma once
-// The "Editor" tab of the preview/edit pane: the item's macro text in editor form (LF line ends,
-// no CR). The pane reaches the text only through CProEPPaneEditCtrl's GetText and SetText.
+// The "Editor" tab of the preview/edit pane: the macro text of the item the pane shows, in the
+// soft-wrapping editor control (ui/ProEPPaneEditCtrl.h).
 //
-// For now the tab is a plain multi-line edit; the soft-wrapping editor replaces it behind the
-// same calls.
+// ProEPPaneEditorView holds the control, a one-button toolbar (Save macro, 610) and the find
+// dialog, and carries out the edit commands routed to the active view (Cut, Copy, Paste, Select
+// All, Undo, Redo, Clear, Find). CProEPPaneEditor is the view placed in the pane: it adds the
+// fixed-pitch font and keeps the item Properties command disabled while it is the active view.
+//
+// The pane reaches the text only through GetEditCtrl(): GetText, SetText, SetReadOnly.
+//
+// While the find dialog is open the main window is disabled; it is enabled again whenever the
+// dialog goes away, also when the view is destroyed under it.
+//
+// Before the document is saved or its window or the program closes, an editor text that differs
+// from its item asks the pane's question "Do you want to save changes in macro?" (CommitEdits).
 
-#include "fw/CView.h"
+#include "fw/CFindReplaceDialog.h"
+#include "fw/CFont.h"
 #include "fw/CString.h"
+#include "fw/CView.h"
+#include "kit/CToolBar.h"
+#include "ui/ProEPPaneEditCtrl.h"
 
-class CProEPPaneEditCtrl {
+class CItem;
+class ProEPPaneEditorView;
+
+// The last search of any editor, for the whole run.
+extern CString g_lastFindText;
+extern int g_lastFindFlags;
+
+// The editor's toolbar: its buttons ask their owner view whether they are enabled.
+class CProEPEditorToolBar : public CToolBar {
 public:
-    // The text in editor form.
-    CString GetText() const;
-    // Replaces the text; showing an item is not an edit, so nothing is marked changed.
-    void SetText(const CString& text);
-    void SetReadOnly(bool readOnly);
-
-    HWND m_hWnd = nullptr;
-    BOOL m_textChanged = FALSE;
+    void UpdateFromOwner(CCmdTarget* owner) { UpdateButtons(owner); }
 };
 
-class CProEPPaneEditor : public CView {
+// The find dialog of one editor view; it tells the view when it goes away.
+class CProEPFindDialog : public CFindReplaceDialog {
+public:
+    ProEPPaneEditorView* m_view = nullptr;
+
+protected:
+    void PostNcDestroy() override;
+};
+
+class ProEPPaneEditorView : public CView {
+    DECLARE_DYNCREATE(ProEPPaneEditorView)
+
+public:
+    ~ProEPPaneEditorView() override;
+
+    CProEPPaneEditCtrl* GetEditCtrl() const { return m_edit; }
+    CProEPFindDialog* GetFindDialog() const { return m_findDialog; }
+    CProEPEditorToolBar& GetToolBar() { return m_toolBar; }
+
+    // Searches the editor text (FR_ flags); FALSE when there is no further match.
+    virtual BOOL FindText(LPCSTR text, DWORD flags);
+    virtual void OnTextNotFound(LPCSTR) {}
+    virtual CProEPPaneEditCtrl* CreateEditCtrl();
+
+    void AdjustLayout();
+    // Before the document is saved or closed: an unsaved text asks the pane's question.
+    void CommitEdits();
+    BOOL OnCmdMsg(UINT id, CCmdUI* ui) override;
+
+    void OnSaveMacro();
+    void OnUpdateEditorSaveMacro(CCmdUI* ui);
+    void OnEditFind();
+    // The find dialog is gone: forget it, enable the main window, take the focus back.
+    void OnFindDialogGone();
+
+protected:
+    int OnCreate(LPCREATESTRUCTA cs) override;
+    void OnSize(UINT type, int cx, int cy) override;
+    void OnSetFocus(HWND oldFocus) override;
+    void OnDestroy() override;
+    void OnTimer(UINT_PTR id) override;
+    void OnDraw(HDC dc) override;
+    void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+
+    LRESULT OnFindReplace(LPARAM lParam);
+    LRESULT OnEditChange();
+
+    void OnEditCut();
+    void OnUpdateEditCut(CCmdUI* ui);
+    void OnEditCopy();
+    void OnUpdateEditCopy(CCmdUI* ui);
+    void OnEditPaste();
+    void OnEditSelectAll();
+    void OnEditUndo();
+    void OnUpdateEditUndo(CCmdUI* ui);
+    void OnEditRedo();
+    void OnUpdateEditRedo(CCmdUI* ui);
+    void OnEditClear();
+
+    CProEPPaneEditCtrl* m_edit = nullptr;
+    CProEPFindDialog* m_findDialog = nullptr;
+    CProEPEditorToolBar m_toolBar;
+
+private:
+    // The item the pane shows, when its text may be edited and saved (none, or a protected
+    // item, gives null).
+    CItem* EditedItem() const;
+    bool MacroChanged() const;
+    bool SaveMacro();
+    void UpdateToolBar();
+};
+
+class CProEPPaneEditor : public ProEPPaneEditorView {
     DECLARE_DYNCREATE(CProEPPaneEditor)
 
 public:
-    CProEPPaneEditCtrl* GetEditCtrl();
+    BOOL OnCmdMsg(UINT id, CCmdUI* ui) override;
 
 protected:
-    BOOL PreCreateWindow(CREATESTRUCTA& cs) override;
+    int OnCreate(LPCREATESTRUCTA cs) override;
 
-private:
-    CProEPPaneEditCtrl m_edit;
+    CFont m_font;
 };
