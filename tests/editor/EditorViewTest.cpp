@@ -115,6 +115,17 @@ TEST_F(EditorViewTest, FindDialogSearchesAndTheMainWindowComesBackWhenItGoes)
     EXPECT_STREQ(m_edit->GetSelectedText(), "second");
     EXPECT_STREQ(g_lastFindText, "SECOND");
 
+    // The program's message loop offers keys to the dialog first: Delete edits the find text
+    // instead of becoming the main window's Clear command.
+    HWND findEdit = GetDlgItem(dialogWindow, edt1);
+    SendMessageA(findEdit, EM_SETSEL, 0, 1);
+    MSG del = {findEdit, WM_KEYDOWN, VK_DELETE, 1};
+    EXPECT_TRUE(CWnd::WalkPreTranslateTree(&del));
+    char typed[32] = "";
+    GetWindowTextA(findEdit, typed, sizeof typed);
+    EXPECT_STREQ(typed, "ECOND");
+    EXPECT_STREQ(m_edit->GetText(), "first\nsecond") << "the editor is untouched";
+
     SendMessageA(dialogWindow, WM_COMMAND, IDCANCEL, 0);
     EXPECT_TRUE(WaitUntil([&] { return !IsWindow(dialogWindow); }));
     EXPECT_EQ(m_editor->GetFindDialog(), nullptr);
