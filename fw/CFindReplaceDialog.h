@@ -14,6 +14,9 @@
 
 #include <commdlg.h>
 
+// <commdlg.h> maps FindText to FindTextA, which would rename the editors' member of that name.
+#undef FindText
+
 class CFindReplaceDialog : public CWnd {
     DECLARE_DYNAMIC(CFindReplaceDialog)
 

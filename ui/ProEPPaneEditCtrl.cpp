@@ -5,6 +5,7 @@
 #include "ui/LeftView.h"
 #include "ui/Messages.h"
 #include "ui/OrbKeysView.h"
+#include "ui/ProEPPaneEditor.h"
 #include "ui/ProEPPaneEditRules.h"
 
 #include <algorithm>
@@ -360,6 +361,10 @@ void CProEPPaneEditCtrl::OnChar(UINT ch)
 
 void CProEPPaneEditCtrl::OnResized()
 {
+    // A minimised program (as during a playback) shows no text: its zero width is no width to
+    // wrap for, and the text is wrapped again when the window comes back.
+    if (::IsIconic(::GetAncestor(m_hWnd, GA_ROOT)))
+        return;
     int wrapColumn = ComputeWrapColumn();
     if (wrapColumn != m_wrapColumn) {
         // The caret keeps its place in the real text, not its old offset in the shown one.
@@ -411,6 +416,10 @@ LRESULT CProEPPaneEditCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
         OnResized();   // another font, another wrap column
         return result;
     }
+    case WM_SETFOCUS:
+        if (auto* view = dynamic_cast<ProEPPaneEditorView*>(GetParent()))
+            view->BecomeActiveView();   // the edit commands are now for the editor
+        return CEditCtrl::WindowProc(message, wParam, lParam);
     case WM_KILLFOCUS: {
         LRESULT result = CEditCtrl::WindowProc(message, wParam, lParam);
         OnKillFocus(reinterpret_cast<HWND>(wParam));

@@ -1,6 +1,7 @@
 #include "ui/ProEPPaneEditor.h"
 
 #include "fw/CDocument.h"
+#include "fw/CFrameWnd.h"
 #include "fw/CTime.h"
 #include "fw/FrameworkIds.h"
 #include "fw/FwPrompt.h"
@@ -161,6 +162,23 @@ void ProEPPaneEditorView::UpdateToolBar()
 {
     if (m_toolBar.m_hWnd && m_edit)
         m_toolBar.UpdateFromOwner(this);
+}
+
+void ProEPPaneEditorView::BecomeActiveView()
+{
+    CFrameWnd* frame = GetParentFrame();
+    if (frame && frame->GetActiveView() != this)
+        frame->SetActiveView(this, FALSE);
+}
+
+LRESULT ProEPPaneEditorView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_MOUSEACTIVATE) {
+        LRESULT result = CView::WindowProc(message, wParam, lParam);
+        BecomeActiveView();
+        return result;
+    }
+    return CView::WindowProc(message, wParam, lParam);
 }
 
 BOOL ProEPPaneEditorView::OnWndMsg(UINT message, WPARAM, LPARAM lParam, LRESULT* result)
@@ -406,6 +424,9 @@ int CProEPPaneEditor::OnCreate(LPCREATESTRUCTA cs)
     logFont.lfItalic = FALSE;
     logFont.lfUnderline = FALSE;
     logFont.lfStrikeOut = FALSE;
+    // Lines are broken by a count of characters: where the system lacks Courier New, the font it
+    // gives instead must be fixed-pitch too, or the lines would outgrow the control.
+    logFont.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
     if (m_font.CreateFontIndirect(logFont))
         m_edit->SetFont(m_font, TRUE);
     return 0;

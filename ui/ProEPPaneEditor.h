@@ -60,6 +60,9 @@ public:
     virtual CProEPPaneEditCtrl* CreateEditCtrl();
 
     void AdjustLayout();
+    // Makes this view the frame's active view, where the edit commands go (the Delete key as
+    // Clear, Cut, Paste...): a click into the editor passes its activation on up to the pane.
+    void BecomeActiveView();
     // Before the document is saved or closed: an unsaved text asks the pane's question.
     void CommitEdits();
     BOOL OnCmdMsg(UINT id, CCmdUI* ui) override;
@@ -79,6 +82,7 @@ protected:
     void OnDraw(HDC dc) override;
     void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     LRESULT OnFindReplace(LPARAM lParam);
     LRESULT OnEditChange();

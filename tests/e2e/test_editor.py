@@ -42,9 +42,9 @@ class Editor:
         return self.text.replace("\r\n", "\n").split("\n")
 
 
-def read_editor():
+def read_editor(*options):
     report = os.path.join(tempfile.mkdtemp(prefix="orb-editprobe-"), "editor.txt")
-    subprocess.run([WINE, os.path.join(BIN_DIR, "e2e_editprobe.exe"), windows_path(report)],
+    subprocess.run([WINE, os.path.join(BIN_DIR, "e2e_editprobe.exe"), windows_path(report), *options],
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
     try:
         with open(report, "rb") as f:
@@ -59,7 +59,8 @@ def wait_for_editor(predicate, timeout=20):
 
 
 class EditorRoad(unittest.TestCase):
-    FOLDERS = [ujd.Folder("Work", [ujd.Item("Note", START, SHORTCUT)])]
+    row_clicked = False
+    FOLDERS = [ujd.Folder("Work", [ujd.Item("Note", START, SHORTCUT, auto_expand=True)])]
 
     @classmethod
     def setUpClass(cls):
@@ -78,13 +79,18 @@ class EditorRoad(unittest.TestCase):
         subprocess.run(["import", "-window", "root", os.path.join(SHOTS, name)], capture_output=True)
 
     def open_editor_on_the_item(self):
-        shown = wait_for_names(["Note"], timeout=30)
-        self.assertIsNotNone(shown, "no item list in the document window")
-        click(shown.row_center("Note"))
+        # Once the macro has a line break its row no longer reads back as one line: the row is
+        # clicked while the macro is the one the document started with.
+        read_editor("restore")   # a playback minimised the program
+        if not self.row_clicked:
+            shown = wait_for_names(["Note"], timeout=30)
+            self.assertIsNotNone(shown, "no item list in the document window")
+            click(shown.row_center("Note"))
+            EditorRoad.row_clicked = True
         editor = wait_for_editor(lambda e: e.text.startswith(START))
         self.assertIsNotNone(editor, "no editor in the document window")
         if not editor.text.startswith(START):
-            self.skipTest("the pane does not show the selected item yet")
+            self.skipTest("the pane does not show the selected item yet (%r)" % (editor.text[:40],))
         left, top, _, _ = editor.tabs
         click((left + 20, top + 10))           # the "Editor" tab
         editor = wait_for_editor(lambda e: e.text.startswith(START))
@@ -132,6 +138,8 @@ class EditorRoad(unittest.TestCase):
         expected = START + LONG_LINE
         expected = (shown[0] + expected[len(shown[0]) + len(shown[1]):]) + "\n" + SECOND
         editor = wait_for_editor(lambda e: len(e.text) < len(real))
+        self.screenshot("editor-line-deleted.png")
+        self.assertEqual(expected.replace("\n", ""), "".join(editor.display_lines()), "not just that line went")
         self.save(editor)
         stored = expected.replace("\n", "\r\n")
         self.assertEqual(stored, self.expanded_in_target(stored))

@@ -2,7 +2,10 @@
 // control id 1, beside a toolbar with control id 650 in the same view) and the tab control of
 // the pane that holds it.
 //
-//   e2e_editprobe.exe <report file>
+//   e2e_editprobe.exe <report file> [restore]
+//
+// With "restore" the program's main window is first restored (a playback minimises it) and
+// brought to the front.
 //
 // Lines, rectangles on the screen as "left top right bottom":
 //   edit<TAB>rectangle<TAB>style in hex      (the first shown editor)
@@ -76,6 +79,10 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
         return 2;
     HWND main = nullptr;
     EnumWindows(FindMainWindow, reinterpret_cast<LPARAM>(&main));
+    if (main && __argc > 2 && strcmp(__argv[2], "restore") == 0) {
+        ShowWindow(main, SW_RESTORE);
+        SetForegroundWindow(main);
+    }
     Found found;
     if (main)
         EnumChildWindows(main, FindEditor, reinterpret_cast<LPARAM>(&found));
