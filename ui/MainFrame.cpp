@@ -133,7 +133,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCTA cs)
             MoveWindow(rect, TRUE);
     }
     LoadBarState("Docking");
-    CheckMenuItem(GetSubMenu(m_normalMenu, 2), ID_VIEW_PREVIEW_PANE, MF_BYCOMMAND | MF_CHECKED);
+    CheckMenuItem(MenuBarPopup(m_normalMenu, 2), ID_VIEW_PREVIEW_PANE, MF_BYCOMMAND | MF_CHECKED);
 
     m_trayIconData.cbSize = sizeof(NOTIFYICONDATAA);
     m_trayIconData.hWnd = m_hWnd;

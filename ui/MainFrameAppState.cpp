@@ -155,7 +155,7 @@ void CMainFrame::SetActivationMenuText(const char* text)
 {
     // The menu up now, and the document menu that comes up with the next document.
     for (HMENU menu : {GetMenu(), m_normalMenu}) {
-        HMENU first = menu ? GetSubMenu(menu, 0) : nullptr;
+        HMENU first = MenuBarPopup(menu, 0);
         if (first)
             ModifyMenuA(first, ID_FILE_DEACTIVATE, MF_BYCOMMAND | MF_STRING, ID_FILE_DEACTIVATE, text);
     }

@@ -139,7 +139,7 @@ void CMainFrame::AdoptDocumentMenu()
 void CMainFrame::BuildWindowList()
 {
     AdoptDocumentMenu();
-    HMENU windowMenu = GetSubMenu(m_normalMenu, kWindowMenuPosition);
+    HMENU windowMenu = MenuBarPopup(m_normalMenu, kWindowMenuPosition);
     if (!windowMenu)
         return;
     AppendMenuA(windowMenu, MF_SEPARATOR, 0, nullptr);
@@ -157,7 +157,7 @@ void CMainFrame::BuildWindowList()
 
 void CMainFrame::OnWindowListCommand(UINT id)
 {
-    HMENU windowMenu = GetSubMenu(m_normalMenu, kWindowMenuPosition);
+    HMENU windowMenu = MenuBarPopup(m_normalMenu, kWindowMenuPosition);
     char text[300] = {};
     if (!windowMenu || !GetMenuStringA(windowMenu, id, text, sizeof(text), MF_BYCOMMAND))
         return;

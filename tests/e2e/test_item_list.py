@@ -134,6 +134,11 @@ class ItemListRoad(unittest.TestCase):
         try:
             time.sleep(1.0)   # the hook library learns of the new window by polling
             shown = wait_for_names(["Alpha", "Bravo", "Charlie"], timeout=30)
+            # The target came up over the program; a person brings the program back to the front with
+            # a click on the right end of its caption, which the target does not cover.
+            geometry = dict(line.split("=", 1) for line in
+                            xdotool("getwindowgeometry", "--shell", find_main_window()).stdout.split())
+            click((int(geometry["X"]) + int(geometry["WIDTH"]) - 120, int(geometry["Y"]) + 8))
             click(shown.row_center("Alpha"))
             click(shown.row_center("Alpha"), button="3")
             time.sleep(0.5)
