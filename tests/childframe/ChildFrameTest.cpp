@@ -294,6 +294,21 @@ TEST_F(ChildFrameTest, SaveEntryFollowsModifiedAndNeedsSave)
     EXPECT_EQ(frame->m_needsSave, 0) << "a save clears it";
 }
 
+// A document changed while its window kept the focus (an item deleted from the list) gets its
+// Save entry back at the next idle moment, so Ctrl+S is not swallowed by a greyed entry.
+TEST_F(ChildFrameTest, SaveEntryFollowsAChangeAtIdle)
+{
+    COrbKeysDoc* doc = NewDocument();
+    CChildFrame* frame = FrameOf(doc);
+    doc->SetModifiedFlag(FALSE);
+    frame->m_needsSave = 0;
+    frame->SendMessage(WM_SETFOCUS);
+    ASSERT_FALSE(SaveEntryEnabled(m_frame));
+    doc->SetModifiedFlag(TRUE);
+    theApp.OnIdle(0);
+    EXPECT_TRUE(SaveEntryEnabled(m_frame));
+}
+
 TEST_F(ChildFrameTest, TabKeyUpInTheTreeMakesTheListActive)
 {
     CChildFrame* frame = FrameOf(NewDocument());
