@@ -120,6 +120,13 @@ public:
 
     // ---- Second start hand-over (ui/MainFrameSecondInstance.cpp) ----
     LRESULT OnSecondInstance(WPARAM wParam, LPARAM lParam);
+    // Opens the hand-over's document and runs its item (the command line as stored).
+    void RunHandOver(const CString& commandLine);
+    // Called when the state is back to idle: the held hand-overs run after the current message.
+    void ScheduleHeldHandOvers();
+    LRESULT OnRunHeldHandOvers(WPARAM wParam, LPARAM lParam);
+    // Hand-overs that arrived while a playback, recording, QuickList or pause was on.
+    std::vector<CString> m_heldHandOvers;
 
     // ---- Engine: hook event routing, state, matcher, gestures, scheduler (ui/MainFrame*.cpp) ----
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

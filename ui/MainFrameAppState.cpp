@@ -57,6 +57,8 @@ void CMainFrame::SetAppState(int state)
     SetWindowText(look.title);
     if (m_wndToolBar.m_hWnd)
         m_wndToolBar.UpdateButtons(this);
+    if (state == StateActive)
+        ScheduleHeldHandOvers();
 }
 
 void CMainFrame::ShowTrayIcon(int iconResource)

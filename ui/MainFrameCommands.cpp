@@ -69,6 +69,8 @@ BOOL CMainFrame::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* r
         *result = OnTrayNotify(wParam, lParam);
     else if (message == WM_SECOND_INSTANCE)
         *result = OnSecondInstance(wParam, lParam);
+    else if (message == WM_RUN_HELD_HAND_OVERS)
+        *result = OnRunHeldHandOvers(wParam, lParam);
     else if (message == WM_MENUSELECT) {
         OnMenuSelect(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HMENU>(lParam));
         return FALSE;   // the framework sees it too

@@ -14,6 +14,7 @@
 
 class CMainFrame;
 class COrbKeysDoc;
+class CMyCommandLineInfo;
 
 // Help context id to topic number of the help file.
 struct HelpTopic {
@@ -61,7 +62,16 @@ public:
     // run of OpenItem in it.
     void OpenStartupDocuments(const CString& paths, const CString& openItem);
 
-    // Hooks for lock mode and the command line (filled in by them).
+    // ---- Command line (ui/OrbKeysAppCommandLine.cpp) ----
+    // Processes the parsed shell command, then runs the item m_extraText names in the document
+    // the command line named; FALSE ends the start.
+    BOOL ProcessCommandLine(CMyCommandLineInfo& info);
+    // A batch start: opens its documents and runs its items by name; the start ends afterwards.
+    BOOL RunBatchCommandLine(const CString& commandLine);
+    // Start-up's choice of the shared settings file, read through g_readSharedOptions; the result
+    // goes into g_sharedOptions. FALSE (after message 61450) when a network start found none.
+    BOOL ApplySharedSettings(const CString& commandLine);
+
     bool m_startupComplete = false;   // ExitInstance writes LastDirectory only then
     // Lock mode: editing commands refuse while it is on (lock mode sets it).
     BOOL IsLocked() const { return m_locked; }
@@ -75,3 +85,6 @@ private:
 };
 
 extern COrbKeysApp theApp;
+
+// Reads a shared settings file into the settings store; tests put their own in place.
+extern BOOL (*g_readSharedOptions)(LPCSTR path);
