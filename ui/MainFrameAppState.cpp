@@ -40,6 +40,9 @@ void CMainFrame::SetAppState(int state)
         return;
     }
     g_appState = state;
+    // Back to idle: a pause toggled meanwhile (from the tray, say) must not hold the next playback.
+    if (state == StateActive)
+        g_pauseFlag = 0;
     int blinkCount = g_blinkCount;
     if (state != StateRecording)
         g_blinkCount = blinkCount = 0;

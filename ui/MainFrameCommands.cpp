@@ -2,6 +2,8 @@
 
 #include "fw/CDocTemplate.h"
 #include "fw/CDocument.h"
+#include "fw/FwPrompt.h"
+#include "platform/Seams.h"
 #include "model/Item.h"
 #include "res/resource.h"
 #include "ui/DocumentRuns.h"
@@ -43,6 +45,12 @@ const CommandEntry<CMainFrame> kCommands[] = {
     {.first = ID_HELP_HOME_PAGE, .onCommand = &CMainFrame::OnHomePage},
     {.first = ID_VIEW_PREVIEW_PANE, .onCommand = &CMainFrame::OnPreviewEditPane},
     {.first = IDW_INSERT_SYNTAX_BAR, .onUpdate = &CMainFrame::OnUpdateInsertSyntaxBarCommands},
+    // Lock mode and clipboard data files (ui/MainFrameLock.cpp, ui/MainFrameClipboardData.cpp)
+    {.first = ID_FILE_LOCK_MODE, .onCommand = &CMainFrame::OnLockMode},
+    {.first = ID_SAVE_CLIPBOARD,
+     .onCommand = &CMainFrame::OnSaveClipboardData,
+     .onUpdate = &CMainFrame::OnUpdateSaveClipboardData},
+    {.first = ID_LOAD_CLIPBOARD, .onCommand = &CMainFrame::OnLoadClipboardData},
 };
 
 } // namespace
@@ -55,6 +63,12 @@ BOOL CMainFrame::OnCmdMsg(UINT id, CCmdUI* ui)
 BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     UINT id = LOWORD(wParam);
+    // Menus, accelerators and the toolbar: while locked only the locked layout's commands run.
+    bool fromCommandSource = lParam == 0 || reinterpret_cast<HWND>(lParam) == m_wndToolBar.m_hWnd;
+    if (fromCommandSource && !IsCommandAllowed(id)) {
+        g_prompts.messageBox(m_hWnd, LoadResourceString(IDP_PROGRAM_LOCKED), kProgramCaption, MB_OK | MB_ICONWARNING);
+        return TRUE;
+    }
     if (id >= kFirstTrayItemCommand && id < kFirstTrayItemCommand + m_trayItemList.size()) {
         const TrayItemEntry& entry = m_trayItemList[id - kFirstTrayItemCommand];
         if (entry.doc && entry.item)
@@ -115,6 +129,9 @@ HMENU CMainFrame::GetWindowMenuPopup(HMENU)
 
 void CMainFrame::OnChildFramesChanged()
 {
+    // An activated document window put its own menu up: the locked program keeps the locked one.
+    if (theApp.IsLocked() && GetMenu() != m_lockedMenu)
+        SetFrameMenu(m_lockedMenu);
     PostMessage(WM_REFRESH_DOCUMENT_TABS);
 }
 

@@ -187,6 +187,7 @@ BOOL COrbKeysApp::InitInstance()
         EnableShellOpen();
     }
 
+    LoadLockState();
     if (!IsHookLibraryLoaded())
         LoadHookLibrary();
     auto* frame = new CMainFrame;
@@ -202,7 +203,7 @@ BOOL COrbKeysApp::InitInstance()
     CString commandLine(GetCommandLineA());
     if (!ApplySharedSettings(commandLine))
         return FALSE;
-    // Call point of the lock loop (CMainFrame::RunLockoutDialog).
+    RunStartupUnlock();
     g_startedByDde = 0;
     if (IsBatchCommandLine(commandLine)) {
         RunBatchCommandLine(commandLine);
@@ -221,7 +222,7 @@ BOOL COrbKeysApp::InitInstance()
             return FALSE;
     }
 
-    BOOL hidden = GetLoadOrbKeysHidden() != 0;
+    BOOL hidden = GetLoadOrbKeysHidden() || HidesWhileLocked();
     if (hidden)
         m_nCmdShow = SW_HIDE;
     frame->UpdateWindow();
@@ -248,6 +249,7 @@ BOOL COrbKeysApp::InitInstance()
     PlaceMainWindow(hidden);
     AppProfile().WriteProfileInt("Settings", "ThisInstance",
                                  static_cast<int>(reinterpret_cast<INT_PTR>(frame->m_hWnd)));
+    frame->SetLockLayout(IsLocked());
     frame->SetWindowText("ORB Keys");
     LoadItemTemplates();
     m_startupComplete = true;

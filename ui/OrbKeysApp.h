@@ -73,9 +73,25 @@ public:
     BOOL ApplySharedSettings(const CString& commandLine);
 
     bool m_startupComplete = false;   // ExitInstance writes LastDirectory only then
-    // Lock mode: editing commands refuse while it is on (lock mode sets it).
+    // ---- Lock mode (ui/OrbKeysAppLock.cpp) ----
+    // Editing commands refuse while it is on. The state is read from Settings\Locked at start
+    // (LoadLockState) and kept here; SetLocked writes it back.
     BOOL IsLocked() const { return m_locked; }
     BOOL m_locked = FALSE;
+    // Settings\Locked: locked exactly when it unscrambles to the locked marker word.
+    static BOOL ReadLockState();
+    void LoadLockState() { m_locked = ReadLockState(); }
+    // Switches the main window's layout when the state changes, then stores the state.
+    void SetLocked(BOOL locked);
+    // Locked with HideMainScreenWhenLockoutIsOn: the main window stays hidden behind the lockout
+    // dialog.
+    BOOL HidesWhileLocked() const;
+    // Start-up's unlock loop: while the main window hides behind it, the lockout dialog (without
+    // Cancel) until it ends otherwise than OK or the program is unlocked; then the window shows.
+    void RunStartupUnlock();
+    // The lock password, kept scrambled in Settings\Lockout (missing: the empty password).
+    static CString GetLockoutPassword();
+    static void SetLockoutPassword(const CString& password);
 
 private:
     void PlaceMainWindow(BOOL hidden);
