@@ -8,7 +8,7 @@ import tempfile
 import unittest
 
 import ujd
-from harness import BIN_DIR, WINE, WineProgram, key, wait_until, window_texts, windows_path, xdotool
+from harness import BIN_DIR, WINE, WineProgram, key, main_title, wait_until, window_texts, windows_path, xdotool
 from orbkeys import SETTINGS, find_window, forget_settings
 
 SHOTS = os.path.join(BIN_DIR, os.pardir, "e2e-shots")
@@ -34,10 +34,16 @@ def store_lock_state(marker):
                     scrambled(marker), "/f"], capture_output=True)
 
 
+def main_window_title():
+    """The main window's title as it stands: a maximised document window adds its own in brackets."""
+    window = find_window(main_title("ORB Keys"), "--onlyvisible")
+    return xdotool("getwindowname", window).stdout.strip() if window else "ORB Keys"
+
+
 def toolbar():
     """The main toolbar's button count and its commands in order, as another process reads them."""
     report = os.path.join(tempfile.mkdtemp(prefix="orb-toolbar-"), "toolbar.txt")
-    subprocess.run([WINE, os.path.join(BIN_DIR, "e2e_toolbarprobe.exe"), windows_path(report), "ORB Keys"],
+    subprocess.run([WINE, os.path.join(BIN_DIR, "e2e_toolbarprobe.exe"), windows_path(report), main_window_title()],
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
     try:
         with open(report) as f:
@@ -65,7 +71,7 @@ class LockedProgram(unittest.TestCase):
 
     def start(self):
         program = WineProgram(os.path.join(BIN_DIR, "ORBKeys.exe"), windows_path(self.document))
-        self.window = wait_until(lambda: find_window("^ORB Keys$"), timeout=60)
+        self.window = wait_until(lambda: find_window(main_title("ORB Keys")), timeout=60)
         if not self.window:
             program.stop()
             self.fail("the main window did not appear")
