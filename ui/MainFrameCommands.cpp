@@ -43,6 +43,10 @@ const CommandEntry<CMainFrame> kCommands[] = {
     {.first = ID_HELP_HOME_PAGE, .onCommand = &CMainFrame::OnHomePage},
     {.first = ID_VIEW_PREVIEW_PANE, .onCommand = &CMainFrame::OnPreviewEditPane},
     {.first = IDW_INSERT_SYNTAX_BAR, .onUpdate = &CMainFrame::OnUpdateInsertSyntaxBarCommands},
+    // Recorder (ui/MainFrameRecording.cpp)
+    {.first = ID_TOOLS_RECORD_MACRO,
+     .onCommand = &CMainFrame::StartRecording,
+     .onUpdate = &CMainFrame::OnUpdateStartRecording},
 };
 
 } // namespace
