@@ -71,6 +71,11 @@ protected:
         return AppProfile().GetProfileString(section, value, "<none>").GetString();
     }
 
+    static int SavedNumber(const char* section, const char* value)
+    {
+        return static_cast<int>(AppProfile().GetProfileInt(section, value, -99));
+    }
+
     CString m_savedKey;
     CString m_savedName;
 };
@@ -135,10 +140,10 @@ TEST_F(RecordingDialogs, RecordNowPutsTheTypedTitleOnTopOfTheSavedHistory)
     EXPECT_EQ(dialog.m_activation, ActivationSelectTitle);
     EXPECT_EQ(dialog.m_selectedTitle, "  Fresh Title ");
     EXPECT_EQ(Saved("RecordMacroDlgGen", "SelectWinTitle"), "Fresh Title|t1|t2|t3|t4|t5|t6|t7|t8|t9|t10|t11|");
-    EXPECT_EQ(Saved("RecordMacroDlgGen", "KM"), "7");
-    EXPECT_EQ(Saved("RecordMacroDlgGen", "ActWnd"), "3");
-    EXPECT_EQ(Saved("RecordMacroDlgGen", "SaveAs"), "2");
-    EXPECT_EQ(Saved("RecordMacroDlg", "KM"), "<none>");
+    EXPECT_EQ(SavedNumber("RecordMacroDlgGen", "KM"), 7);
+    EXPECT_EQ(SavedNumber("RecordMacroDlgGen", "ActWnd"), 3);
+    EXPECT_EQ(SavedNumber("RecordMacroDlgGen", "SaveAs"), 2);
+    EXPECT_EQ(SavedNumber("RecordMacroDlg", "KM"), -99);
 }
 
 TEST_F(RecordingDialogs, TheDefaultHistoryHoldsOneEmptyEntry)
@@ -171,9 +176,9 @@ TEST_F(RecordingDialogs, FromTheOptionsSheetTheDefaultsAreEdited)
         Click(d, IDC_RECORD_ACT_DEFAULT);
         Click(d, IDOK);
     });
-    EXPECT_EQ(Saved("RecordMacroDlg", "ActWnd"), "1");
-    EXPECT_EQ(Saved("RecordMacroDlg", "KM"), "1");
-    EXPECT_EQ(Saved("RecordMacroDlgGen", "ActWnd"), "<none>");
+    EXPECT_EQ(SavedNumber("RecordMacroDlg", "ActWnd"), 1);
+    EXPECT_EQ(SavedNumber("RecordMacroDlg", "KM"), 1);
+    EXPECT_EQ(SavedNumber("RecordMacroDlgGen", "ActWnd"), -99);
 
     // Nothing is written while the shared settings file is in force.
     g_sharedOptions = 1;
@@ -182,7 +187,7 @@ TEST_F(RecordingDialogs, FromTheOptionsSheetTheDefaultsAreEdited)
         Click(d, IDC_RECORD_ACT_NONE);
         Click(d, IDOK);
     });
-    EXPECT_EQ(Saved("RecordMacroDlg", "ActWnd"), "1");
+    EXPECT_EQ(SavedNumber("RecordMacroDlg", "ActWnd"), 1);
 }
 
 TEST_F(RecordingDialogs, TheNumpadChoiceLivesInTheObjectOnly)

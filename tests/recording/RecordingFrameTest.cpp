@@ -49,7 +49,8 @@ struct Options {
 
 struct SheetCall {
     std::string macro;
-    CItem* item;
+    CItem* item;   // gone after a Cancel of a new item
+    std::string textShortcut;
 };
 
 DWORD s_now = 1000;
@@ -129,7 +130,7 @@ protected:
             return s_boxAnswer;
         };
         g_itemListDialogs.itemProperties = [](CItem* item, HWND) {
-            s_sheets.push_back({item->m_macro.GetString(), item});
+            s_sheets.push_back({item->m_macro.GetString(), item, item->GetTextShortcut().GetString()});
             return s_sheetAnswer;
         };
         CDialog::SetModalOverride(&AnswerModal);
@@ -538,7 +539,7 @@ TEST_F(RecordingFrame, NewItemOkAddsItAndCancelStepsTheSequencesBack)
     Key('Q');
     m_frame->StopRecording(0);
     ASSERT_EQ(s_sheets.size(), 1u);
-    EXPECT_FALSE(s_sheets[0].item->GetTextShortcut().IsEmpty());
+    EXPECT_FALSE(s_sheets[0].textShortcut.empty());
     EXPECT_TRUE(ShownItems().empty());
     EXPECT_FALSE(document->IsModified());
     EXPECT_EQ(GetLastTextShortcutSeq(), textBefore);
