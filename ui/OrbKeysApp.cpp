@@ -18,9 +18,11 @@
 #include "model/TemplatesFile.h"
 #include "model/Settings.h"
 #include "res/resource.h"
+#include "ui/CommandLineRules.h"
 #include "ui/DocumentRuns.h"
 #include "ui/DocumentTemplate.h"
 #include "ui/MainFrame.h"
+#include "ui/MyCommandLineInfo.h"
 #include "ui/OrbKeysView.h"
 
 #include <commctrl.h>
@@ -185,6 +187,7 @@ BOOL COrbKeysApp::InitInstance()
         EnableShellOpen();
     }
 
+    LoadLockState();
     if (!IsHookLibraryLoaded())
         LoadHookLibrary();
     auto* frame = new CMainFrame;
@@ -197,23 +200,29 @@ BOOL COrbKeysApp::InitInstance()
     frame->DragAcceptFiles();
 
     InitGlobals();
-    // Call points of later start-up steps: shared settings (ReadSharedOptions and message
-    // 61450), the lock loop (CMainFrame::RunLockoutDialog), the batch start
-    // (RunBatchCommandLine) and the command line (CMyCommandLineInfo, ProcessCommandLine).
+    CString commandLine(GetCommandLineA());
+    if (!ApplySharedSettings(commandLine))
+        return FALSE;
+    RunStartupUnlock();
     g_startedByDde = 0;
-    CCommandLineInfo info;
+    if (IsBatchCommandLine(commandLine)) {
+        RunBatchCommandLine(commandLine);
+        return FALSE;
+    }
+    CMyCommandLineInfo info([this](LPCSTR path) { return OpenDocumentFile(path); });
     ParseCommandLine(info);
     if (info.m_nShellCommand == CCommandLineInfo::FileDDE) {
+        ProcessShellCommand(info);
         g_startedByDde = 1;
     } else {
         bool startupDocs = GetLoadUJDFilesOnStartup() && !GetOpenUJDFileName().IsEmpty();
         bool lastDoc = GetLoadLastUJDFile() && !GetRecentFile().IsEmpty();
         bool plainNew = info.m_nShellCommand == CCommandLineInfo::FileNew;
-        if (!(plainNew && (startupDocs || lastDoc)) && m_docTemplate && !ProcessShellCommand(info))
+        if (!(plainNew && (startupDocs || lastDoc)) && m_docTemplate && !ProcessCommandLine(info))
             return FALSE;
     }
 
-    BOOL hidden = GetLoadOrbKeysHidden() != 0;
+    BOOL hidden = GetLoadOrbKeysHidden() || HidesWhileLocked();
     if (hidden)
         m_nCmdShow = SW_HIDE;
     frame->UpdateWindow();
@@ -240,6 +249,7 @@ BOOL COrbKeysApp::InitInstance()
     PlaceMainWindow(hidden);
     AppProfile().WriteProfileInt("Settings", "ThisInstance",
                                  static_cast<int>(reinterpret_cast<INT_PTR>(frame->m_hWnd)));
+    frame->SetLockLayout(IsLocked());
     frame->SetWindowText("ORB Keys");
     LoadItemTemplates();
     m_startupComplete = true;
