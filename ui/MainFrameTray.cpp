@@ -39,7 +39,10 @@ LRESULT CMainFrame::OnTrayNotify(WPARAM iconId, LPARAM mouseMessage)
     if (iconId != kTrayIconId)
         return 0;
     if (mouseMessage == WM_RBUTTONDOWN || mouseMessage == WM_CONTEXTMENU) {
-        SetForegroundWindow();
+        // Only for the menu: a pause toggled during a playback leaves its target in front, where
+        // the rest of the macro goes once it resumes.
+        if (g_appState == StateActive)
+            SetForegroundWindow();
         POINT point = {};
         g_input.getCursorPos(&point);
         ShowTrayMenu(point.x, point.y);

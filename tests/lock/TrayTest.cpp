@@ -1,6 +1,8 @@
 // The tray icon: added and removed through the shell, its clicks and its menus.
 #include "LockFixture.h"
 
+#include "tests/support/PlainWindow.h"
+
 namespace {
 
 using TrayTest = LockFixture;
@@ -52,6 +54,11 @@ TEST_F(TrayTest, ARightClickShowsTheMenuOfTheLockState)
 
 TEST_F(TrayTest, ARightClickDuringAPlaybackPausesItAndTheNextResumesIt)
 {
+    m_frame->ShowWindow(SW_SHOW);
+    HWND target = CreatePlainWindow("OrbTrayTarget", "target");
+    ShowWindow(target, SW_SHOW);
+    SetForegroundWindow(target);
+    ASSERT_EQ(GetForegroundWindow(), target);
     m_frame->SetAppState(StatePlaying);
     m_frame->SendMessage(WM_TRAY_NOTIFY, 1, WM_RBUTTONDOWN);
     EXPECT_EQ(g_appState, StatePaused);
@@ -60,6 +67,8 @@ TEST_F(TrayTest, ARightClickDuringAPlaybackPausesItAndTheNextResumesIt)
     EXPECT_EQ(g_appState, StatePlaying);
     EXPECT_EQ(g_pauseFlag, 0);
     EXPECT_EQ(g_menusShown, 0);
+    EXPECT_EQ(GetForegroundWindow(), target) << "the macro's target stays in front";
+    DestroyWindow(target);
 }
 
 TEST_F(TrayTest, ADoubleClickHidesOrShowsAndWithCtrlShiftAltOpensTheLockout)
