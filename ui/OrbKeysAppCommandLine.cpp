@@ -11,6 +11,7 @@
 #include "fw/FwPrompt.h"
 #include "model/PathHelpers.h"
 #include "model/Settings.h"
+#include "model/SettingsFile.h"
 #include "platform/Seams.h"
 #include "res/resource.h"
 #include "ui/CommandLineRules.h"
@@ -24,11 +25,6 @@ constexpr char kRunMissing[] =
     "/run is missing";
 constexpr char kFileNotFound[] = "The file could not be found";
 
-// Until the settings file reader is wired, no shared settings file reads.
-BOOL NoSharedOptions(LPCSTR)
-{
-    return FALSE;
-}
 
 void ShowBatchMessage(const char* text)
 {
@@ -38,7 +34,7 @@ void ShowBatchMessage(const char* text)
 
 } // namespace
 
-BOOL (*g_readSharedOptions)(LPCSTR path) = &NoSharedOptions;
+BOOL (*g_readSharedOptions)(LPCSTR path) = &ReadSharedOptions;
 
 BOOL COrbKeysApp::ProcessCommandLine(CMyCommandLineInfo& info)
 {
