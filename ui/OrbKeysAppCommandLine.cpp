@@ -5,7 +5,6 @@
 #include "engine/ItemFinders.h"
 #include "engine/MacroPlayer.h"
 #include "engine/MouseGesture.h"
-#include "fw/CDocTemplate.h"
 #include "fw/CDocument.h"
 #include "fw/CWnd.h"
 #include "fw/FwPrompt.h"
@@ -24,7 +23,6 @@ constexpr char kRunMissing[] =
     "The command line for batch processing must be /run:macro_name1;macro_name2; file name 1,file name 2 - The "
     "/run is missing";
 constexpr char kFileNotFound[] = "The file could not be found";
-
 
 void ShowBatchMessage(const char* text)
 {
