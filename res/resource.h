@@ -213,3 +213,10 @@
 #define IDP_EXPORT_OPTIONS_FAILED 465
 #define IDP_IMPORT_OPTIONS_FAILED 466
 #define IDP_SHARED_OPTIONS_ERROR 61449
+
+// ---- Preview/edit pane: the properties view (pane) ----
+#define ID_APPLY_PROPERTIES 612        // the properties toolbar's button; every grid change sends it
+#define IDR_PROPERTIES_TOOLBAR 650     // the properties toolbar (resource and control id)
+#define IDC_PROPERTIES_COMBO 1         // the properties view's zero-size combo box
+#define IDC_PROPERTIES_LIST 2          // the property grid
+#define IDC_KEY_SHORTCUT_EDIT 777      // the in-place key editor over the Key Shortcut row
