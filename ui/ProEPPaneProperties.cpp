@@ -188,12 +188,12 @@ void CProEPPropList::OnKeyEditDestroyed(GridKeyEdit* edit)
         m_keyEdit = nullptr;
         m_keyEditing = FALSE;
     }
-    if (!m_hWnd || !IsWindow(m_hWnd))
+    if (m_destroying || !m_hWnd || !IsWindow(m_hWnd))
         return;
     PostMessage(WM_DELETE_RETIRED_KEY_EDITS);
     // The editor wrote its key back as it lost the focus: the key goes into the item at once.
     CProEPPPaneProperties* view = GetView();
-    if (wasOpen && view && m_item && m_keyCode != m_item->m_keyShortcut && IsWindowVisible()) {
+    if (wasOpen && view && m_item && m_keyCode != m_item->m_keyShortcut) {
         view->m_modified = TRUE;
         view->ExchangeItem(CProEPPPaneProperties::Exchange::Save);
     }
@@ -250,6 +250,8 @@ LRESULT CProEPPropList::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         DeleteRetired();
         return 0;
     }
+    if (message == WM_DESTROY)
+        m_destroying = true;
     return CPropertyGrid::WindowProc(message, wParam, lParam);
 }
 

@@ -55,6 +55,7 @@ private:
     void DeleteRetired();
 
     std::vector<GridKeyEdit*> m_retired;   // key editors whose windows are gone, deleted soon
+    bool m_destroying = false;             // the grid's window is going: nothing is saved any more
 };
 
 class CProEPPropertiesToolBar : public COwnerToolBar {
