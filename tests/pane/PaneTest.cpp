@@ -490,3 +490,34 @@ TEST_F(PaneTest, WhileLockedNothingChangesAndMessage548Shows)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PaneTest, ApplyButtonAndTheDeleteKeyOfTheGrid)
+{
+    ShowTab(kPropertiesTab);
+    auto applyEnabled = [this] {
+        CCmdUI ui(ID_APPLY_PROPERTIES);
+        Props()->OnCmdMsg(ID_APPLY_PROPERTIES, &ui);
+        return ui.m_enabled;
+    };
+    Grid().SetCurSel(Props()->m_autoExpand);
+    EXPECT_EQ(applyEnabled(), 0);
+    Grid().SetCurSel(Props()->m_name);
+    EXPECT_EQ(applyEnabled(), 1) << "a text row may hold typing not yet written";
+
+    // Delete (ID_EDIT_CLEAR through the accelerators) removes the character right of the caret.
+    ASSERT_TRUE(Grid().StartEditing(Props()->m_description));
+    HWND edit = Grid().GetInPlaceEdit();
+    SetWindowTextA(edit, "abc");
+    SendMessageA(edit, EM_SETSEL, 1, 1);
+    Props()->OnCmdMsg(ID_EDIT_CLEAR, nullptr);
+    EXPECT_EQ(Props()->GetPropList().GetInPlaceEdit(), edit);
+    char text[16] = {};
+    GetWindowTextA(edit, text, sizeof(text));
+    EXPECT_STREQ(text, "ac");
+    SendMessageA(edit, WM_KEYDOWN, VK_RETURN, 0);
+    EXPECT_STREQ(m_a->m_description, "ac");
+}
+
+} // namespace
