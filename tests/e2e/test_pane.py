@@ -36,8 +36,13 @@ class PaneWindows:
     def __init__(self, lines):
         self.windows = []
         self.tabs = []
+        self.main_rect = None
+        self.minimised = False
         for line in lines:
             fields = line.split("\t")
+            if fields[0] == "main":
+                self.main_rect = tuple(int(n) for n in fields[1].split())
+                self.minimised = fields[2] == "1"
             if fields[0] == "window" and len(fields) >= 7:
                 self.windows.append({"handle": fields[1], "parent": fields[2], "class": fields[3], "id": fields[4],
                                      "rect": tuple(int(n) for n in fields[5].split()),
@@ -96,19 +101,6 @@ def read_pane():
         return None
 
 
-def window_geometry(window):
-    fields = {}
-    for line in xdotool("getwindowgeometry", "--shell", window).stdout.splitlines():
-        name, _, value = line.partition("=")
-        if value.lstrip("-").isdigit():
-            fields[name] = int(value)
-    return fields
-
-
-def window_height(window):
-    return window_geometry(window).get("HEIGHT", 0)
-
-
 def center(rect):
     left, top, right, bottom = rect
     return (left + right) // 2, (top + bottom) // 2
@@ -137,12 +129,13 @@ class PaneRoad(unittest.TestCase):
         subprocess.run(["import", "-window", "root", os.path.join(SHOTS, name)], capture_output=True)
 
     def focus_program(self):
-        window = find_main_window()
         # A macro played minimises the main window; a double click on its caption restores it.
-        if window_height(window) < 60:
-            geometry = window_geometry(window)
-            click((geometry["X"] + 40, geometry["Y"] + geometry["HEIGHT"] // 2), repeat=2)
-            wait_until(lambda: window_height(window) >= 60, timeout=10)
+        pane = read_pane()
+        if pane and pane.minimised:
+            left, top, right, bottom = pane.main_rect
+            click((left + 40, (top + bottom) // 2), repeat=2)
+            wait_until(lambda: not read_pane().minimised, timeout=10)
+        window = find_main_window()
         xdotool("windowfocus", "--sync", window)
         wait_until(lambda: xdotool("getwindowfocus").stdout.strip() == window, timeout=5)
 

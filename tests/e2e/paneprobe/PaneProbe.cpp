@@ -7,7 +7,8 @@
 //
 // The report: "window<TAB>handle<TAB>parent<TAB>class<TAB>id<TAB>left top right bottom<TAB>text"
 // (CR and LF in the text written as \r and \n, a backslash as \\), and
-// "tab<TAB>control handle<TAB>label<TAB>left top right bottom". Exit code 1 when the program is
+// "tab<TAB>control handle<TAB>label<TAB>left top right bottom", and first
+// "main<TAB>left top right bottom<TAB>1 when minimised, else 0". Exit code 1 when the program is
 // missing.
 #include <windows.h>
 #include <commctrl.h>
@@ -128,6 +129,9 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
         probe.remote = static_cast<char*>(VirtualAllocEx(probe.process, nullptr, 4096, MEM_COMMIT, PAGE_READWRITE));
     if (!probe.remote)
         return 1;
+    RECT mainRect = {};
+    GetWindowRect(main, &mainRect);
+    probe.report += "main\t" + RectText(mainRect) + "\t" + (IsIconic(main) ? "1" : "0") + "\n";
     EnumChildWindows(main, AddWindow, reinterpret_cast<LPARAM>(&probe));
     VirtualFreeEx(probe.process, probe.remote, 0, MEM_RELEASE);
     CloseHandle(probe.process);
