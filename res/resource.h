@@ -214,6 +214,16 @@
 #define IDP_IMPORT_OPTIONS_FAILED 466
 #define IDP_SHARED_OPTIONS_ERROR 61449
 
+// ---- Tray icon, lock mode and clipboard data files ----
+#define IDR_LOCKED_TRAY_MENU 533     // the tray icon's menu while the program is locked
+#define ID_SAVE_CLIPBOARD 438
+#define ID_LOAD_CLIPBOARD 439
+#define IDS_CLX_CANNOT_WRITE 4380    // the .clx file cannot be written (path, reason)
+#define IDS_CLX_CANNOT_READ 4390     // the .clx file cannot be read or is too short (path)
+#define IDS_CLX_UNKNOWN_FORMAT 4391  // the .clx file holds data of no format the program knows (path)
+#define IDS_CLX_REPLACE 4392         // the .clx file exists: replace it? (path)
+#define IDS_LOCKOUT_NOT_AVAILABLE 4393
+
 // ---- Preview/edit pane: the properties view (pane) ----
 #define ID_APPLY_PROPERTIES 612        // the properties toolbar's button; every grid change sends it
 #define IDR_PROPERTIES_TOOLBAR 650     // the properties toolbar (resource and control id)

@@ -23,7 +23,7 @@ IMPLEMENT_DYNCREATE(CMainFrame, CMDIFrameWnd)
 namespace {
 
 // The main toolbar: the system's standard images where one fits, text buttons elsewhere. Each
-// button's text is its command's tooltip (MainToolbarButtons).
+// button's text is its command's tooltip (UnlockedToolbarButtons).
 const std::vector<CToolBar::Button> kMainToolbar = {
     {ID_FILE_NEW, ImageFileNew, nullptr},
     {ID_FILE_OPEN, ImageFileOpen, nullptr},
@@ -53,8 +53,10 @@ const std::vector<CToolBar::Button> kMainToolbar = {
     {ID_TEST_SHORTCUT, -1, nullptr},
 };
 
+} // namespace
+
 // The buttons with their tooltips from the string table; the texts live as long as the program.
-const std::vector<CToolBar::Button>& MainToolbarButtons()
+const std::vector<CToolBar::Button>& CMainFrame::UnlockedToolbarButtons()
 {
     static std::vector<CString> texts;
     static std::vector<CToolBar::Button> buttons = [] {
@@ -70,6 +72,8 @@ const std::vector<CToolBar::Button>& MainToolbarButtons()
     }();
     return buttons;
 }
+
+namespace {
 
 const UINT kStatusIndicators[] = {0, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
 
@@ -105,7 +109,7 @@ BOOL CMainFrame::CreateBars()
     if (!m_wndMenuBar.Create(this, ID_MENUBAR))
         return FALSE;
     if (!m_wndToolBar.CreateBar(this, WS_VISIBLE | TBSTYLE_FLAT, ID_VIEW_TOOLBAR)
-        || !m_wndToolBar.LoadButtons(IDR_MAINWND, MainToolbarButtons()))
+        || !m_wndToolBar.LoadButtons(IDR_MAINWND, UnlockedToolbarButtons()))
         return FALSE;
     AddControlBar(&m_wndToolBar);
     if (!m_wndStatusBar.CreateBar(this, WS_VISIBLE, ID_VIEW_STATUS_BAR)
@@ -133,7 +137,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCTA cs)
             MoveWindow(rect, TRUE);
     }
     LoadBarState("Docking");
-    CheckMenuItem(GetSubMenu(m_normalMenu, 2), ID_VIEW_PREVIEW_PANE, MF_BYCOMMAND | MF_CHECKED);
+    CheckMenuItem(MenuBarPopup(m_normalMenu, 2), ID_VIEW_PREVIEW_PANE, MF_BYCOMMAND | MF_CHECKED);
 
     m_trayIconData.cbSize = sizeof(NOTIFYICONDATAA);
     m_trayIconData.hWnd = m_hWnd;
