@@ -221,6 +221,11 @@ void CProEPPane::OnCheckModified()
 void CProEPPane::OnAskSave()
 {
     m_askPosted = false;
+    // Sent with nothing waiting (the editor before a save or a close): the editor's text now.
+    if (!m_pendingItem && EditorTextChanged() && !theApp.IsLocked()) {
+        m_pendingItem = m_currentItem;
+        m_pendingMacro = LfToCrLf(GetEditor()->GetEditCtrl()->GetText());
+    }
     CItem* item = m_pendingItem;
     CString macro = m_pendingMacro;
     m_pendingItem = nullptr;

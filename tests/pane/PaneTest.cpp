@@ -521,3 +521,21 @@ TEST_F(PaneTest, ApplyButtonAndTheDeleteKeyOfTheGrid)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PaneTest, TheQuestionSentWithNothingWaitingAsksAboutTheEditorsText)
+{
+    Pane()->SendMessage(WM_PROEP_ASK_SAVE);
+    EXPECT_EQ(Questions(), 0) << "nothing changed";
+    Type("sent\nanswered");
+    g_boxAnswers = {IDYES};
+    Pane()->SendMessage(WM_PROEP_ASK_SAVE);
+    EXPECT_EQ(Questions(), 1);
+    EXPECT_STREQ(m_a->m_macro, "sent\r\nanswered");
+    CheckModified();
+    PumpMessages();
+    EXPECT_EQ(Questions(), 1) << "answered already";
+}
+
+} // namespace
