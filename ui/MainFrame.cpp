@@ -90,10 +90,12 @@ CMainFrame::CMainFrame()
     g_eventLog = new MacroLog("ORB Event Log.txt");
     m_normalMenu = LoadMenuA(ResourceInstance(), MAKEINTRESOURCEA(IDR_ORBKEYSTYPE));
     m_lockedMenu = LoadMenuA(ResourceInstance(), MAKEINTRESOURCEA(IDR_LOCKED_MENU));
+    CreateRecorderObjects();   // recorder: the options dialog and the Recording window's object
 }
 
 CMainFrame::~CMainFrame()
 {
+    DeleteRecorderObjects();   // recorder
     delete g_macroLog;
     g_macroLog = nullptr;
     delete g_eventLog;
@@ -172,6 +174,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCTA cs)
     RegisterHotKey(m_hWnd, m_pauseHotkeyAtom, MOD_ALT | MOD_CONTROL | MOD_SHIFT, kPauseHotkeyKey);
     RecalcLayout();
     ApplySavedLook();
+    CreateRecordingWindow();   // recorder: shown while recording
     return 0;
 }
 

@@ -168,7 +168,7 @@ public:
     void OnTimer(UINT_PTR id) override;
     // Recorder (the recorder's members go below).
     void StartRecording();
-    void StopRecording();
+    void StopRecording(DWORD stopKey = 0);
 
     // ---- Members ----
     int m_appLook = 0;               // 10 classic, 20 flat, 30 banded; 0 until OnCreate applies one
@@ -254,4 +254,38 @@ private:
     int RecordKeyEvent(UINT vk, LPARAM flags, DWORD code, int charCount, const char* chars, int modifiers);
     BOOL RecordMouseEvent(UINT mouseMessage);
     void RefreshActiveItemList();
+
+    // ---- Recorder: recording and the recording windows (ui/MainFrameRecording.cpp) ----
+public:
+    void OnUpdateStartRecording(CCmdUI* ui);
+    // The KeyStartStopMacro hotkey: a start with AutoRecord skips the options dialog.
+    void StartRecordingFromHotkey();
+    // The KeyAutoAdd hotkey: typed characters only, into a new item.
+    void StartAutoAddRecording();
+
+    int m_autoRecordStart = 0;    // started by the hotkey with AutoRecord; its first key cannot stop it
+    int m_autoAddMode = 0;        // an auto-add recording
+    int m_autoAddKeyGuard = 0;    // the first key of an auto-add recording cannot stop it
+    int m_recordTiming = 0;       // <wx> delays between events
+    DWORD m_lastRecordTick = 0;   // tick of the last recorded event, 0 before the first
+    int m_recordKeyboard = 0;
+    int m_recordMouse = 0;
+    int m_recordMouseMoves = 0;
+    POINT m_lastMousePos = {};
+
+private:
+    void CreateRecorderObjects();
+    void CreateRecordingWindow();
+    void DeleteRecorderObjects();
+    bool BringRecordingTarget(const CString& title);
+    void ShowRecordingWindow();
+    void AppendRecordedKeyText(const CString& text);
+    void RecordPauseKey();
+    void StoreRecording();
+    void StoreInDefaultItem();
+    void StoreInNewItem();
+    void StoreInExistingItem();
+    bool m_pauseKeyWaiting = false;   // the Pause key's pause window waits for Enter
+    bool m_stopDuringPause = false;   // a stop came while it waited
+    DWORD m_stopKeyDuringPause = 0;
 };

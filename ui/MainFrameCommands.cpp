@@ -49,6 +49,10 @@ const CommandEntry<CMainFrame> kCommands[] = {
     {.first = ID_DATA_EXPORT_OPTIONS, .onCommand = &CMainFrame::OnExportOptions},
     {.first = ID_DATA_IMPORT_OPTIONS, .onCommand = &CMainFrame::OnImportOptions},
     {.first = ID_DATA_EXPORT_TEXT, .onCommand = &CMainFrame::OnExportText},
+    // Recorder (ui/MainFrameRecording.cpp)
+    {.first = ID_TOOLS_RECORD_MACRO,
+     .onCommand = &CMainFrame::StartRecording,
+     .onUpdate = &CMainFrame::OnUpdateStartRecording},
     // Lock mode and clipboard data files (ui/MainFrameLock.cpp, ui/MainFrameClipboardData.cpp)
     {.first = ID_FILE_LOCK_MODE, .onCommand = &CMainFrame::OnLockMode},
     {.first = ID_SAVE_CLIPBOARD,
