@@ -12,6 +12,8 @@
 #include "res/resource.h"
 #include "ui/ChildFrame.h"
 #include "ui/OrbKeysView.h"
+#include "ui/MacroLineEnds.h"
+#include "ui/Messages.h"
 #include "ui/ProEPPane.h"
 
 #include <string>
@@ -28,27 +30,6 @@ namespace {
 // on (the item shown, read-only), so they are asked again a few times a second.
 constexpr UINT_PTR kToolBarUpdateTimer = 1;
 constexpr UINT kToolBarUpdateMs = 250;
-
-// The stored form of a macro ends its lines with CR LF.
-CString LfToCrLf(const CString& text)
-{
-    std::string stored;
-    for (const char* p = text.GetString(); *p; ++p) {
-        if (*p == '\n')
-            stored += '\r';
-        stored += *p;
-    }
-    return CString(stored.c_str());
-}
-
-CString CrLfToLf(const CString& text)
-{
-    std::string editorForm;
-    for (const char* p = text.GetString(); *p; ++p)
-        if (!(p[0] == '\r' && p[1] == '\n'))
-            editorForm += *p;
-    return CString(editorForm.c_str());
-}
 
 void EnableMainWindow()
 {
@@ -161,7 +142,7 @@ void ProEPPaneEditorView::OnUpdate(CView*, LPARAM, CObject*)
 void ProEPPaneEditorView::UpdateToolBar()
 {
     if (m_toolBar.m_hWnd && m_edit)
-        m_toolBar.UpdateFromOwner(this);
+        m_toolBar.UpdateFromOwner();
 }
 
 void ProEPPaneEditorView::BecomeActiveView()
@@ -287,33 +268,18 @@ void ProEPPaneEditorView::OnEditClear()
 
 // ---- The item and the pane ----
 
-CItem* ProEPPaneEditorView::EditedItem() const
-{
-    auto* pane = dynamic_cast<CProEPPane*>(GetParent());
-    CItem* item = pane ? pane->GetItem() : nullptr;
-    return item && !item->m_passwordEnabled ? item : nullptr;
-}
-
+// The pane knows the item its text was loaded from (and refuses a protected one, or while the
+// program is locked); the list and the document it saves into are this view's own.
 bool ProEPPaneEditorView::MacroChanged() const
 {
-    CItem* item = EditedItem();
-    return item && m_edit && !m_edit->IsReadOnly() && LfToCrLf(m_edit->GetText()) != item->m_macro;
+    auto* pane = dynamic_cast<CProEPPane*>(GetParent());
+    return pane && m_edit && pane->IsMacroChanged();
 }
 
-// The item, its list (refreshed with it selected) and the document are this view's own.
 bool ProEPPaneEditorView::SaveMacro()
 {
-    CItem* item = EditedItem();
-    if (!item || !m_edit)
-        return false;
-    item->m_macro = LfToCrLf(m_edit->GetText());
-    item->m_modified = CTime::GetCurrentTime();
-    auto* frame = dynamic_cast<CChildFrame*>(GetParentFrame());
-    if (COrbKeysView* list = frame ? frame->GetItemListView() : nullptr)
-        list->RefreshList(-1, item);
-    if (CDocument* doc = GetDocument())
-        doc->SetModifiedFlag(TRUE);
-    return true;
+    auto* pane = dynamic_cast<CProEPPane*>(GetParent());
+    return pane && m_edit && pane->SaveMacro();
 }
 
 void ProEPPaneEditorView::OnSaveMacro()
@@ -339,15 +305,8 @@ void ProEPPaneEditorView::OnUpdateEditorSaveMacro(CCmdUI* ui)
 
 void ProEPPaneEditorView::CommitEdits()
 {
-    if (!MacroChanged())
-        return;
-    int answer = g_prompts.messageBox(g_mainFrame.window, "Do you want to save changes in macro?", kProgramCaption,
-                                      MB_YESNO | MB_ICONQUESTION);
-    CItem* item = EditedItem();
-    if (answer == IDYES)
-        SaveMacro();
-    else if (item && m_edit)
-        m_edit->SetText(CrLfToLf(item->m_macro));
+    if (MacroChanged())
+        GetParent()->SendMessage(WM_PROEP_ASK_SAVE, 0, 0);   // the pane asks, then stores or reloads
 }
 
 // ---- Find ----

@@ -19,7 +19,7 @@
 #include "fw/CFont.h"
 #include "fw/CString.h"
 #include "fw/CView.h"
-#include "kit/CToolBar.h"
+#include "kit/COwnerToolBar.h"
 #include "ui/ProEPPaneEditCtrl.h"
 
 class CItem;
@@ -29,10 +29,8 @@ class ProEPPaneEditorView;
 extern CString g_lastFindText;
 extern int g_lastFindFlags;
 
-// The editor's toolbar: its buttons ask their owner view whether they are enabled.
-class CProEPEditorToolBar : public CToolBar {
-public:
-    void UpdateFromOwner(CCmdTarget* owner) { UpdateButtons(owner); }
+// The editor's toolbar: its buttons ask the view whether they are enabled.
+class CProEPEditorToolBar : public COwnerToolBar {
 };
 
 // The find dialog of one editor view; it tells the view when it goes away.
@@ -104,9 +102,6 @@ protected:
     CProEPEditorToolBar m_toolBar;
 
 private:
-    // The item the pane shows, when its text may be edited and saved (none, or a protected
-    // item, gives null).
-    CItem* EditedItem() const;
     bool MacroChanged() const;
     bool SaveMacro();
     void UpdateToolBar();
