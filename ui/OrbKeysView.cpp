@@ -335,6 +335,9 @@ void COrbKeysView::SortItems(std::vector<CItem*>& items, int sortType)
 
 void COrbKeysView::SelectItem(CItem* item)
 {
+    // The focus first: a list that gets it without a selection selects its first row, which the
+    // clearing below then takes away again.
+    SetFocus();
     LVITEMA clear = {};
     clear.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
     SendMessage(LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&clear));
