@@ -130,7 +130,7 @@ class ListClipboardRoad(unittest.TestCase):
         self.assertTrue(written, "Ctrl+S wrote nothing")
         return wait_until(lambda: read_saved(path), timeout=10)
 
-    def test_1_ctrl_i_adds_a_macro_that_then_expands(self):
+    def test_1_ctrl_i_adds_a_macro(self):
         self.activate("first")
         shown = wait_for_names(["Alpha", "Bravo", "Charlie"], timeout=30)
         click(shown.row_center("Alpha"))
@@ -162,13 +162,6 @@ class ListClipboardRoad(unittest.TestCase):
         added = [item for item in saved.folders[0].items if item.name == "Greeting"][0]
         self.assertEqual(("gq", NEW_TEXT), (added.text_shortcut, added.macro))
 
-        target = Target()
-        try:
-            wait_for_hook_to_see_the_target()
-            type_text("gq ")
-            self.assertEqual(NEW_TEXT, target.wait_text(NEW_TEXT))
-        finally:
-            target.stop()
 
     def test_2_copy_two_rows_and_paste_them_into_the_other_document(self):
         self.activate("first")
@@ -181,6 +174,8 @@ class ListClipboardRoad(unittest.TestCase):
         xdotool("keyup", "ctrl")
         selected = wait_until(lambda: [r["cells"][0] for r in read_list().rows if r["selected"]] == ["Alpha", "Charlie"],
                               timeout=10)
+        if not selected:
+            screenshot("list-clipboard-selection-failed.png")
         self.assertTrue(selected, "Ctrl+click did not select the two rows")
         key("ctrl+c")
         time.sleep(0.5)
@@ -236,6 +231,16 @@ class ListClipboardRoad(unittest.TestCase):
         saved = self.save(self.first)
         self.assertEqual(["Alpha", "Bravo", "Greeting"], folder_items(saved, "Work"))
         self.assertEqual(["Bravo", "Charlie"], folder_items(saved, "Other"))
+
+    def test_4_the_added_macro_expands_in_the_target(self):
+        # Last: the program steps aside while a macro plays into another program.
+        target = Target()
+        try:
+            wait_for_hook_to_see_the_target()
+            type_text("gq ")
+            self.assertEqual(NEW_TEXT, target.wait_text(NEW_TEXT))
+        finally:
+            target.stop()
 
 
 if __name__ == "__main__":
