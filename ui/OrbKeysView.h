@@ -158,8 +158,6 @@ private:
     void OnDragEnd(POINT screen);
     void CopyDraggedItems();
     void RegisterDropTarget();
-    // Lets the active document window enable its Save entry after a change made here.
-    void RefreshSaveEntry();
     void OnDroppedFileMessage(WPARAM object);
     // Posts each file of the list to the view (nothing while locked).
     void PostDroppedFiles(const std::vector<CString>& paths);

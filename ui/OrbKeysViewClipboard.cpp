@@ -24,7 +24,6 @@
 #include "res/resource.h"
 #include "ui/ItemListFrame.h"
 #include "ui/LeftView.h"
-#include "ui/MainFrame.h"
 #include "ui/Messages.h"
 #include "ui/OrbKeysApp.h"
 
@@ -106,18 +105,6 @@ std::vector<int> COrbKeysView::SelectedRows() const
          row = static_cast<int>(::SendMessageA(m_hWnd, LVM_GETNEXTITEM, static_cast<WPARAM>(row), LVNI_SELECTED)))
         rows.push_back(row);
     return rows;
-}
-
-// The document window enables its Save entry (and so Ctrl+S) when it gets the focus; a change
-// made while this list keeps the focus (a paste, a new item) must reach it too. Only the active
-// document window's entry is the menu's, and a frame given the focus hands it on to its active
-// view, so only that frame is told.
-void COrbKeysView::RefreshSaveEntry()
-{
-    CMainFrame* main = theApp.GetMainFrame();
-    CMDIChildWnd* active = main && main->m_hWnd ? main->MDIGetActive() : nullptr;
-    if (active && active->m_hWnd && active == GetParentFrame())
-        active->SendMessage(WM_SETFOCUS, reinterpret_cast<WPARAM>(::GetFocus()), 0);
 }
 
 // ---- Copy and paste ----
@@ -215,7 +202,6 @@ void COrbKeysView::OnPaste()
             PrevKeyShortcutSeq();
     }
     RefreshList(-1, nullptr);
-    RefreshSaveEntry();
     if (activation)
         RefreshMouseActivationHook();
 }
@@ -323,7 +309,6 @@ void COrbKeysView::RemoveMovedItems()
             RemoveDraggedItem(*item);
     }
     m_draggedItems.clear();
-    RefreshSaveEntry();
 }
 
 void COrbKeysView::DropItemsOnList(COrbKeysView* target)

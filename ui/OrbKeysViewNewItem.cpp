@@ -40,7 +40,6 @@ BOOL COrbKeysView::RunNewItem(CItem* item)
     if (result == IDOK && item->m_folder == m_shownFolder && AddItem(item)) {
         RefreshList(-1, item);
         document->SetModifiedFlag(TRUE);
-        RefreshSaveEntry();
         if (item->m_mouseActivation)
             RefreshMouseActivationHook();
         return TRUE;

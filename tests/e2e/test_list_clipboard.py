@@ -115,16 +115,7 @@ class ListClipboardRoad(unittest.TestCase):
     def save(self, path):
         before = os.path.getmtime(path)
         key("ctrl+s")
-        written = wait_until(lambda: os.path.getmtime(path) != before, timeout=5)
-        if not written:
-            # The document window enables Save only when it gets the focus itself: switching
-            # away and back with Ctrl+F6 gives it the focus (see the note).
-            key("ctrl+F6")
-            time.sleep(0.5)
-            key("ctrl+F6")
-            time.sleep(0.5)
-            key("ctrl+s")
-            written = wait_until(lambda: os.path.getmtime(path) != before, timeout=15)
+        written = wait_until(lambda: os.path.getmtime(path) != before, timeout=15)
         if not written:
             screenshot("list-clipboard-save-failed.png")
         self.assertTrue(written, "Ctrl+S wrote nothing")
