@@ -5,6 +5,7 @@
 #include "fw/FwPrompt.h"
 #include "platform/AppState.h"
 #include "engine/EngineGlobals.h"
+#include "engine/FocusHandBack.h"
 #include "platform/OsVersion.h"
 #include "platform/Seams.h"
 #include "engine/TagTables.h"
@@ -129,6 +130,7 @@ private:
     void Start(int eraseAbbreviation);
     void Repeat();
     bool Interrupted();
+    void WaitWhilePaused();
     bool PasteRepetition();
     bool TypeRepetition();
     void Walk();
@@ -193,10 +195,23 @@ void Playback::Repeat()
     }
 }
 
-bool Playback::Interrupted()
+// A pause toggled from the tray icon puts the shell's tray in front (a click activates it): the
+// window the macro types into comes back before the macro goes on.
+void Playback::WaitWhilePaused()
 {
+    if (!g_pauseFlag)
+        return;
     while (g_pauseFlag && !g_stopFlag)
         WaitWithPump(kPauseStep);
+    HWND actWindow = g_lastActivatedWindow.load();
+    HWND back = actWindow ? actWindow : m_target;
+    if (!g_stopFlag && back && g_input.getForegroundWindow() != back)
+        HandFocusBack(back);
+}
+
+bool Playback::Interrupted()
+{
+    WaitWhilePaused();
     if (g_stopFlag || CurrentAppState() == StateActive || s_aborted) {
         m_interrupted = true;
         s_aborted = true;
@@ -243,8 +258,7 @@ void Playback::Walk()
     int length = static_cast<int>(m_text.size());
     int position = 0;
     while (position < length && text[position] != '\0') {
-        while (g_pauseFlag && !g_stopFlag)
-            WaitWithPump(kPauseStep);
+        WaitWhilePaused();
         if (g_stopFlag) {
             g_stopFlag = 0;
             return;

@@ -25,6 +25,18 @@ BOOL CMDIFrameWnd::OnCreateClient(LPCREATESTRUCTA, CCreateContext*)
     return m_hWndMDIClient != nullptr;
 }
 
+HMENU MenuBarPopup(HMENU menuBar, int position)
+{
+    if (!menuBar)
+        return nullptr;
+    MENUITEMINFOA info = {};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_FTYPE | MIIM_SUBMENU;
+    if (GetMenuItemInfoA(menuBar, 0, TRUE, &info) && (info.fType & MFT_BITMAP) && info.hSubMenu)
+        ++position;
+    return GetSubMenu(menuBar, position);
+}
+
 HMENU CMDIFrameWnd::GetWindowMenuPopup(HMENU menuBar)
 {
     if (!menuBar)

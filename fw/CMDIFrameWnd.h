@@ -9,6 +9,10 @@
 
 #include "fw/CFrameWnd.h"
 
+// The popup at `position` of a menu bar, not counting the system menu of a maximised MDI child,
+// which the MDI client puts in front of the bar's own menus while that child is maximised.
+HMENU MenuBarPopup(HMENU menuBar, int position);
+
 class CMDIChildWnd;
 
 class CMDIFrameWnd : public CFrameWnd {

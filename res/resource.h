@@ -219,3 +219,41 @@
 #define IDP_EXPORT_OPTIONS_FAILED 465
 #define IDP_IMPORT_OPTIONS_FAILED 466
 #define IDP_SHARED_OPTIONS_ERROR 61449
+
+// ---- Recording: the options dialog, the Recording window, the warning and the retry prompt,
+// the recorder's messages (Recording.rc) ----
+#define IDD_RECORD_MACRO 173
+#define IDD_RECORDING 174
+#define IDD_RECORD_WARNING 620
+#define IDD_APP_NOT_LOADED 621
+#define IDC_RECORD_WARNING_DONT_SHOW 206
+#define IDC_APP_NOT_LOADED_TEXT 267
+#define IDC_RECORD_KEYBOARD 384
+#define IDC_RECORD_MOUSE 385
+#define IDC_RECORD_MOUSE_MOVES 386
+#define IDC_RECORD_ACT_NONE 390
+#define IDC_RECORD_ACT_DEFAULT 391
+#define IDC_RECORD_ACT_CAPTURE 392
+#define IDC_RECORD_ACT_SELECT 393
+#define IDC_RECORD_DEFAULT_TITLE 394
+#define IDC_RECORD_TITLE_COMBO 395
+#define IDC_RECORD_SAVE_DEFAULT 396
+#define IDC_RECORD_SAVE_NEW 397
+#define IDC_RECORD_SAVE_EXISTING 398
+#define IDC_RECORDING_STOP 399
+#define IDC_RECORDING_PAUSE 537
+#define IDC_RECORD_NUMPAD 615
+#define IDP_TARGET_NOT_RUNNING 469
+#define IDP_NO_DOCUMENT_FOR_RECORDING 470
+#define IDP_APP_COULD_NOT_RUN 61470
+#define IDP_RECORDING_NOT_STORED_SHARED 61471
+#define IDP_RECORDING_NOT_STORED_NO_FOLDER 61472
+// ---- Tray icon, lock mode and clipboard data files ----
+#define IDR_LOCKED_TRAY_MENU 533     // the tray icon's menu while the program is locked
+#define ID_SAVE_CLIPBOARD 438
+#define ID_LOAD_CLIPBOARD 439
+#define IDS_CLX_CANNOT_WRITE 4380    // the .clx file cannot be written (path, reason)
+#define IDS_CLX_CANNOT_READ 4390     // the .clx file cannot be read or is too short (path)
+#define IDS_CLX_UNKNOWN_FORMAT 4391  // the .clx file holds data of no format the program knows (path)
+#define IDS_CLX_REPLACE 4392         // the .clx file exists: replace it? (path)
+#define IDS_LOCKOUT_NOT_AVAILABLE 4393

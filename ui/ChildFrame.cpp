@@ -174,7 +174,7 @@ void CChildFrame::UpdateSaveEntry()
     if (!mainFrame || !document)
         return;
     mainFrame->m_bAutoMenuEnable = FALSE;
-    HMENU file = mainFrame->m_normalMenu ? GetSubMenu(mainFrame->m_normalMenu, 0) : nullptr;
+    HMENU file = mainFrame->m_normalMenu ? MenuBarPopup(mainFrame->m_normalMenu, 0) : nullptr;
     if (!file)
         return;
     BOOL enable = document->IsModified() || m_needsSave;

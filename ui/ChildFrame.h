@@ -62,5 +62,9 @@ private:
     // The frame's window rectangle in its parent's client coordinates, into the document of the
     // item list; nothing while there is no such list or document.
     void RecordFrameRect(bool markMaximized);
+
+public:
+    // The Save entry of the document menu follows the document: enabled while it is modified or
+    // still needs its first save. Also run at idle, so an accelerator never meets a stale entry.
     void UpdateSaveEntry();
 };

@@ -52,7 +52,7 @@ void FrameMatcherHost::RunProgramHotkey(ProgramHotkey hotkey)
         SendCommandToActiveDocument(ID_TOOLS_MACRO_WIZARD);
         break;
     case ProgramHotkey::StartStopMacro:
-        m_frame.SendMessage(WM_COMMAND, ID_TOOLS_RECORD_MACRO);
+        m_frame.StartRecordingFromHotkey();
         break;
     case ProgramHotkey::AutoAdd:
         ::ReleaseHeldKeys();

@@ -6,8 +6,7 @@
 
 class CMainFrame;
 
-// The recorder's auto-add start, set by the recorder; until it is, the KeyAutoAdd hotkey is only
-// swallowed.
+// The recorder's auto-add start, set when the main frame is built (ui/MainFrameRecording.cpp).
 extern void (*g_startAutoAddRecording)(CMainFrame& frame);
 
 class FrameMatcherHost : public MatcherHost {

@@ -23,7 +23,7 @@ IMPLEMENT_DYNCREATE(CMainFrame, CMDIFrameWnd)
 namespace {
 
 // The main toolbar: the system's standard images where one fits, text buttons elsewhere. Each
-// button's text is its command's tooltip (MainToolbarButtons).
+// button's text is its command's tooltip (UnlockedToolbarButtons).
 const std::vector<CToolBar::Button> kMainToolbar = {
     {ID_FILE_NEW, ImageFileNew, nullptr},
     {ID_FILE_OPEN, ImageFileOpen, nullptr},
@@ -53,8 +53,10 @@ const std::vector<CToolBar::Button> kMainToolbar = {
     {ID_TEST_SHORTCUT, -1, nullptr},
 };
 
+} // namespace
+
 // The buttons with their tooltips from the string table; the texts live as long as the program.
-const std::vector<CToolBar::Button>& MainToolbarButtons()
+const std::vector<CToolBar::Button>& CMainFrame::UnlockedToolbarButtons()
 {
     static std::vector<CString> texts;
     static std::vector<CToolBar::Button> buttons = [] {
@@ -71,6 +73,8 @@ const std::vector<CToolBar::Button>& MainToolbarButtons()
     return buttons;
 }
 
+namespace {
+
 const UINT kStatusIndicators[] = {0, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
 
 constexpr char kPauseHotkeyAtomName[] = "FileType2App";
@@ -86,10 +90,12 @@ CMainFrame::CMainFrame()
     g_eventLog = new MacroLog("ORB Event Log.txt");
     m_normalMenu = LoadMenuA(ResourceInstance(), MAKEINTRESOURCEA(IDR_ORBKEYSTYPE));
     m_lockedMenu = LoadMenuA(ResourceInstance(), MAKEINTRESOURCEA(IDR_LOCKED_MENU));
+    CreateRecorderObjects();   // recorder: the options dialog and the Recording window's object
 }
 
 CMainFrame::~CMainFrame()
 {
+    DeleteRecorderObjects();   // recorder
     delete g_macroLog;
     g_macroLog = nullptr;
     delete g_eventLog;
@@ -105,7 +111,7 @@ BOOL CMainFrame::CreateBars()
     if (!m_wndMenuBar.Create(this, ID_MENUBAR))
         return FALSE;
     if (!m_wndToolBar.CreateBar(this, WS_VISIBLE | TBSTYLE_FLAT, ID_VIEW_TOOLBAR)
-        || !m_wndToolBar.LoadButtons(IDR_MAINWND, MainToolbarButtons()))
+        || !m_wndToolBar.LoadButtons(IDR_MAINWND, UnlockedToolbarButtons()))
         return FALSE;
     AddControlBar(&m_wndToolBar);
     if (!m_wndStatusBar.CreateBar(this, WS_VISIBLE, ID_VIEW_STATUS_BAR)
@@ -133,7 +139,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCTA cs)
             MoveWindow(rect, TRUE);
     }
     LoadBarState("Docking");
-    CheckMenuItem(GetSubMenu(m_normalMenu, 2), ID_VIEW_PREVIEW_PANE, MF_BYCOMMAND | MF_CHECKED);
+    CheckMenuItem(MenuBarPopup(m_normalMenu, 2), ID_VIEW_PREVIEW_PANE, MF_BYCOMMAND | MF_CHECKED);
 
     m_trayIconData.cbSize = sizeof(NOTIFYICONDATAA);
     m_trayIconData.hWnd = m_hWnd;
@@ -168,6 +174,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCTA cs)
     RegisterHotKey(m_hWnd, m_pauseHotkeyAtom, MOD_ALT | MOD_CONTROL | MOD_SHIFT, kPauseHotkeyKey);
     RecalcLayout();
     ApplySavedLook();
+    CreateRecordingWindow();   // recorder: shown while recording
     return 0;
 }
 

@@ -113,13 +113,41 @@ public:
     void OnDrawClipboard();
     void OnChangeCbChain(HWND removed, HWND next);
 
-    // ---- Tray icon (ui/MainFrameTray.cpp until the tray is complete) ----
+    // ---- Tray icon, lock mode and clipboard data files (ui/MainFrameTray.cpp,
+    // ui/MainFrameLock.cpp, ui/MainFrameClipboardData.cpp) ----
+    // Adds the icon unless it is added; the flag is set only when the shell accepts it.
     void AddTrayIcon();
+    // Removes the icon when it was added; the flag is cleared only when the shell accepts it.
     void RemoveTrayIcon();
-    LRESULT OnTrayNotify(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTrayNotify(WPARAM iconId, LPARAM mouseMessage);
+    // The tray menu at the screen point in state 1; in any other state the pause toggle.
+    void ShowTrayMenu(int x, int y);
+    // The lockout dialog, modal; Cancel hidden unless allowed. TRUE when it ended with OK.
+    BOOL RunLockoutDialog(BOOL cancelAllowed);
+    // The toolbar and the menu of the locked or the unlocked program.
+    void SetLockLayout(BOOL locked);
+    void OnLockMode();
+    // Whether command `id` may run now: while locked only what the locked layout carries, help,
+    // Hide/Show and the pane switches may.
+    bool IsCommandAllowed(UINT id) const;
+    // The clipboard holds text, items or a folder.
+    BOOL HasClipboardData();
+    void OnUpdateSaveClipboardData(CCmdUI* ui);
+    void OnSaveClipboardData();
+    void OnLoadClipboardData();
+    // The main toolbar's buttons of the unlocked and the locked layout.
+    static const std::vector<CToolBar::Button>& UnlockedToolbarButtons();
+    static const std::vector<CToolBar::Button>& LockedToolbarButtons();
 
     // ---- Second start hand-over (ui/MainFrameSecondInstance.cpp) ----
     LRESULT OnSecondInstance(WPARAM wParam, LPARAM lParam);
+    // Opens the hand-over's document and runs its item (the command line as stored).
+    void RunHandOver(const CString& commandLine);
+    // Called when the state is back to idle: the held hand-overs run after the current message.
+    void ScheduleHeldHandOvers();
+    LRESULT OnRunHeldHandOvers(WPARAM wParam, LPARAM lParam);
+    // Hand-overs that arrived while a playback, recording, QuickList or pause was on.
+    std::vector<CString> m_heldHandOvers;
 
     // ---- Engine: hook event routing, state, matcher, gestures, scheduler (ui/MainFrame*.cpp) ----
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -140,7 +168,7 @@ public:
     void OnTimer(UINT_PTR id) override;
     // Recorder (the recorder's members go below).
     void StartRecording();
-    void StopRecording();
+    void StopRecording(DWORD stopKey = 0);
 
     // ---- Members ----
     int m_appLook = 0;               // 10 classic, 20 flat, 30 banded; 0 until OnCreate applies one
@@ -226,4 +254,38 @@ private:
     int RecordKeyEvent(UINT vk, LPARAM flags, DWORD code, int charCount, const char* chars, int modifiers);
     BOOL RecordMouseEvent(UINT mouseMessage);
     void RefreshActiveItemList();
+
+    // ---- Recorder: recording and the recording windows (ui/MainFrameRecording.cpp) ----
+public:
+    void OnUpdateStartRecording(CCmdUI* ui);
+    // The KeyStartStopMacro hotkey: a start with AutoRecord skips the options dialog.
+    void StartRecordingFromHotkey();
+    // The KeyAutoAdd hotkey: typed characters only, into a new item.
+    void StartAutoAddRecording();
+
+    int m_autoRecordStart = 0;    // started by the hotkey with AutoRecord; its first key cannot stop it
+    int m_autoAddMode = 0;        // an auto-add recording
+    int m_autoAddKeyGuard = 0;    // the first key of an auto-add recording cannot stop it
+    int m_recordTiming = 0;       // <wx> delays between events
+    DWORD m_lastRecordTick = 0;   // tick of the last recorded event, 0 before the first
+    int m_recordKeyboard = 0;
+    int m_recordMouse = 0;
+    int m_recordMouseMoves = 0;
+    POINT m_lastMousePos = {};
+
+private:
+    void CreateRecorderObjects();
+    void CreateRecordingWindow();
+    void DeleteRecorderObjects();
+    bool BringRecordingTarget(const CString& title);
+    void ShowRecordingWindow();
+    void AppendRecordedKeyText(const CString& text);
+    void RecordPauseKey();
+    void StoreRecording();
+    void StoreInDefaultItem();
+    void StoreInNewItem();
+    void StoreInExistingItem();
+    bool m_pauseKeyWaiting = false;   // the Pause key's pause window waits for Enter
+    bool m_stopDuringPause = false;   // a stop came while it waited
+    DWORD m_stopKeyDuringPause = 0;
 };

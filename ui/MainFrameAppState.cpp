@@ -40,6 +40,9 @@ void CMainFrame::SetAppState(int state)
         return;
     }
     g_appState = state;
+    // Back to idle: a pause toggled meanwhile (from the tray, say) must not hold the next playback.
+    if (state == StateActive)
+        g_pauseFlag = 0;
     int blinkCount = g_blinkCount;
     if (state != StateRecording)
         g_blinkCount = blinkCount = 0;
@@ -57,6 +60,8 @@ void CMainFrame::SetAppState(int state)
     SetWindowText(look.title);
     if (m_wndToolBar.m_hWnd)
         m_wndToolBar.UpdateButtons(this);
+    if (state == StateActive)
+        ScheduleHeldHandOvers();
 }
 
 void CMainFrame::ShowTrayIcon(int iconResource)
@@ -155,7 +160,7 @@ void CMainFrame::SetActivationMenuText(const char* text)
 {
     // The menu up now, and the document menu that comes up with the next document.
     for (HMENU menu : {GetMenu(), m_normalMenu}) {
-        HMENU first = menu ? GetSubMenu(menu, 0) : nullptr;
+        HMENU first = MenuBarPopup(menu, 0);
         if (first)
             ModifyMenuA(first, ID_FILE_DEACTIVATE, MF_BYCOMMAND | MF_STRING, ID_FILE_DEACTIVATE, text);
     }

@@ -2,6 +2,8 @@
 
 #include "fw/CDocTemplate.h"
 #include "fw/CDocument.h"
+#include "fw/FwPrompt.h"
+#include "platform/Seams.h"
 #include "model/Item.h"
 #include "res/resource.h"
 #include "ui/DocumentRuns.h"
@@ -47,6 +49,16 @@ const CommandEntry<CMainFrame> kCommands[] = {
     {.first = ID_DATA_EXPORT_OPTIONS, .onCommand = &CMainFrame::OnExportOptions},
     {.first = ID_DATA_IMPORT_OPTIONS, .onCommand = &CMainFrame::OnImportOptions},
     {.first = ID_DATA_EXPORT_TEXT, .onCommand = &CMainFrame::OnExportText},
+    // Recorder (ui/MainFrameRecording.cpp)
+    {.first = ID_TOOLS_RECORD_MACRO,
+     .onCommand = &CMainFrame::StartRecording,
+     .onUpdate = &CMainFrame::OnUpdateStartRecording},
+    // Lock mode and clipboard data files (ui/MainFrameLock.cpp, ui/MainFrameClipboardData.cpp)
+    {.first = ID_FILE_LOCK_MODE, .onCommand = &CMainFrame::OnLockMode},
+    {.first = ID_SAVE_CLIPBOARD,
+     .onCommand = &CMainFrame::OnSaveClipboardData,
+     .onUpdate = &CMainFrame::OnUpdateSaveClipboardData},
+    {.first = ID_LOAD_CLIPBOARD, .onCommand = &CMainFrame::OnLoadClipboardData},
 };
 
 } // namespace
@@ -59,6 +71,12 @@ BOOL CMainFrame::OnCmdMsg(UINT id, CCmdUI* ui)
 BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     UINT id = LOWORD(wParam);
+    // Menus, accelerators and the toolbar: while locked only the locked layout's commands run.
+    bool fromCommandSource = lParam == 0 || reinterpret_cast<HWND>(lParam) == m_wndToolBar.m_hWnd;
+    if (fromCommandSource && !IsCommandAllowed(id)) {
+        g_prompts.messageBox(m_hWnd, LoadResourceString(IDP_PROGRAM_LOCKED), kProgramCaption, MB_OK | MB_ICONWARNING);
+        return TRUE;
+    }
     if (id >= kFirstTrayItemCommand && id < kFirstTrayItemCommand + m_trayItemList.size()) {
         const TrayItemEntry& entry = m_trayItemList[id - kFirstTrayItemCommand];
         if (entry.doc && entry.item)
@@ -73,6 +91,8 @@ BOOL CMainFrame::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* r
         *result = OnTrayNotify(wParam, lParam);
     else if (message == WM_SECOND_INSTANCE)
         *result = OnSecondInstance(wParam, lParam);
+    else if (message == WM_RUN_HELD_HAND_OVERS)
+        *result = OnRunHeldHandOvers(wParam, lParam);
     else if (message == WM_MENUSELECT) {
         OnMenuSelect(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HMENU>(lParam));
         return FALSE;   // the framework sees it too
@@ -117,6 +137,9 @@ HMENU CMainFrame::GetWindowMenuPopup(HMENU)
 
 void CMainFrame::OnChildFramesChanged()
 {
+    // An activated document window put its own menu up: the locked program keeps the locked one.
+    if (theApp.IsLocked() && GetMenu() != m_lockedMenu)
+        SetFrameMenu(m_lockedMenu);
     PostMessage(WM_REFRESH_DOCUMENT_TABS);
 }
 
@@ -139,7 +162,7 @@ void CMainFrame::AdoptDocumentMenu()
 void CMainFrame::BuildWindowList()
 {
     AdoptDocumentMenu();
-    HMENU windowMenu = GetSubMenu(m_normalMenu, kWindowMenuPosition);
+    HMENU windowMenu = MenuBarPopup(m_normalMenu, kWindowMenuPosition);
     if (!windowMenu)
         return;
     AppendMenuA(windowMenu, MF_SEPARATOR, 0, nullptr);
@@ -157,7 +180,7 @@ void CMainFrame::BuildWindowList()
 
 void CMainFrame::OnWindowListCommand(UINT id)
 {
-    HMENU windowMenu = GetSubMenu(m_normalMenu, kWindowMenuPosition);
+    HMENU windowMenu = MenuBarPopup(m_normalMenu, kWindowMenuPosition);
     char text[300] = {};
     if (!windowMenu || !GetMenuStringA(windowMenu, id, text, sizeof(text), MF_BYCOMMAND))
         return;

@@ -179,7 +179,7 @@ void CMainFrame::OnPreviewEditPane()
 {
     // Only the no-document menu has this entry; the check it toggles sits in the document menu,
     // which has none, so the command changes nothing a person sees.
-    HMENU view = GetSubMenu(m_normalMenu, kViewMenuPosition);
+    HMENU view = MenuBarPopup(m_normalMenu, kViewMenuPosition);
     UINT state = view ? GetMenuState(view, ID_VIEW_PREVIEW_PANE, MF_BYCOMMAND) : static_cast<UINT>(-1);
     if (state == static_cast<UINT>(-1))
         return;

@@ -16,6 +16,9 @@ constexpr UINT WM_SET_APP_STATE = WM_APP + 0x51;
 // Posted to itself when the document windows changed, so the tabs are rebuilt after the change
 // is complete (a closing window is still listed while it closes).
 constexpr UINT WM_REFRESH_DOCUMENT_TABS = WM_APP + 0x60;
+// Command line and second start: posted to itself when the state is back to idle, so hand-overs
+// held meanwhile run after the message that ended the playback.
+constexpr UINT WM_RUN_HELD_HAND_OVERS = WM_APP + 0x70;
 
 // ---- Timers of the main window ----
 constexpr UINT_PTR kSchedulerTimerId = 8;     // every 1000 ms: the scheduler tick

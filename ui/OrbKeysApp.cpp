@@ -19,11 +19,13 @@
 #include "model/TemplatesFile.h"
 #include "model/Settings.h"
 #include "res/resource.h"
+#include "ui/CommandLineRules.h"
 #include "ui/DocumentRuns.h"
 #include "ui/ChildFrame.h"
 #include "ui/DocumentTemplate.h"
 #include "ui/LeftView.h"
 #include "ui/MainFrame.h"
+#include "ui/MyCommandLineInfo.h"
 #include "ui/OrbKeysView.h"
 #include "ui/ProEPPane.h"
 
@@ -189,6 +191,7 @@ BOOL COrbKeysApp::InitInstance()
         EnableShellOpen();
     }
 
+    LoadLockState();
     if (!IsHookLibraryLoaded())
         LoadHookLibrary();
     auto* frame = new CMainFrame;
@@ -201,23 +204,29 @@ BOOL COrbKeysApp::InitInstance()
     frame->DragAcceptFiles();
 
     InitGlobals();
-    // Call points of later start-up steps: shared settings (ReadSharedOptions and message
-    // 61450), the lock loop (CMainFrame::RunLockoutDialog), the batch start
-    // (RunBatchCommandLine) and the command line (CMyCommandLineInfo, ProcessCommandLine).
+    CString commandLine(GetCommandLineA());
+    if (!ApplySharedSettings(commandLine))
+        return FALSE;
+    RunStartupUnlock();
     g_startedByDde = 0;
-    CCommandLineInfo info;
+    if (IsBatchCommandLine(commandLine)) {
+        RunBatchCommandLine(commandLine);
+        return FALSE;
+    }
+    CMyCommandLineInfo info([this](LPCSTR path) { return OpenDocumentFile(path); });
     ParseCommandLine(info);
     if (info.m_nShellCommand == CCommandLineInfo::FileDDE) {
+        ProcessShellCommand(info);
         g_startedByDde = 1;
     } else {
         bool startupDocs = GetLoadUJDFilesOnStartup() && !GetOpenUJDFileName().IsEmpty();
         bool lastDoc = GetLoadLastUJDFile() && !GetRecentFile().IsEmpty();
         bool plainNew = info.m_nShellCommand == CCommandLineInfo::FileNew;
-        if (!(plainNew && (startupDocs || lastDoc)) && m_docTemplate && !ProcessShellCommand(info))
+        if (!(plainNew && (startupDocs || lastDoc)) && m_docTemplate && !ProcessCommandLine(info))
             return FALSE;
     }
 
-    BOOL hidden = GetLoadOrbKeysHidden() != 0;
+    BOOL hidden = GetLoadOrbKeysHidden() || HidesWhileLocked();
     if (hidden)
         m_nCmdShow = SW_HIDE;
     frame->UpdateWindow();
@@ -244,6 +253,7 @@ BOOL COrbKeysApp::InitInstance()
     PlaceMainWindow(hidden);
     AppProfile().WriteProfileInt("Settings", "ThisInstance",
                                  static_cast<int>(reinterpret_cast<INT_PTR>(frame->m_hWnd)));
+    frame->SetLockLayout(IsLocked());
     frame->SetWindowText("ORB Keys");
     LoadItemTemplates();
     FocusDocumentWindow(true);
@@ -267,6 +277,10 @@ BOOL COrbKeysApp::OnIdle(LONG count)
     if (count == 0 && frame && frame->m_hWnd) {
         frame->m_wndToolBar.UpdateButtons(frame);
         frame->m_wndStatusBar.UpdateIndicators();
+        // A change made since the document window had the focus (an item deleted, say) must not
+        // leave Ctrl+S meeting a greyed Save entry, which the system would not send.
+        if (auto* child = dynamic_cast<CChildFrame*>(frame->MDIGetActive()))
+            child->UpdateSaveEntry();
     }
     return CWinApp::OnIdle(count);
 }

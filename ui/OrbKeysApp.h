@@ -14,6 +14,7 @@
 
 class CMainFrame;
 class COrbKeysDoc;
+class CMyCommandLineInfo;
 
 // Help context id to topic number of the help file.
 struct HelpTopic {
@@ -62,7 +63,16 @@ public:
     // run of OpenItem in it.
     void OpenStartupDocuments(const CString& paths, const CString& openItem);
 
-    // Hooks for lock mode and the command line (filled in by them).
+    // ---- Command line (ui/OrbKeysAppCommandLine.cpp) ----
+    // Processes the parsed shell command, then runs the item m_extraText names in the document
+    // the command line named; FALSE ends the start.
+    BOOL ProcessCommandLine(CMyCommandLineInfo& info);
+    // A batch start: opens its documents and runs its items by name; the start ends afterwards.
+    BOOL RunBatchCommandLine(const CString& commandLine);
+    // Start-up's choice of the shared settings file, read through g_readSharedOptions; the result
+    // goes into g_sharedOptions. FALSE (after message 61450) when a network start found none.
+    BOOL ApplySharedSettings(const CString& commandLine);
+
     bool m_startupComplete = false;   // ExitInstance writes LastDirectory only then
 
     // ---- Document windows (child frame and folder tree) ----
@@ -70,10 +80,25 @@ public:
     // In the active document window: the tree's root selected when asked, the list repainted,
     // the focus to the pane's editor when it shows, then to the folder tree.
     void FocusDocumentWindow(bool selectRoot);
-
-    // Lock mode: editing commands refuse while it is on (lock mode sets it).
+    // ---- Lock mode (ui/OrbKeysAppLock.cpp) ----
+    // Editing commands refuse while it is on. The state is read from Settings\Locked at start
+    // (LoadLockState) and kept here; SetLocked writes it back.
     BOOL IsLocked() const { return m_locked; }
     BOOL m_locked = FALSE;
+    // Settings\Locked: locked exactly when it unscrambles to the locked marker word.
+    static BOOL ReadLockState();
+    void LoadLockState() { m_locked = ReadLockState(); }
+    // Switches the main window's layout when the state changes, then stores the state.
+    void SetLocked(BOOL locked);
+    // Locked with HideMainScreenWhenLockoutIsOn: the main window stays hidden behind the lockout
+    // dialog.
+    BOOL HidesWhileLocked() const;
+    // Start-up's unlock loop: while the main window hides behind it, the lockout dialog (without
+    // Cancel) until it ends otherwise than OK or the program is unlocked; then the window shows.
+    void RunStartupUnlock();
+    // The lock password, kept scrambled in Settings\Lockout (missing: the empty password).
+    static CString GetLockoutPassword();
+    static void SetLockoutPassword(const CString& password);
 
 private:
     void PlaceMainWindow(BOOL hidden);
@@ -83,3 +108,6 @@ private:
 };
 
 extern COrbKeysApp theApp;
+
+// Reads a shared settings file into the settings store; tests put their own in place.
+extern BOOL (*g_readSharedOptions)(LPCSTR path);

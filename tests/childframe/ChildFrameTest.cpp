@@ -17,7 +17,7 @@ DWORD Global(const char* name, DWORD missing = 0xDEAD)
 
 bool SaveEntryEnabled(CMainFrame* frame)
 {
-    UINT state = GetMenuState(GetSubMenu(frame->m_normalMenu, 0), ID_FILE_SAVE, MF_BYCOMMAND);
+    UINT state = GetMenuState(MenuBarPopup(frame->m_normalMenu, 0), ID_FILE_SAVE, MF_BYCOMMAND);
     return !(state & (MF_GRAYED | MF_DISABLED));
 }
 
@@ -49,6 +49,39 @@ TEST_F(ChildFrameTest, DocumentWindowHoldsTreeListAndPaneMaximised)
 
     // The new document's root folder is shown in the list.
     EXPECT_EQ(frame->GetItemListView()->m_shownFolder, TreeOf(doc)->GetSelectedFolder());
+}
+
+// A maximised document window puts its system menu in front of the menu bar's own menus; the
+// window list still goes into the Window menu and its entries still activate their windows.
+TEST_F(ChildFrameTest, WindowListGoesIntoTheWindowMenuBehindAMaximisedWindow)
+{
+    COrbKeysDoc* first = NewDocument();
+    COrbKeysDoc* second = NewDocument();
+    ASSERT_TRUE(FrameOf(second)->IsZoomed());
+    m_frame->AdoptDocumentMenu();
+    m_frame->SetFrameMenu(m_frame->m_normalMenu);   // as the program shows it with a document window
+    m_frame->BuildWindowList();
+    HMENU bar = GetMenu(m_frameHwnd);
+    ASSERT_EQ(bar, m_frame->m_normalMenu);
+    MENUITEMINFOA info = {};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_FTYPE;
+    ASSERT_TRUE(GetMenuItemInfoA(bar, 0, TRUE, &info));
+    ASSERT_TRUE(info.fType & MFT_BITMAP) << "the maximised window's system menu leads the bar";
+
+    HMENU windowMenu = MenuBarPopup(bar, 5);
+    EXPECT_NE(GetMenuState(windowMenu, ID_WINDOW_CASCADE, MF_BYCOMMAND), static_cast<UINT>(-1));
+    char text[64] = {};
+    ASSERT_GT(GetMenuStringA(windowMenu, kWindowListBase + 1, text, sizeof text, MF_BYCOMMAND), 0);
+    EXPECT_EQ(GetMenuStringA(MenuBarPopup(bar, 4), kWindowListBase + 1, text, sizeof text, MF_BYCOMMAND), 0);
+
+    CChildFrame* firstFrame = FrameOf(first);
+    for (UINT id = kWindowListBase + 1; id <= kWindowListBase + 2; ++id) {
+        GetMenuStringA(windowMenu, id, text, sizeof text, MF_BYCOMMAND);
+        if (std::string(text).substr(3) == static_cast<LPCSTR>(firstFrame->GetWindowText()))
+            m_frame->SendMessage(WM_COMMAND, id);
+    }
+    EXPECT_EQ(m_frame->MDIGetActive(), firstFrame);
 }
 
 TEST_F(ChildFrameTest, SplitterSizesComeFromTheRegistryAndGoBackAtClose)
@@ -259,6 +292,21 @@ TEST_F(ChildFrameTest, SaveEntryFollowsModifiedAndNeedsSave)
     }
     ASSERT_TRUE(doc->OnSaveDocument(TempFile("saved.ujd")));
     EXPECT_EQ(frame->m_needsSave, 0) << "a save clears it";
+}
+
+// A document changed while its window kept the focus (an item deleted from the list) gets its
+// Save entry back at the next idle moment, so Ctrl+S is not swallowed by a greyed entry.
+TEST_F(ChildFrameTest, SaveEntryFollowsAChangeAtIdle)
+{
+    COrbKeysDoc* doc = NewDocument();
+    CChildFrame* frame = FrameOf(doc);
+    doc->SetModifiedFlag(FALSE);
+    frame->m_needsSave = 0;
+    frame->SendMessage(WM_SETFOCUS);
+    ASSERT_FALSE(SaveEntryEnabled(m_frame));
+    doc->SetModifiedFlag(TRUE);
+    theApp.OnIdle(0);
+    EXPECT_TRUE(SaveEntryEnabled(m_frame));
 }
 
 TEST_F(ChildFrameTest, TabKeyUpInTheTreeMakesTheListActive)

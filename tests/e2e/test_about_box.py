@@ -11,7 +11,7 @@ from harness import BIN_DIR, WINE, WineProgram, button_center, key, wait_until, 
 from orbkeys import find_main_window, forget_settings
 
 TITLE = "About ORB Keys"
-HOME_PAGE = "https://orbkeys.example/"
+HOME_PAGE = "https://www.orbkeys.example/"
 WINE_BROWSER = r"HKCU\Software\Wine\WineBrowser"
 SHOTS = os.path.join(BIN_DIR, "..", "e2e-shots")
 
@@ -101,6 +101,8 @@ class AboutBox(unittest.TestCase):
     def test_help_about_shows_the_box_and_its_link_opens_the_home_page(self):
         window = wait_until(find_main_window, timeout=60)
         self.assertIsNotNone(window, "the main window did not appear")
+        # The pointer rests off the box, so the link shows its normal colour first.
+        xdotool("mousemove", "0", "0")
         texts = open_about_box(window)
         # The icon's static (second) holds its resource number, not a text.
         self.assertEqual([TITLE, "ORB Keys", "for Windows XP/2000/NT/Me/98/95", "Version 3.10.9522", HOME_PAGE,

@@ -97,11 +97,12 @@ class DataTransferRoad(ProgramWithDocument):
         open_data_menu()
         key("Down", "Down", "Return")
         self.assertTrue(wait_until(lambda: os.path.exists(exported) and os.path.getsize(exported) > 0, 30))
+        # The folder shown in the list at start is kept sorted by name, so its items leave in that order.
         with open(exported, "rb") as f:
             self.assertEqual(
                 b"\r\n************ Folder: Tools *************\r\n"
-                b"plain\t\t\t\t\t\t\t\t\r\n{}\r\n\r\n"
                 b"full\t\tts\t\t\t\tdesc\t\t\r\n{a\\}b}\r\n\r\n"
+                b"plain\t\t\t\t\t\t\t\t\r\n{}\r\n\r\n"
                 b"\r\n************ Folder: Tools/Web *************\r\n"
                 b"three\t\ttri\t\t\t\t\t\t\r\n{l1\r\r\nl2\r\r\nl3}\r\n\r\n", f.read())
         notepad = wait_until(lambda: find_window("export"), 30)

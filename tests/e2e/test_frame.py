@@ -36,7 +36,8 @@ class MainWindowStartsAndEnds(unittest.TestCase):
         try:
             window = wait_until(find_main_window, timeout=60)
             self.assertIsNotNone(window, "the main window did not appear")
-            self.assertIn("ThisInstance", wait_until(lambda: reg_query("Settings"), timeout=10))
+            # Other values of the section may be written before it: wait for this one.
+            self.assertTrue(wait_until(lambda: "ThisInstance" in reg_query("Settings"), timeout=10))
 
             # A second start hands its command line over and ends at once, saving nothing.
             second = WineProgram(os.path.join(BIN_DIR, "ORBKeys.exe"), "handed-over.ujd")

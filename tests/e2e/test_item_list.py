@@ -129,13 +129,17 @@ class ItemListRoad(unittest.TestCase):
         key("Escape")
         self.assertTrue(wait_until(lambda: not (visible_windows() - before), timeout=10), "the sheet stayed open")
 
-    def test_3_run_from_the_context_menu_types_into_the_target(self):
+    # Last: playing an item minimises the program's window (the default of the options).
+    def test_5_run_from_the_context_menu_types_into_the_target(self):
         target = Target()
         try:
             time.sleep(1.0)   # the hook library learns of the new window by polling
             shown = wait_for_names(["Alpha", "Bravo", "Charlie"], timeout=30)
-            click(shown.row_center("Alpha"))
-            click(shown.row_center("Alpha"), button="3")
+            # The target came up over the program and covers the row's name; a person clicks the
+            # row where it shows, in the text shortcut's column, which brings the program forward.
+            alpha = (shown.header_center("Text Shortcut")[0], shown.row_center("Alpha")[1])
+            click(alpha)
+            click(alpha, button="3")
             time.sleep(0.5)
             self.screenshot("item-list-menu.png")
             key("Down")       # the first entry, "&Run"

@@ -49,7 +49,8 @@ class MenusOfTheMainWindow(unittest.TestCase):
         xdotool("windowfocus", "--sync", self.window)
 
     def texts(self):
-        return window_texts("ORB Keys")
+        # A maximised document window adds its title to the main window's: "ORB Keys - [a.ujd]".
+        return window_texts(xdotool("getwindowname", self.window).stdout.strip())
 
     def prompt_of_menu(self, alt_key):
         """The prompt the status bar shows once the menu of `alt_key` is open, or "" when the bar has

@@ -363,7 +363,7 @@ TEST_F(FrameCommandsTest, TheWindowListActivatesTheWindowItNames)
     // The list goes into the menu the document windows show.
     EXPECT_EQ(m_frame->m_normalMenu, s_template->m_hMenuShared);
     EXPECT_EQ(GetMenu(m_frameHwnd), s_template->m_hMenuShared);
-    HMENU windowMenu = GetSubMenu(m_frame->m_normalMenu, 5);
+    HMENU windowMenu = MenuBarPopup(m_frame->m_normalMenu, 5);
     auto entryOf = [&](const char* title) -> UINT {
         for (UINT id = kWindowListBase + 1; id <= kWindowListBase + 2; ++id) {
             char text[64] = {};

@@ -209,6 +209,21 @@ TEST_F(PlayMacroTest, PauseWaitsInStepsUntilReleased)
     EXPECT_GE(desktop.tick, 1000u);
 }
 
+TEST_F(PlayMacroTest, APauseThatPutAnotherWindowInFrontGivesTheTargetBack)
+{
+    HWND tray = CreatePlainWindow("OrbPlayerTray");
+    desktop.onSleep = [this, tray] {
+        if (desktop.tick >= 200)
+            desktop.foreground = tray;   // the click on the tray icon activated the shell's tray
+        if (desktop.tick >= 1000)
+            g_pauseFlag = 0;
+    };
+    EXPECT_EQ("abcd", Play("ab<t:pause>cd"));
+    ASSERT_FALSE(desktop.foregroundCalls.empty());
+    EXPECT_EQ(target, desktop.foregroundCalls[0]) << "the target is back before \"cd\"";
+    DestroyWindow(tray);
+}
+
 TEST_F(PlayMacroTest, StopDuringPauseEndsTheRepetitionOnly)
 {
     desktop.onSleep = [this] {

@@ -1,0 +1,178 @@
+"""Recording a macro as a person does. First road: the KeyAutoAdd hotkey, "abc" typed into our
+target program, the hotkey again and the item sheet confirmed give an item whose macro is exactly
+"abc". Second road: the KeyStartStopMacro hotkey opens "Macro Recording", New Shortcut Macro and
+Record Now are clicked, the main window hides and the "Recording" window shows at the bottom right,
+"Hi there" and Enter are typed into the target, the hotkey stops the recording and the sheet is
+confirmed with a name and Enter; the saved document holds the recorded text, and the new item's
+text shortcut then types the same into the target. Screenshots of the options dialog, the
+Recording window and both sheets go to build/e2e-shots/."""
+import os
+import re
+import subprocess
+import tempfile
+import unittest
+
+import orbkeys
+import ujd
+from harness import BIN_DIR, WINE, button_center, key, type_text, wait_until, window_texts, windows_path, \
+    xdotool
+from orbkeys import SETTINGS, find_window
+
+MAIN_WINDOW = {"left": 100, "top": 520, "right": 900, "bottom": 760}
+MAIN_CAPTION = (400, 528)
+TARGET_EDIT = (400, 300)
+START_STOP = ujd.hotkey(0x52, ujd.CTRL, ujd.ALT)   # Ctrl+Alt+R
+AUTO_ADD = ujd.hotkey(0x51, ujd.CTRL, ujd.ALT)     # Ctrl+Alt+Q
+SHOTS = os.path.join(BIN_DIR, os.pardir, "e2e-shots")
+
+
+def click(position):
+    xdotool("mousemove", str(position[0]), str(position[1]), "click", "1")
+
+
+def screenshot(name):
+    os.makedirs(SHOTS, exist_ok=True)
+    subprocess.run(["import", "-window", "root", os.path.join(SHOTS, name + ".png")], capture_output=True)
+
+
+def add_setting(section, name, kind, value):
+    subprocess.run([WINE, "reg", "add", SETTINGS + "\\" + section, "/v", name, "/t", kind, "/d", str(value), "/f"],
+                   capture_output=True)
+
+
+def has_keyboard(window):
+    """In the virtual desktop the X focus follows the window in front."""
+    return xdotool("getwindowfocus").stdout.strip() == window
+
+
+def visible_window(title_pattern):
+    found = xdotool("search", "--onlyvisible", "--name", title_pattern).stdout.split()
+    return found[0] if found else None
+
+
+def geometry(window):
+    """(left, top, width, height) of an X window."""
+    out = xdotool("getwindowgeometry", "--shell", window).stdout
+    values = dict(line.split("=", 1) for line in out.split() if "=" in line)
+    return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+
+def document_window_has_item_list():
+    report = os.path.join(tempfile.mkdtemp(prefix="orb-listprobe-"), "list.txt")
+    probe = subprocess.run([WINE, os.path.join(BIN_DIR, "e2e_listprobe.exe"), windows_path(report)],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
+    return probe.returncode == 0
+
+
+def stored_macros(path):
+    """Every string of the saved document that looks like a macro of ours: the archive writes a
+    string as its length byte and its characters."""
+    with open(path, "rb") as f:
+        data = f.read()
+    found = []
+    for match in re.finditer(rb"[\x01-\xfe]", data):
+        start = match.start()
+        length = data[start]
+        text = data[start + 1:start + 1 + length]
+        if len(text) == length and (b"<wx>" in text or text == b"abc"):
+            found.append(text.decode("latin-1"))
+    return found
+
+
+class RecordingRoad(orbkeys.ProgramWithDocument):
+    FOLDERS = [ujd.Folder("Main", [ujd.Item("kept", "kept item", "kept")])]
+
+    @classmethod
+    def prepare_settings(cls):
+        for name, value in MAIN_WINDOW.items():
+            add_setting("Window Position", name, "REG_DWORD", value)
+        add_setting("Settings_General", "KeyStartStopMacro", "REG_DWORD", START_STOP)
+        add_setting("Settings_General", "KeyAutoAdd", "REG_DWORD", AUTO_ADD)
+        add_setting("Settings_Advance", "UseTextShortcutsSeq", "REG_DWORD", 1)
+        add_setting("Settings_Advance", "LeadingTextShortcut", "REG_SZ", "zr")
+
+    def setUp(self):
+        # The new items go into the folder the document window's item list shows.
+        if not document_window_has_item_list():
+            self.skipTest("the document window has no item list yet")
+        super().setUp()
+
+    def confirm_sheet(self, name, shot):
+        """The new item's sheet: a name typed into its first field, then Enter."""
+        sheet = wait_until(lambda: find_window("^Macro Properties$"), timeout=30)
+        self.assertTrue(sheet, "the item sheet did not open")
+        if not wait_until(lambda: has_keyboard(sheet), timeout=5):
+            xdotool("windowfocus", sheet)
+        self.assertTrue(wait_until(lambda: has_keyboard(sheet), timeout=10), "the sheet has no keyboard")
+        type_text(name)
+        self.assertTrue(wait_until(lambda: name in window_texts("Macro Properties"), timeout=10),
+                        window_texts("Macro Properties"))
+        screenshot(shot)
+        key("Return")
+        self.assertTrue(wait_until(lambda: not find_window("^Macro Properties$"), timeout=20), "the sheet stayed")
+
+    def save_document(self):
+        before = os.path.getmtime(self.document)
+        click(MAIN_CAPTION)
+        main = wait_until(orbkeys.find_main_window, timeout=10)
+        self.assertTrue(wait_until(lambda: has_keyboard(main), timeout=10), "the main window has no keyboard")
+        key("ctrl+s")
+        saved = wait_until(lambda: os.path.getmtime(self.document) != before, timeout=20)
+        if not saved:
+            screenshot("recording-not-saved")
+        self.assertTrue(saved, "not saved")
+
+    def test_1_auto_add_stores_the_typed_characters(self):
+        click(TARGET_EDIT)
+        orbkeys.wait_for_hook_to_see_the_target()
+        key("ctrl+alt+q")
+        self.assertTrue(wait_until(lambda: visible_window("^Recording$"), timeout=20), "no Recording window")
+        type_text("abc")
+        self.assertEqual("abc", self.target.wait_text("abc"))
+        key("ctrl+alt+q")
+        self.confirm_sheet("letters", "recording-auto-add-sheet")
+        self.save_document()
+        self.assertIn("abc", stored_macros(self.document))
+
+    def test_2_record_into_a_new_item_and_play_it(self):
+        key("ctrl+alt+r")
+        dialog = wait_until(lambda: find_window("^Macro Recording$"), timeout=30)
+        self.assertTrue(dialog, "the options dialog did not open")
+        new_item = wait_until(lambda: button_center("Macro Recording", "New Shortcut Macro"), timeout=20)
+        self.assertTrue(new_item)
+        click(new_item)
+        screenshot("recording-options")
+        click(button_center("Macro Recording", "Record Now"))
+        self.assertTrue(wait_until(lambda: not find_window("^Macro Recording$"), timeout=20))
+
+        recording = wait_until(lambda: visible_window("^Recording$"), timeout=20)
+        self.assertTrue(recording, "the Recording window is not shown")
+        self.assertIsNone(visible_window("^ORB Keys"), "the main window is still shown")
+        left, top, width, height = geometry(recording)
+        root = xdotool("getdisplaygeometry").stdout.split()
+        self.assertGreater(left, int(root[0]) // 2)
+        self.assertGreater(top, int(root[1]) // 2)
+        screenshot("recording-window")
+
+        click(TARGET_EDIT)
+        orbkeys.wait_for_hook_to_see_the_target()
+        type_text("Hi there")
+        key("Return")
+        self.assertEqual("Hi there\r\n", self.target.wait_text("Hi there\r\n"))
+        key("ctrl+alt+r")
+        self.assertTrue(wait_until(lambda: not visible_window("^Recording$"), timeout=20))
+        self.confirm_sheet("greeting", "recording-item-sheet")
+
+        # Saved before the item plays: playing minimises the main window.
+        self.save_document()
+        recorded = [re.sub(r"<wx>\(\d+\)", "<wx>(n)", text) for text in stored_macros(self.document)]
+        steps = ["<shift>", "H", "<shift>", "i", " ", "t", "h", "e", "r", "e", "<enter>"]
+        self.assertIn("<wx>(n)".join(steps) + "<wx>(n)", recorded)
+
+        click(TARGET_EDIT)
+        orbkeys.wait_for_hook_to_see_the_target()
+        type_text("zrb ")
+        self.assertEqual("Hi there\r\nHi there\r\n", self.target.wait_text("Hi there\r\nHi there\r\n"))
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,203 @@
+// Lock mode: the stored state and password, the two layouts, the lockout loop, the start-up's
+// handling and the refusal of everything the locked layout does not carry.
+#include "LockFixture.h"
+
+#include "fw/CDocTemplate.h"
+#include "fw/CDocument.h"
+#include "model/Scramble.h"
+#include "platform/HelpSeam.h"
+#include "ui/DocumentTemplate.h"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+const char kLockedText[] = "ORB Keys is currently locked. To unlock ORB Keys goto File - Lock Mode...";
+
+class LockTest : public LockFixture {
+protected:
+    bool LockedMessageShown() const
+    {
+        std::vector<std::string> shown = Prompts();
+        return std::find(shown.begin(), shown.end(), kLockedText) != shown.end();
+    }
+};
+
+TEST_F(LockTest, OnlyTheScrambledLockedMarkerLocks)
+{
+    struct Case {
+        const char* stored;   // null: no value
+        BOOL locked;
+    };
+    const CString locked = ScrambleText("Locked");
+    const CString lowerCase = ScrambleText("locked");
+    const CString unlocked = ScrambleText("Unlocked");
+    const Case cases[] = {
+        {nullptr, FALSE}, {locked, TRUE}, {lowerCase, FALSE}, {unlocked, FALSE}, {"Locked", FALSE}, {"#%&garbage", FALSE},
+    };
+    for (const Case& c : cases) {
+        RegDeleteKeyValueA(HKEY_CURRENT_USER, "Software\\OrbKeysFrameTests\\UJ_3.1_r111\\ORB Keys 3\\Settings", "Locked");
+        if (c.stored)
+            AppProfile().WriteProfileString("Settings", "Locked", c.stored);
+        EXPECT_EQ(COrbKeysApp::ReadLockState(), c.locked) << (c.stored ? c.stored : "(none)");
+    }
+}
+
+TEST_F(LockTest, LockingSwitchesTheToolbarAndMenuAndStoresTheMarker)
+{
+    const std::vector<UINT> unlocked = CommandsOf(CMainFrame::UnlockedToolbarButtons());
+    ASSERT_EQ(ToolbarCommands(), unlocked);
+    theApp.SetLocked(TRUE);
+    EXPECT_TRUE(theApp.IsLocked());
+    EXPECT_EQ(ToolbarCommands(), (std::vector<UINT>{ID_RUN_MACRO, 0, ID_EDIT_SEARCH, 0, ID_HELP_CONTENTS}));
+    EXPECT_EQ(m_frame->GetMenu(), m_frame->m_lockedMenu);
+    EXPECT_EQ(UnscrambleText(AppProfile().GetProfileString("Settings", "Locked", "")), "Locked");
+    EXPECT_TRUE(COrbKeysApp::ReadLockState());
+
+    theApp.SetLocked(FALSE);
+    EXPECT_EQ(ToolbarCommands(), unlocked) << "an unlock leaves the toolbar as it started";
+    EXPECT_EQ(m_frame->GetMenu(), m_frame->m_normalMenu);
+    EXPECT_EQ(UnscrambleText(AppProfile().GetProfileString("Settings", "Locked", "")), "Unlocked");
+    EXPECT_FALSE(COrbKeysApp::ReadLockState());
+}
+
+TEST_F(LockTest, ThePasswordIsStoredScrambled)
+{
+    EXPECT_EQ(COrbKeysApp::GetLockoutPassword(), "");
+    COrbKeysApp::SetLockoutPassword("open sesame");
+    CString stored = AppProfile().GetProfileString("Settings", "Lockout", "");
+    EXPECT_NE(stored, "open sesame");
+    EXPECT_EQ(stored, ScrambleText("open sesame"));
+    EXPECT_EQ(COrbKeysApp::GetLockoutPassword(), "open sesame");
+}
+
+TEST_F(LockTest, LockModeHidesTheWindowUntilTheUnlockSucceeds)
+{
+    SetHideMainScreenWhenLockoutIsOn(1);
+    m_frame->ShowWindow(SW_SHOW);
+    static std::vector<bool> visibleAtDialog;
+    visibleAtDialog.clear();
+    static HWND frame;
+    frame = m_frameHwnd;
+    g_lockoutAnswer = [](BOOL) -> INT_PTR {
+        visibleAtDialog.push_back(IsWindowVisible(frame) != FALSE);
+        if (g_lockoutCalls.size() == 1)
+            theApp.SetLocked(TRUE);   // the right password: locked now
+        if (g_lockoutCalls.size() == 3)
+            theApp.SetLocked(FALSE);  // the unlock
+        return IDOK;
+    };
+    m_frame->SendMessage(WM_COMMAND, ID_FILE_LOCK_MODE);
+    EXPECT_EQ(g_lockoutCalls, (std::vector<BOOL>{TRUE, FALSE, FALSE}));
+    EXPECT_EQ(visibleAtDialog, (std::vector<bool>{true, false, false}));
+    EXPECT_TRUE(m_frame->IsWindowVisible());
+    EXPECT_FALSE(theApp.IsLocked());
+
+    // Cancel in the first dialog changes nothing.
+    g_lockoutCalls.clear();
+    g_lockoutAnswer = [](BOOL) -> INT_PTR { return IDCANCEL; };
+    m_frame->SendMessage(WM_COMMAND, ID_FILE_LOCK_MODE);
+    EXPECT_EQ(g_lockoutCalls.size(), 1u);
+    EXPECT_TRUE(m_frame->IsWindowVisible());
+}
+
+TEST_F(LockTest, AStartLockedBehindTheDialogShowsTheWindowOnlyAfterTheUnlock)
+{
+    SetHideMainScreenWhenLockoutIsOn(1);
+    AppProfile().WriteProfileString("Settings", "Locked", ScrambleText("Locked"));
+    theApp.LoadLockState();
+    ASSERT_TRUE(theApp.HidesWhileLocked());
+    static HWND frame;
+    frame = m_frameHwnd;
+    g_lockoutAnswer = [](BOOL) -> INT_PTR {
+        EXPECT_FALSE(IsWindowVisible(frame));
+        if (g_lockoutCalls.size() == 2)
+            theApp.SetLocked(FALSE);
+        return IDOK;
+    };
+    theApp.RunStartupUnlock();
+    EXPECT_EQ(g_lockoutCalls, (std::vector<BOOL>{FALSE, FALSE}));
+    EXPECT_TRUE(m_frame->IsWindowVisible());
+    EXPECT_FALSE(theApp.HidesWhileLocked());
+
+    // Locked without the setting: no dialog at start, and the layout follows the stored state.
+    SetHideMainScreenWhenLockoutIsOn(0);
+    AppProfile().WriteProfileString("Settings", "Locked", ScrambleText("Locked"));
+    theApp.LoadLockState();
+    g_lockoutCalls.clear();
+    theApp.RunStartupUnlock();
+    EXPECT_TRUE(g_lockoutCalls.empty());
+    m_frame->SetLockLayout(theApp.IsLocked());
+    EXPECT_EQ(ToolbarCommands(), CommandsOf(CMainFrame::LockedToolbarButtons()));
+}
+
+std::vector<std::string> g_helpCalls;
+
+TEST_F(LockTest, WhileLockedEveryAcceleratorOutsideTheLockedLayoutIsRefused)
+{
+    HelpSeam savedHelp = g_help;
+    g_helpCalls.clear();
+    g_help.htmlHelp = [](HWND, const char*, UINT command, DWORD_PTR) -> HWND {
+        g_helpCalls.push_back(std::to_string(command));
+        return nullptr;
+    };
+    theApp.SetLocked(TRUE);
+    HACCEL table = LoadAcceleratorsA(ResourceInstance(), MAKEINTRESOURCEA(IDR_MAINWND));
+    ASSERT_NE(table, nullptr);
+    std::vector<ACCEL> entries(static_cast<size_t>(CopyAcceleratorTableA(table, nullptr, 0)));
+    CopyAcceleratorTableA(table, entries.data(), static_cast<int>(entries.size()));
+    const std::set<UINT> stillWorking = {ID_HELP, ID_CONTEXT_HELP, ID_EDIT_SEARCH, ID_NEXT_PANE, ID_PREV_PANE};
+    int refused = 0;
+    for (const ACCEL& entry : entries) {
+        g_recordedPrompts.clear();
+        m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(entry.cmd, 1));
+        bool shouldRun = stillWorking.count(entry.cmd) != 0;
+        if (shouldRun) {
+            EXPECT_FALSE(LockedMessageShown()) << entry.cmd;
+            continue;
+        }
+        ++refused;
+        EXPECT_EQ(Prompts(), std::vector<std::string>{kLockedText}) << entry.cmd;
+    }
+    EXPECT_GT(refused, 10);
+    EXPECT_FALSE(g_helpCalls.empty()) << "F1 still opens the help";
+    EXPECT_TRUE(theApp.IsLocked());
+
+    theApp.SetLocked(FALSE);
+    g_recordedPrompts.clear();
+    m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(ID_FILE_LOCK_MODE, 1));
+    EXPECT_FALSE(LockedMessageShown());
+    g_help = savedHelp;
+}
+
+TEST_F(LockTest, ActivatingAnotherDocumentWindowKeepsTheLockedMenu)
+{
+    static CDocTemplate* docTemplate = nullptr;
+    if (!docTemplate) {
+        docTemplate = CreateOrbKeysDocTemplate();
+        theApp.AddDocTemplate(docTemplate);
+    }
+    CDocument* first = docTemplate->OpenDocumentFile(nullptr);
+    CDocument* second = docTemplate->OpenDocumentFile(nullptr);
+    ASSERT_TRUE(first && second);
+    theApp.SetLocked(TRUE);
+    EXPECT_EQ(m_frame->GetMenu(), m_frame->m_lockedMenu);
+    m_frame->MDINext();
+    Pump();
+    EXPECT_EQ(m_frame->GetMenu(), m_frame->m_lockedMenu);
+    theApp.SetLocked(FALSE);
+    EXPECT_NE(m_frame->GetMenu(), m_frame->m_lockedMenu);
+    for (CDocument* doc : {first, second})
+        doc->SetModifiedFlag(FALSE);
+    docTemplate->CloseAllDocuments(TRUE);
+}
+
+TEST_F(LockTest, IdleStateClearsThePauseFlag)
+{
+    g_pauseFlag = 1;
+    m_frame->SetAppState(StateActive);
+    EXPECT_EQ(g_pauseFlag, 0);
+}
+
+} // namespace
