@@ -257,3 +257,10 @@
 #define IDS_CLX_UNKNOWN_FORMAT 4391  // the .clx file holds data of no format the program knows (path)
 #define IDS_CLX_REPLACE 4392         // the .clx file exists: replace it? (path)
 #define IDS_LOCKOUT_NOT_AVAILABLE 4393
+
+// ---- Preview/edit pane: the properties view (pane) ----
+#define ID_APPLY_PROPERTIES 612        // the properties toolbar's button; every grid change sends it
+#define IDR_PROPERTIES_TOOLBAR 650     // the properties toolbar (resource and control id)
+#define IDC_PROPERTIES_COMBO 1         // the properties view's zero-size combo box
+#define IDC_PROPERTIES_LIST 2          // the property grid
+#define IDC_KEY_SHORTCUT_EDIT 777      // the in-place key editor over the Key Shortcut row

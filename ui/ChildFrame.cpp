@@ -249,3 +249,63 @@ void CChildFrame::OnUpdateViewStyle(CCmdUI* ui)
     ui->Enable(TRUE);
     ui->SetRadio(ui->m_nID != ID_VIEW_BYNAME && StyleOfCommand(ui->m_nID) == current);
 }
+
+// ---- The preview/edit pane for the item list ----
+
+ItemListFrame::PaneTab CChildFrame::GetPaneTab()
+{
+    CProEPPane* pane = GetProEPPane();
+    CView* view = pane ? pane->GetActiveTabView() : nullptr;
+    if (view && view->IsKindOf(RUNTIME_CLASS(CProEPPaneEditor)))
+        return PaneTab::Editor;
+    if (view && view->IsKindOf(RUNTIME_CLASS(CProEPPPaneProperties)))
+        return PaneTab::Properties;
+    return PaneTab::None;
+}
+
+void CChildFrame::SetPaneItem(CItem* item)
+{
+    if (CProEPPane* pane = GetProEPPane())
+        pane->SetItem(item);
+}
+
+void CChildFrame::LoadPaneProperties(CItem* item)
+{
+    if (CProEPPane* pane = GetProEPPane())
+        pane->LoadProperties(item);
+}
+
+void CChildFrame::GetPaneRows(int& listHeight, int& paneHeight)
+{
+    int minimum = 0;
+    m_innerSplitter.GetRowInfo(0, listHeight, minimum);
+    m_innerSplitter.GetRowInfo(1, paneHeight, minimum);
+}
+
+void CChildFrame::SetPaneRow(int row, int height, int minimum)
+{
+    m_innerSplitter.SetRowInfo(row, height, minimum);
+}
+
+void CChildFrame::RecalcPaneLayout()
+{
+    m_innerSplitter.RecalcLayout();
+}
+
+// The pane's active tab becomes the frame's active view, so commands reach the editor or the grid.
+void CChildFrame::ActivatePreviewPane()
+{
+    CProEPPane* pane = GetProEPPane();
+    if (!pane)
+        return;
+    m_innerSplitter.SetActivePane(1, 0);
+    if (CView* view = pane->GetActiveTabView()) {
+        SetActiveView(view, FALSE);
+        view->SetFocus();
+    }
+}
+
+void CChildFrame::ActivateFolderTree()
+{
+    m_outerSplitter.SetActivePane(0, 0);
+}

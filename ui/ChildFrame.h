@@ -11,6 +11,7 @@
 
 #include "fw/CMDIFrameWnd.h"
 #include "fw/CSplitterWnd.h"
+#include "ui/ItemListFrame.h"
 
 class CLeftView;
 class COrbKeysDoc;
@@ -22,7 +23,7 @@ constexpr int kDefaultSplitterSize = 150;
 // The smallest folder-tree column and item-list row, and what a negative stored size becomes.
 constexpr int kMinSplitterSize = 50;
 
-class CChildFrame : public CMDIChildWnd {
+class CChildFrame : public CMDIChildWnd, public ItemListFrame {
     DECLARE_DYNCREATE(CChildFrame)
 
 public:
@@ -47,6 +48,16 @@ public:
     void OnUpdateTogglePreviewPane(CCmdUI* ui);
     void OnViewStyle(UINT id);
     void OnUpdateViewStyle(CCmdUI* ui);
+
+    // ---- What the item list asks of its window: the preview/edit pane and its splitter row ----
+    PaneTab GetPaneTab() override;
+    void SetPaneItem(CItem* item) override;
+    void LoadPaneProperties(CItem* item) override;
+    void GetPaneRows(int& listHeight, int& paneHeight) override;
+    void SetPaneRow(int row, int height, int minimum) override;
+    void RecalcPaneLayout() override;
+    void ActivatePreviewPane() override;
+    void ActivateFolderTree() override;
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCTA& cs) override;

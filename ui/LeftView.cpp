@@ -413,6 +413,10 @@ const CommandEntry<CLeftView> kTreeCommands[] = {
     {.first = ID_EDIT_CLEAR, .onCommand = &CLeftView::OnDelete, .onUpdate = &CLeftView::OnUpdateNeedsFolder},
     {.first = ID_EDIT_COPY, .onCommand = &CLeftView::OnCopy, .onUpdate = &CLeftView::OnUpdateNeedsFolder},
     {.first = ID_EDIT_PASTE, .onCommand = &CLeftView::OnPaste, .onUpdate = &CLeftView::OnUpdatePaste},
+    {.first = ID_IMPORT_MACROS, .onCommand = &CLeftView::OnImportMacros,
+     .onUpdate = &CLeftView::OnUpdateNeedsFolder},
+    {.first = ID_EXPORT_MACROS, .onCommand = &CLeftView::OnExportMacros,
+     .onUpdate = &CLeftView::OnUpdateNeedsFolder},
 };
 
 } // namespace

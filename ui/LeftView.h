@@ -75,6 +75,10 @@ public:
     void OnCopy();
     void OnPaste();
     void OnCreateRootFolder() { CreateFolder(TVI_ROOT); }
+    // A text file of the export format read in below the selected folder; the selected folder with
+    // its subtree written out (ui/LeftViewTextExport.cpp).
+    void OnImportMacros();
+    void OnExportMacros();
     void OnUpdateNeedsFolder(CCmdUI* ui);
     void OnUpdatePaste(CCmdUI* ui);
     BOOL OnCmdMsg(UINT id, CCmdUI* ui) override;

@@ -5,12 +5,12 @@
 #include "engine/ItemFinders.h"
 #include "engine/MacroPlayer.h"
 #include "engine/MouseGesture.h"
-#include "fw/CDocTemplate.h"
 #include "fw/CDocument.h"
 #include "fw/CWnd.h"
 #include "fw/FwPrompt.h"
 #include "model/PathHelpers.h"
 #include "model/Settings.h"
+#include "model/SettingsFile.h"
 #include "platform/Seams.h"
 #include "res/resource.h"
 #include "ui/CommandLineRules.h"
@@ -24,12 +24,6 @@ constexpr char kRunMissing[] =
     "/run is missing";
 constexpr char kFileNotFound[] = "The file could not be found";
 
-// Until the settings file reader is wired, no shared settings file reads.
-BOOL NoSharedOptions(LPCSTR)
-{
-    return FALSE;
-}
-
 void ShowBatchMessage(const char* text)
 {
     HWND owner = CWinApp::GetMainWnd() ? CWinApp::GetMainWnd()->m_hWnd : nullptr;
@@ -38,7 +32,7 @@ void ShowBatchMessage(const char* text)
 
 } // namespace
 
-BOOL (*g_readSharedOptions)(LPCSTR path) = &NoSharedOptions;
+BOOL (*g_readSharedOptions)(LPCSTR path) = &ReadSharedOptions;
 
 BOOL COrbKeysApp::ProcessCommandLine(CMyCommandLineInfo& info)
 {

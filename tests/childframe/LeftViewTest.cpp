@@ -6,6 +6,8 @@
 #include "fw/CArchive.h"
 #include "fw/CMemFile.h"
 #include "model/ClipboardRecords.h"
+#include "model/TextExport.h"
+#include "platform/Seams.h"
 
 #include <commctrl.h>
 
@@ -93,6 +95,44 @@ TEST_F(LeftViewFixture, CreateFolderCommandsWorkFromTheListToo)
     CCmdUI ui(ID_INSERT_SUBFOLDER);
     m_frame->RouteCommand(ID_INSERT_SUBFOLDER, &ui);
     EXPECT_EQ(ui.m_enabled, 0) << "no selected folder";
+}
+
+// The tree's Export Macros writes the selected folder's subtree; Import Macros below another folder
+// reads it back as the same shape, and the list shows the folder it was given.
+TEST_F(LeftViewFixture, ExportedMacrosImportBelowTheSelectedFolder)
+{
+    Fixture f = MakeTree();
+    static CString s_opened;
+    static CString s_chosen;
+    g_textExportPrompts.chooseFields = [](UINT& fields) -> BOOL {
+        fields = ExportAllFields;
+        return TRUE;
+    };
+    g_textExportPrompts.chooseImportFile = [](HWND, CString& path) -> BOOL {
+        path = s_chosen;
+        return TRUE;
+    };
+    g_system.shellExecute = [](HWND, const char*, const char* file, const char*, const char*, int) {
+        s_opened = file;
+        return reinterpret_cast<HINSTANCE>(33);
+    };
+    CLeftView* tree = TreeOf(f.doc);
+    tree->SetFocus();
+    Tree(f.doc).SelectItem(f.a);
+    m_frame->SendMessage(WM_COMMAND, ID_EXPORT_MACROS);
+    ASSERT_EQ(s_opened, GetTextExportPath()) << "the export file is opened";
+
+    s_chosen = TempFile("exported.txt");
+    ASSERT_TRUE(CopyFileA(s_opened, s_chosen, FALSE));
+    DeleteFileA(s_opened);
+    HTREEITEM c = AddFolder(f.doc, "C", f.root);
+    Tree(f.doc).SelectItem(c);
+    f.doc->SetModifiedFlag(FALSE);
+    m_frame->SendMessage(WM_COMMAND, ID_IMPORT_MACROS);
+    EXPECT_EQ(Shape(Tree(f.doc)), "New Folder(A[a1,a2](B[b1]),C(A[a1,a2](B[b1])))");
+    EXPECT_TRUE(f.doc->IsModified());
+    EXPECT_EQ(GlobalItemList.GetCount(), 6);
+    ResetTextExportPrompts();
 }
 
 TEST_F(LeftViewFixture, PropertiesRenameTheNodeAndReachSubfolders)

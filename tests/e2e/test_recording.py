@@ -9,13 +9,11 @@ Recording window and both sheets go to build/e2e-shots/."""
 import os
 import re
 import subprocess
-import tempfile
 import unittest
 
 import orbkeys
 import ujd
-from harness import BIN_DIR, WINE, button_center, key, type_text, wait_until, window_texts, windows_path, \
-    xdotool
+from harness import BIN_DIR, WINE, button_center, key, type_text, wait_until, window_texts, xdotool
 from orbkeys import SETTINGS, find_window
 
 MAIN_WINDOW = {"left": 100, "top": 520, "right": 900, "bottom": 760}
@@ -57,13 +55,6 @@ def geometry(window):
     return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
 
 
-def document_window_has_item_list():
-    report = os.path.join(tempfile.mkdtemp(prefix="orb-listprobe-"), "list.txt")
-    probe = subprocess.run([WINE, os.path.join(BIN_DIR, "e2e_listprobe.exe"), windows_path(report)],
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
-    return probe.returncode == 0
-
-
 def stored_macros(path):
     """Every string of the saved document that looks like a macro of ours: the archive writes a
     string as its length byte and its characters."""
@@ -90,12 +81,6 @@ class RecordingRoad(orbkeys.ProgramWithDocument):
         add_setting("Settings_General", "KeyAutoAdd", "REG_DWORD", AUTO_ADD)
         add_setting("Settings_Advance", "UseTextShortcutsSeq", "REG_DWORD", 1)
         add_setting("Settings_Advance", "LeadingTextShortcut", "REG_SZ", "zr")
-
-    def setUp(self):
-        # The new items go into the folder the document window's item list shows.
-        if not document_window_has_item_list():
-            self.skipTest("the document window has no item list yet")
-        super().setUp()
 
     def confirm_sheet(self, name, shot):
         """The new item's sheet: a name typed into its first field, then Enter."""

@@ -1,15 +1,17 @@
 #include "engine/MouseGesture.h"
 #include "fw/CProfile.h"
+#include "model/PathHelpers.h"
 #include "model/Settings.h"
+#include "model/SettingsFile.h"
 #include "tests/support/FileBytes.h"
-#include "ui/SharedOptionsStartup.h"
+#include "ui/OrbKeysApp.h"
 
 #include <gtest/gtest.h>
 
-#include <string>
-
 namespace {
 
+// A start that asks for shared settings reads the settings file beside the program, and a shared
+// MADeadZone counts for the gestures from then on.
 TEST(SharedOptionsStartup, ASharedFileSetsTheModeAndTheGestureDeadZone)
 {
     CString root;
@@ -18,20 +20,19 @@ TEST(SharedOptionsStartup, ASharedFileSetsTheModeAndTheGestureDeadZone)
     CString savedName = AppProfile().GetProfileName();
     AppProfile().SetRegistryKey(root);
     AppProfile().SetProfileName("ORB Keys 3");
-    char folder[MAX_PATH];
-    GetTempPathA(MAX_PATH, folder);
-    std::string path = std::string(folder) + "orb_shared_startup.reg";
-    WriteFileBytes(path.c_str(), "REGEDIT4\r\r\n\"MADeadZone\"=dword:00000028\r\r\n");
+    CString path = GetProgramDirectory() + "orbkeys3.reg";
+    WriteFileBytes(static_cast<LPCSTR>(path), "REGEDIT4\r\r\n\"MADeadZone\"=dword:00000028\r\r\n");
 
     g_gestureDeadZone = 100;
-    EXPECT_TRUE(ApplySharedOptions(path.c_str()));
+    g_sharedOptions = 0;
+    EXPECT_TRUE(theApp.ApplySharedSettings("\"C:\\Program Files\\ORB Keys\\ORBKeys.exe\" -path:x"));
     EXPECT_EQ(g_sharedOptions, 1);
     EXPECT_EQ(g_gestureDeadZone, 40);
 
-    DeleteFileA(path.c_str());
-    EXPECT_FALSE(ApplySharedOptions(path.c_str()));
-    EXPECT_EQ(g_sharedOptions, 0);
-    EXPECT_EQ(g_gestureDeadZone, 100) << "the registry's default again";
+    DeleteFileA(path);
+    g_sharedOptions = 0;
+    EXPECT_TRUE(theApp.ApplySharedSettings("\"C:\\Program Files\\ORB Keys\\ORBKeys.exe\" -path:x"));
+    EXPECT_EQ(g_sharedOptions, 0) << "no file, no shared mode";
 
     ResetSharedOptionsCache();
     RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\" + root);

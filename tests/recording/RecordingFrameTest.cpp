@@ -35,8 +35,7 @@ namespace {
 
 constexpr DWORD kCtrlAltR = 'R' | (ModCtrl | ModAlt) << 16;
 constexpr DWORD kCtrlShiftA = 'A' | (ModCtrl | ModShift) << 16;
-constexpr int kNothingStored = -1;
-constexpr char kNoItemList[] = "the document window has no item list yet";   // a save-as choice that stores nowhere: the text stays to read
+constexpr int kNothingStored = -1;   // a save-as choice that stores nowhere: the text stays to read
 
 struct Options {
     int saveAs = kNothingStored;
@@ -205,14 +204,15 @@ protected:
 
     std::string Text() const { return m_frame->m_recordedText.GetString(); }
 
-    // A new document in front; null when its window has no item list showing a folder.
+    // A new document in front, its item list showing its folder.
     COrbKeysDoc* OpenDocument()
     {
         auto* document = dynamic_cast<COrbKeysDoc*>(s_template->OpenDocumentFile(nullptr));
         EXPECT_NE(document, nullptr);
         Pump();
         COrbKeysView* list = GetActiveItemListView();
-        return list && list->GetShownFolder() ? document : nullptr;
+        EXPECT_TRUE(list && list->GetShownFolder());
+        return document;
     }
 
     static std::vector<CItem*> ShownItems()
@@ -456,8 +456,7 @@ TEST_F(RecordingFrame, PauseKeyWithEnterRecordsThePauseWindowsPlace)
 
 TEST_F(RecordingFrame, PauseKeyCancelledStopsWithoutThePause)
 {
-    if (!OpenDocument())
-        GTEST_SKIP() << kNoItemList;
+    OpenDocument();
     Start({.saveAs = SaveAsNewItem});
     Key('X');
     SetTimer(nullptr, 0, 30, [](HWND, UINT, UINT_PTR id, DWORD) {
@@ -474,8 +473,7 @@ TEST_F(RecordingFrame, PauseKeyCancelledStopsWithoutThePause)
 
 TEST_F(RecordingFrame, StopWhileThePauseWindowWaitsEndsTheRecordingForGood)
 {
-    if (!OpenDocument())
-        GTEST_SKIP() << kNoItemList;
+    OpenDocument();
     Start({.saveAs = SaveAsNewItem});
     Key('X');
     SetTimer(nullptr, 0, 30, [](HWND, UINT, UINT_PTR id, DWORD) {
@@ -496,8 +494,7 @@ TEST_F(RecordingFrame, AutoAddRecordsTypedCharactersOnly)
 {
     SetAutoExpand(1, TRUE);
     SetCanBePartOfWord(1, TRUE);
-    if (!OpenDocument())
-        GTEST_SKIP() << kNoItemList;
+    OpenDocument();
     // The last recording chose the capture choice and an existing item: auto-add keeps neither.
     s_foreground = Window("Some Editor");
     Start({.saveAs = SaveAsExistingItem, .activation = ActivationCapture});
@@ -533,8 +530,6 @@ TEST_F(RecordingFrame, NewItemOkAddsItAndCancelStepsTheSequencesBack)
     SetUseTextShortcutsSeq(1);
     SetUseKeyShortcutsSeq(1);
     COrbKeysDoc* document = OpenDocument();
-    if (!document)
-        GTEST_SKIP() << kNoItemList;
     CString textBefore = GetLastTextShortcutSeq();
     CString keyBefore = GetLastKeyShortcutSeq();
 
@@ -564,8 +559,7 @@ TEST_F(RecordingFrame, NewItemOkAddsItAndCancelStepsTheSequencesBack)
 
 TEST_F(RecordingFrame, NewItemTextFilters)
 {
-    if (!OpenDocument())
-        GTEST_SKIP() << kNoItemList;
+    OpenDocument();
     struct Case {
         Options options;
         bool clickAtEnd;
@@ -605,8 +599,7 @@ TEST_F(RecordingFrame, RecordingsThatCannotBeStoredAreReported)
                           "the recorded macro.");
 
     // A document whose list shows no folder.
-    if (!OpenDocument())
-        GTEST_SKIP() << kNoItemList;
+    OpenDocument();
     GetActiveItemListView()->m_shownFolder = nullptr;
     Start({.saveAs = SaveAsNewItem});
     Key('Q');
@@ -648,8 +641,6 @@ TEST_F(RecordingFrame, DefaultItemOkSavesAndCancelKeeps)
 TEST_F(RecordingFrame, ExistingItemThroughThePickerAndTheSheet)
 {
     COrbKeysDoc* document = OpenDocument();
-    if (!document)
-        GTEST_SKIP() << kNoItemList;
     auto* item = new CItem;
     item->m_macro = "before";
     ASSERT_TRUE(GetActiveItemListView()->AddItem(item));
