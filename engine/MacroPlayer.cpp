@@ -195,6 +195,9 @@ void Playback::Repeat()
     }
 }
 
+constexpr int kFocusBackSteps = 50;
+constexpr int kFocusBackStepMs = 10;
+
 // A pause toggled from the tray icon puts the shell's tray in front (a click activates it): the
 // window the macro types into comes back before the macro goes on.
 void Playback::WaitWhilePaused()
@@ -205,8 +208,12 @@ void Playback::WaitWhilePaused()
         WaitWithPump(kPauseStep);
     HWND actWindow = g_lastActivatedWindow.load();
     HWND back = actWindow ? actWindow : m_target;
-    if (!g_stopFlag && back && g_input.getForegroundWindow() != back)
-        HandFocusBack(back);
+    if (g_stopFlag || !back || g_input.getForegroundWindow() == back)
+        return;
+    HandFocusBack(back);
+    // The switch may take a moment under load: a key sent before it lands goes to the tray.
+    for (int step = 0; step < kFocusBackSteps && g_input.getForegroundWindow() != back; ++step)
+        WaitWithPump(kFocusBackStepMs);
 }
 
 bool Playback::Interrupted()
