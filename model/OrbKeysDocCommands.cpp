@@ -34,6 +34,19 @@ BOOL COrbKeysDoc::OnCmdMsg(UINT id, CCmdUI* ui)
 {
     if (DispatchCommand(this, kDocumentCommands, id, ui) || CDocument::OnCmdMsg(id, ui))
         return TRUE;
+    // Add Macro and the folder's QuickList work from every view of the document: the item list
+    // (a later view) carries them out.
+    if (id == ID_INSERT_MACRO || id == ID_QUICKLIST_FROM_FOLDER) {
+        POSITION at = GetFirstViewPosition();
+        if (at)
+            GetNextView(at);   // the folder tree passes such commands on to the document
+        while (at) {
+            CView* view = GetNextView(at);
+            if (view && view->OnCmdMsg(id, ui))
+                return TRUE;
+        }
+        return FALSE;
+    }
     // Create Folder and Create Subfolder work from every view of the document: the folder-tree
     // view (the first) carries them out.
     if (id != ID_INSERT_FOLDER && id != ID_INSERT_SUBFOLDER)

@@ -184,6 +184,12 @@
 #define ID_QUICKLIST_FROM_FOLDER 569
 #define ID_LIST_PREVIEW_EDIT_PANE 582
 #define ID_QUICKLIST_FROM_SELECTION 584
+// Item list clipboard, drag and drop, dropped files, QuickLists, desktop shortcut (res/ListTransfer.rc)
+#define IDB_ITEM_DRAG 562              // drag images 16 by 16: 0 move, 1 copy, magenta mask
+#define IDP_DESKTOP_SHORTCUT_FAILED 496
+#define IDS_ITEM_PASTE_UNREADABLE 3610
+#define IDS_OUTSIDE_TEXT_REFUSED 3611
+#define IDS_QUICKLIST_ENTRY_REFUSED 3612
 // Document window and folder tree (child frame, tree view, res/Tree.rc)
 #define ID_TOGGLE_PREVIEW_PANE 418
 #define ID_IMPORT_MACROS 421

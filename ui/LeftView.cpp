@@ -367,9 +367,9 @@ void CLeftView::OnPaste()
         COrbKeysView* list = frame ? frame->GetItemListView() : nullptr;
         if (!ClipboardHasFormat(GetItemClipboardFormat()) || !targetFolder || !list)
             return;
+        // The item list pastes the items into the folder it now shows.
         document->UpdateAllViews(this, 0, targetFolder);
-        PasteItemsInto(targetFolder);
-        list->RefreshList();
+        list->OnPaste();
         return;
     }
     HTREEITEM node = ReadFolderBlock(GetClipboardData(GetFolderClipboardFormat()), *document,
@@ -398,25 +398,6 @@ void CLeftView::OnPaste()
             break;
         }
     }
-}
-
-// The items of the clipboard's "ORB_CItem" block join the folder and the document's registries.
-void CLeftView::PasteItemsInto(CFolder* folder)
-{
-    COrbKeysDoc* document = GetOrbDocument();
-    if (!folder || !document || !OpenClipboard(m_hWnd))
-        return;
-    std::vector<CItem*> items;
-    BOOL read = ReadItemBlock(GetClipboardData(GetItemClipboardFormat()), items);
-    CloseClipboard();
-    if (!read || items.empty())
-        return;
-    for (CItem* item : items) {
-        item->m_folder = folder;
-        folder->m_items.push_back(item);
-        document->EnterItem(item);
-    }
-    document->SetModifiedFlag(TRUE);
 }
 
 // ---- Commands ----

@@ -112,7 +112,6 @@ private:
     void UpdateCopyFlag();
     void ClearDropHighlight(HWND window);
     void ShowClosedWhenChildless(HTREEITEM node);
-    void PasteItemsInto(CFolder* folder);
     // The command along the document window's route: this view, its document, the frame.
     void RouteMenuCommand(UINT id);
 

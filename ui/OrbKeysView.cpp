@@ -5,6 +5,8 @@
 #include "fw/CProfile.h"
 #include "model/Folder.h"
 #include "model/Item.h"
+#include "model/ItemIndex.h"
+#include "model/ItemRegistries.h"
 #include "model/OrbKeysDoc.h"
 #include "platform/MainFrameLink.h"
 #include "res/resource.h"
@@ -335,6 +337,9 @@ void COrbKeysView::SortItems(std::vector<CItem*>& items, int sortType)
 
 void COrbKeysView::SelectItem(CItem* item)
 {
+    // The focus first: a list that gets it without a selection selects its first row, which the
+    // clearing below then takes away again.
+    SetFocus();
     LVITEMA clear = {};
     clear.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
     SendMessage(LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&clear));
@@ -368,9 +373,15 @@ BOOL COrbKeysView::AddItem(CItem* item)
     COrbKeysDoc* document = GetOrbDocument();
     if (!m_shownFolder || !document || !item)
         return FALSE;
+    // The index may refuse the item (a clash with the default item the user did not resolve):
+    // it then joins nothing.
+    if (!document->m_itemIndex->AddItem(item->GetTextShortcut(), item))
+        return FALSE;
     m_shownFolder->m_items.push_back(item);
     item->m_folder = m_shownFolder;
-    document->EnterItem(item);
+    GlobalItemList.AddTail(item);
+    if (item->m_keyShortcut != 0)
+        document->m_keyShortcutMap[item->m_keyShortcut] = item;
     return TRUE;
 }
 
@@ -407,6 +418,9 @@ BOOL COrbKeysView::OnNotifyReflect(NMHDR* header, LRESULT* result)
     case LVN_SETDISPINFOA:
         UpdatePreviewPane();
         return TRUE;
+    case LVN_BEGINDRAG:
+        OnBeginDrag(*reinterpret_cast<NMLISTVIEW*>(header));
+        return TRUE;
     case LVN_COLUMNCLICK:
         OnColumnClick(reinterpret_cast<NMLISTVIEW*>(header)->iSubItem);
         return TRUE;
@@ -424,6 +438,9 @@ void COrbKeysView::OnSetFocus(HWND oldFocus)
 
 LRESULT COrbKeysView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    LRESULT transferResult = 0;
+    if (OnTransferMessage(message, wParam, lParam, transferResult))
+        return transferResult;
     if (message == WM_KEYDOWN) {
         LRESULT result = CListViewEx::WindowProc(message, wParam, lParam);
         if (wParam == VK_RETURN)

@@ -9,15 +9,24 @@
 // ui/ItemColumns.h and ui/ItemListRows.h; the windows it opens of other parts go through
 // ui/ItemListDialogs.h, the pane and the splitter through ui/ItemListFrame.h.
 
+#include "fw/CImageList.h"       // list clipboard, drag and drop
+#include "fw/COleDropTarget.h"    // list clipboard, drag and drop
 #include "ui/ItemColumns.h"
 #include "ui/ListViewEx.h"
 
+#include <memory>
 #include <vector>
 
 class CFolder;
 class CItem;
+class CLeftView;
+class CObject;
 class COrbKeysDoc;
 class ItemListFrame;
+
+// ---- List clipboard, drag and drop ----
+// A paste added at least one item (cleared at an item drag start and when a move consumes it).
+extern int g_itemsPasted;
 
 class COrbKeysView : public CListViewEx {
     DECLARE_DYNCREATE(COrbKeysView)
@@ -85,6 +94,75 @@ protected:
     BOOL OnNotifyReflect(NMHDR* header, LRESULT* result) override;
     void OnSetFocus(HWND oldFocus) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+public:
+    // ---- List clipboard, drag and drop (ui/OrbKeysViewNewItem.cpp, ui/OrbKeysViewClipboard.cpp,
+    // ui/OrbKeysViewDrop.cpp, ui/OrbKeysViewShortcut.cpp) ----
+    // A new item with the macro text through the item sheet into the shown folder (nothing
+    // without one); Add Macro gives an empty text.
+    void NewItemFromMacroText(const CString& macro);
+    // A new item dialling the phone-book entry.
+    void NewDialUpItem(const CString& entryName);
+    void OnAddMacro();
+    void OnUpdateNeedsFolder(CCmdUI* ui);
+    void OnUpdatePaste(CCmdUI* ui);
+    // "ORB_CItem" with the selected rows' items.
+    void OnCopy();
+    // The clipboard's items into the shown folder (the tree's folder without one); "ORB_CFolder"
+    // data go to the folder tree. Refused while locked.
+    void OnPaste();
+    void CreateQuickListFromFolder();
+    void CreateQuickListFromSelection();
+    void OnCreateDesktopShortcut();
+    // The drop half of an item drag (the dragged rows are copied and pasted by the target).
+    void DropItemsOnList(COrbKeysView* target);
+    void DropItemsOnTree(CLeftView* target);
+    // Takes a dragged item out of its folder and every registry, then deletes it.
+    void RemoveDraggedItem(CItem* item);
+    void UpdateCopyFlag();
+    // FriendlyCache of HKEY_CLASSES_ROOT\Applications\<file name>\shell; empty when missing.
+    static CString LookupFriendlyAppName(const CString& fileName);
+    // The view's OLE drop target notifications.
+    DWORD OnDragEnter(IDataObject* data, DWORD keyState, POINT point);
+    DWORD OnDragOver(IDataObject* data, DWORD keyState, POINT point);
+    void OnDragLeave();
+    BOOL OnDrop(IDataObject* data, DWORD effect, POINT point);
+    // Each dropped file is posted back to the view (WM_DROPPED_FILE) and made an item later.
+    void OnDropFiles(HDROP drop);
+    void OnDroppedFile(const CString& path);
+
+    std::unique_ptr<COleDropTarget> m_dropTarget;
+    std::unique_ptr<CImageList> m_dragImages;
+    int m_dragging = 0;
+    // The items of the rows selected at the drag start, in row order; an entry becomes null when
+    // its pasted copy was refused.
+    std::vector<CItem*> m_draggedItems;
+    HTREEITEM m_dropTreeItem = nullptr;
+    HWND m_dropWindow = nullptr;
+    int m_copyDrag = 0;
+    int m_copied = 0;
+    // Dropped files whose messages came while an earlier one's sheet was open: their sheets
+    // follow one after another, never nested.
+    std::vector<CObject*> m_pendingDrops;
+    int m_handlingDrop = 0;
+
+private:
+    BOOL OnTransferCmdMsg(UINT id, CCmdUI* ui);
+    // The drag, drop and dropped-file messages; TRUE when handled (with the result).
+    BOOL OnTransferMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    // The new-item flow: automatic shortcuts, the sheet, the add; the item is deleted when not added.
+    BOOL RunNewItem(CItem* item);
+    std::vector<int> SelectedRows() const;
+    void OnBeginDrag(const NMLISTVIEW& info);
+    void OnDragMove(POINT screen);
+    void OnDragEnd(POINT screen);
+    void CopyDraggedItems();
+    void RegisterDropTarget();
+    void OnDroppedFileMessage(WPARAM object);
+    // Posts each file of the list to the view (nothing while locked).
+    void PostDroppedFiles(const std::vector<CString>& paths);
+    void RemoveMovedItems();
+    // ---- end of list clipboard, drag and drop ----
 
 private:
     ItemListFrame* GetItemListFrame() const;

@@ -64,7 +64,7 @@ const CommandEntry<COrbKeysView> kCommands[] = {
 
 BOOL COrbKeysView::OnCmdMsg(UINT id, CCmdUI* ui)
 {
-    return DispatchCommand(this, kCommands, id, ui);
+    return DispatchCommand(this, kCommands, id, ui) || OnTransferCmdMsg(id, ui);
 }
 
 void COrbKeysView::OnUpdateNeedsItem(CCmdUI* ui)

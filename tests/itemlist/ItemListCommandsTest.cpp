@@ -459,3 +459,24 @@ TEST_F(ItemListCommands, ContextMenuChecksTheTrayFlag)
 }
 
 } // namespace
+
+namespace {
+
+// Selecting an item while the focus is elsewhere: focusing an unselected list selects its first
+// row, which must not stay selected beside the item asked for (a Delete would take both).
+TEST_F(ItemListCommands, SelectingAnItemFromOutsideLeavesItAloneSelected)
+{
+    for (CItem* item : {m_c, m_b}) {
+        m_frame->SetFocus();
+        m_view->SendMessage(LVM_SETITEMSTATE, static_cast<WPARAM>(-1), [] {
+            static LVITEMA clear = {};
+            clear.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+            return reinterpret_cast<LPARAM>(&clear);
+        }());
+        m_view->SelectItem(item);
+        EXPECT_EQ(m_view->SendMessage(LVM_GETSELECTEDCOUNT), 1) << item->m_name;
+        EXPECT_EQ(m_view->GetSelectedItem(), item) << item->m_name;
+    }
+}
+
+} // namespace
