@@ -14,11 +14,12 @@ namespace {
 
 HWND g_toolbar = nullptr;
 
-BOOL CALLBACK FindToolbar(HWND child, LPARAM)
+// The main window's own toolbar: views inside document windows hold toolbars of their own.
+BOOL CALLBACK FindToolbar(HWND child, LPARAM main)
 {
     char className[64] = "";
     GetClassNameA(child, className, sizeof(className));
-    if (lstrcmpiA(className, TOOLBARCLASSNAMEA) != 0)
+    if (lstrcmpiA(className, TOOLBARCLASSNAMEA) != 0 || GetParent(child) != reinterpret_cast<HWND>(main))
         return TRUE;
     g_toolbar = child;
     return FALSE;
@@ -41,7 +42,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
     HWND window = FindWindowA(nullptr, __argv[2]);
     if (!window)
         return 1;
-    EnumChildWindows(window, FindToolbar, 0);
+    EnumChildWindows(window, FindToolbar, reinterpret_cast<LPARAM>(window));
     if (!g_toolbar)
         return 1;
     std::string report = std::to_string(Ask(TB_BUTTONCOUNT, 0)) + "\n";
