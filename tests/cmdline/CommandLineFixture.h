@@ -18,24 +18,24 @@
 #include <string>
 #include <vector>
 
-struct MacroSpec {
+struct MacroEntry {
     std::string shortcut;
     std::string name;
     std::string macro;
 };
 
 // A document of one folder holding the items.
-inline std::string DocumentOf(const std::vector<MacroSpec>& items)
+inline std::string DocumentOf(const std::vector<MacroEntry>& items)
 {
     std::string bytes = FolderRecord("Folder", 1, {});
     // FolderRecord ends with the item count 0; put the items in its place.
     bytes.resize(bytes.size() - 4);
     Bytes b;
     b.Raw(bytes).Int(static_cast<int>(items.size()));
-    for (const MacroSpec& spec : items) {
-        std::string record = ItemRecord({spec.shortcut, spec.name});
+    for (const MacroEntry& entry : items) {
+        std::string record = ItemRecord({entry.shortcut, entry.name});
         const std::string placeholder = std::string(1, '\x0A') + "macro text";
-        record.replace(record.find(placeholder), placeholder.size(), Bytes().Str(spec.macro).str());
+        record.replace(record.find(placeholder), placeholder.size(), Bytes().Str(entry.macro).str());
         b.Raw(record);
     }
     return DocumentBytes({FolderNode(b)});
@@ -70,7 +70,7 @@ protected:
     }
 
     // Writes a document of the items into the temporary folder (or `folder`) and returns its path.
-    std::string WriteDocument(const std::string& name, const std::vector<MacroSpec>& items, std::string folder = "")
+    std::string WriteDocument(const std::string& name, const std::vector<MacroEntry>& items, std::string folder = "")
     {
         if (folder.empty()) {
             char temp[MAX_PATH];

@@ -14,8 +14,8 @@
 
 namespace {
 
-const std::vector<MacroSpec> kItemsA = {{"hw", "Hello item", "hello"}, {"bw", "Bye", "bye"}};
-const std::vector<MacroSpec> kItemsB = {{"mo", "More item", "more"}};
+const std::vector<MacroEntry> kItemsA = {{"hw", "Hello item", "hello"}, {"bw", "Bye", "bye"}};
+const std::vector<MacroEntry> kItemsB = {{"mo", "More item", "more"}};
 
 std::string Upper(std::string text)
 {
