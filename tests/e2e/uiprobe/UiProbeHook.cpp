@@ -52,6 +52,25 @@ BOOL CALLBACK AddPopupMenus(HWND window, LPARAM lParam)
     return TRUE;
 }
 
+// The entries of the main window's menu bar with their places on the screen.
+BOOL CALLBACK AddMenuBar(HWND window, LPARAM lParam)
+{
+    char cls[32] = "";
+    GetClassNameA(window, cls, sizeof(cls));
+    HMENU bar = GetMenu(window);
+    if (strcmp(cls, "OrbFrame130") != 0 || !bar)
+        return TRUE;
+    auto* report = reinterpret_cast<std::string*>(lParam);
+    for (int i = 0; i < GetMenuItemCount(bar); ++i) {
+        char text[256] = "";
+        GetMenuStringA(bar, static_cast<UINT>(i), text, sizeof(text), MF_BYPOSITION);
+        RECT r = {};
+        GetMenuItemRect(window, bar, static_cast<UINT>(i), &r);
+        *report += std::string(text) + "\t" + Rect(r) + "\n";
+    }
+    return FALSE;
+}
+
 void AddNodes(HWND tree, HTREEITEM parent, int depth, std::string& report)
 {
     auto node = reinterpret_cast<HTREEITEM>(
@@ -142,6 +161,8 @@ void Answer()
     std::string report;
     if (strcmp(mode, "menu") == 0)
         EnumThreadWindows(GetCurrentThreadId(), AddPopupMenus, reinterpret_cast<LPARAM>(&report));
+    else if (strcmp(mode, "menubar") == 0)
+        EnumThreadWindows(GetCurrentThreadId(), AddMenuBar, reinterpret_cast<LPARAM>(&report));
     else
         EnumThreadWindows(GetCurrentThreadId(), AddTreesOfWindow, reinterpret_cast<LPARAM>(&report));
     std::string partial = std::string(reportPath) + ".part";
