@@ -69,6 +69,10 @@ def click(point, button="1", repeat=1):
     xdotool("click", "--repeat", str(repeat), "--delay", "80", button)
 
 
+def has_keyboard_in(windows):
+    return xdotool("getwindowfocus").stdout.strip() in windows
+
+
 def visible_windows():
     return set(xdotool("search", "--onlyvisible", "--name", ".").stdout.split())
 
@@ -94,10 +98,8 @@ class ItemListRoad(unittest.TestCase):
         cls.program.stop()
 
     def setUp(self):
-        # The list lives in the document window's splitter; a document window without one shows the
-        # folder tree alone.
-        if not wait_until(lambda: read_list() is not None, timeout=20):
-            self.skipTest("the document window has no item list")
+        # The list lives in the document window's splitter, beside the folder tree.
+        self.assertTrue(wait_until(lambda: read_list() is not None, timeout=20), "the document window has no item list")
 
     def screenshot(self, name):
         subprocess.run(["import", "-window", "root", os.path.join(SHOTS, name)], capture_output=True)
@@ -122,10 +124,10 @@ class ItemListRoad(unittest.TestCase):
         shown = wait_for_names(["Alpha", "Bravo", "Charlie"], timeout=30)
         before = visible_windows()
         click(shown.row_center("Bravo"), repeat=2)
-        opened = wait_until(lambda: visible_windows() - before, timeout=5)
-        if not opened:
-            self.skipTest("the item properties sheet is not in the program yet (its opener answers Cancel)")
+        opened = wait_until(lambda: visible_windows() - before, timeout=10)
+        self.assertTrue(opened, "a double click on the row opened no item properties sheet")
         self.screenshot("item-list-properties.png")
+        self.assertTrue(wait_until(lambda: has_keyboard_in(opened), timeout=10), "the sheet has no keyboard")
         key("Escape")
         self.assertTrue(wait_until(lambda: not (visible_windows() - before), timeout=10), "the sheet stayed open")
 
@@ -134,7 +136,9 @@ class ItemListRoad(unittest.TestCase):
         target = Target()
         try:
             time.sleep(1.0)   # the hook library learns of the new window by polling
-            shown = wait_for_names(["Alpha", "Bravo", "Charlie"], timeout=30)
+            # Whatever the cases before left in the list (the delete case takes Charlie away).
+            shown = wait_until(lambda: (lambda l: l and "Alpha" in l.names() and l)(read_list()), timeout=30)
+            self.assertTrue(shown, "the item Alpha is not in the list")
             # The target came up over the program and covers the row's name; a person clicks the
             # row where it shows, in the text shortcut's column, which brings the program forward.
             alpha = (shown.header_center("Text Shortcut")[0], shown.row_center("Alpha")[1])

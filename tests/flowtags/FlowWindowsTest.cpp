@@ -152,12 +152,34 @@ HWND FindMessageWindow(const char* title)
     return FindWindowA(nullptr, title);
 }
 
+// How often the application window lost the activation.
+int s_deactivations = 0;
+
+LRESULT CALLBACK ApplicationProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_ACTIVATE && LOWORD(wParam) == WA_INACTIVE)
+        ++s_deactivations;
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+HWND CreateApplicationWindow()
+{
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = ApplicationProc;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "FlowApplication";
+    RegisterClassA(&windowClass);  // fails harmlessly once registered
+    HWND window = CreateWindowA("FlowApplication", "Flow Application", WS_POPUP | WS_VISIBLE, 300, 300, 50, 50,
+                                nullptr, nullptr, windowClass.hInstance, nullptr);
+    SetForegroundWindow(window);
+    s_deactivations = 0;
+    return window;
+}
+
 TEST_F(FlowWindowsTest, ModelessMessageStaysUntilMsgOff)
 {
     // The application the macro plays into.
-    HWND application = CreateWindowA("STATIC", "Flow Application", WS_POPUP | WS_VISIBLE, 300, 300, 50, 50, nullptr,
-                                     nullptr, nullptr, nullptr);
-    SetForegroundWindow(application);
+    HWND application = CreateApplicationWindow();
     Exec(ExecMsg, "(100, 100, \"Done\", \"Flow Info\", 0)");
     HWND window = FindMessageWindow("Flow Info");
     ASSERT_TRUE(window);
@@ -172,6 +194,8 @@ TEST_F(FlowWindowsTest, ModelessMessageStaysUntilMsgOff)
     EXPECT_STREQ("Done", text);
     EXPECT_EQ(1, MessageWindowCount());
     EXPECT_EQ(application, GetForegroundWindow()) << "the application keeps the foreground";
+    // Keys the macro types right after the window must not go to it, even for a moment.
+    EXPECT_EQ(0, s_deactivations) << "the message window took the activation";
     DestroyWindow(application);
 
     Exec(ExecMsgOff, "");
