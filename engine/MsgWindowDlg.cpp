@@ -31,7 +31,7 @@ BOOL CMsgWindowDlg::OnInitDialog()
         return FALSE;  // no focus: the dialog manager would activate the window to set it
     }
     SetWindowPos(HWND_TOP, m_x, m_y, 0, 0, SWP_NOSIZE);
-    ::SetForegroundWindow(m_hWnd);
+    TakeForeground(m_hWnd);
     return TRUE;
 }
 

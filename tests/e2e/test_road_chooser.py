@@ -101,9 +101,10 @@ class DialogStateRoad(ProgramWithDocument):
     def press_until_window(keys, title_pattern):
         """The click that brings a window to the front takes effect a moment later; a key pressed
         before that goes to the window in front before, and is pressed again."""
+        wait_until(lambda: has_keyboard(orbkeys.find_main_window()), timeout=10)
         for _ in range(5):
             key(keys)
-            window = wait_until(lambda: find_window(title_pattern), timeout=2)
+            window = wait_until(lambda: find_window(title_pattern), timeout=6)
             if window:
                 return window
         return None

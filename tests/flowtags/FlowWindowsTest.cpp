@@ -2,6 +2,7 @@
 // pause window's capture mode that the recorder uses.
 #include "platform/AppState.h"
 #include "engine/EngineGlobals.h"
+#include "engine/FocusHandBack.h"
 #include "engine/MsgWindowDlg.h"
 #include "engine/PlaybackPausedDlg.h"
 #include "platform/Seams.h"
@@ -203,6 +204,25 @@ TEST_F(FlowWindowsTest, ModelessMessageStaysUntilMsgOff)
     EXPECT_EQ(0, MessageWindowCount());
     Exec(ExecMsgOff, "");
     EXPECT_TRUE(s_prompts.empty());
+}
+
+// A window of ours asks for the keyboard with its thread's last message time; a thread that took no
+// message for a while must first get a current one, or the request counts as older than the last
+// focus change.
+TEST_F(FlowWindowsTest, TakingTheForegroundGivesTheThreadACurrentMessageTime)
+{
+    HWND window = CreateWindowA("STATIC", "Flow Fresh Time", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
+                                nullptr);
+    ASSERT_TRUE(window);
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageA(&message);
+    Sleep(400);
+    ASSERT_GE(static_cast<LONG>(GetTickCount() - GetMessageTime()), 400) << "the thread's time is stale";
+    RefreshMessageTime(window);
+    EXPECT_LT(static_cast<LONG>(GetTickCount() - GetMessageTime()), 200);
+    EXPECT_FALSE(PeekMessageA(&message, window, 0, 0, PM_NOREMOVE)) << "nothing is left in the queue";
+    DestroyWindow(window);
 }
 
 TEST_F(FlowWindowsTest, MsgOffAfterTheWindowIsGoneIsHarmless)
