@@ -211,7 +211,7 @@ def main():
     # A run ended from outside (ctest's time limit) still takes its displays and servers down.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     parser = argparse.ArgumentParser()
-    parser.add_argument("--shards", type=int, default=int(os.environ.get("ORB_E2E_SHARDS", "4")))
+    parser.add_argument("--shards", type=int, default=int(os.environ.get("ORB_E2E_SHARDS", "3")))
     parser.add_argument("names", nargs="*")
     args = parser.parse_args()
     names = args.names or sorted(os.path.basename(p)[:-3] for p in glob.glob(os.path.join(HERE, "test_*.py")))
