@@ -1,6 +1,8 @@
 // Opening the item picker on a document of 100,000 items, to its first row shown, beside a bare
 // list-view control filled with the same rows (five cells each) in a plain window, in the same run.
 // Prints both times and their ratio (the goal: the picker within 1.5 times the bare fill).
+// The number of items may be given as the first argument (a 100,000-row fill takes many minutes
+// under Wine, whose list view slows down with every row it holds).
 
 #include "dialogs/pickers/SelectMacroDlg.h"
 #include "fw/CDocTemplate.h"
@@ -18,13 +20,14 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
 namespace {
 
-constexpr int kItems = 100000;
-constexpr int kRounds = 3;
+int kItems = 100000;
+constexpr int kRounds = 1;   // one 100,000-row fill takes minutes under Wine
 
 class BenchApp : public CWinApp {
 public:
@@ -110,8 +113,10 @@ double BareFill(const std::vector<CItem*>& rows)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    if (argc > 1 && std::atoi(argv[1]) > 0)
+        kItems = std::atoi(argv[1]);
     INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_WIN95_CLASSES};
     InitCommonControlsEx(&icc);
     ResetMainFrameLink();
@@ -127,6 +132,8 @@ int main()
     for (int round = 0; round < kRounds; ++round) {
         double bare = BareFill(rows);
         double picker = OpenPicker();
+        std::printf("  round %d: bare %.3f s, picker %.3f s\n", round + 1, bare, picker);
+        std::fflush(stdout);
         bestBare = bare < bestBare ? bare : bestBare;
         bestPicker = picker < bestPicker ? picker : bestPicker;
     }
