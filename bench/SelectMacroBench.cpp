@@ -1,8 +1,8 @@
 // Opening the item picker on a document of 100,000 items, to its first row shown, beside a bare
 // list-view control filled with the same rows (five cells each) in a plain window, in the same run.
 // Prints both times and their ratio (the goal: the picker within 1.5 times the bare fill).
-// The number of items may be given as the first argument (a 100,000-row fill takes many minutes
-// under Wine, whose list view slows down with every row it holds).
+// Both lists are filled with their repaint switched off. Arguments: the number of items (100,000
+// when none is given) and the number of rounds (1).
 
 #include "dialogs/pickers/SelectMacroDlg.h"
 #include "fw/CDocTemplate.h"
@@ -27,7 +27,7 @@
 namespace {
 
 int kItems = 100000;
-constexpr int kRounds = 1;   // one 100,000-row fill takes minutes under Wine
+int kRounds = 1;
 
 class BenchApp : public CWinApp {
 public:
@@ -94,6 +94,8 @@ double BareFill(const std::vector<CItem*>& rows)
         entry.cx = kSelectMacroColumnTable[column].width;
         ListView_InsertColumn(list, column, &entry);
     }
+    // Without a repaint for every row, as the picker fills its list.
+    SendMessageA(list, WM_SETREDRAW, FALSE, 0);
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
         std::array<CString, kSelectMacroColumns> cells = SelectMacroCells(*rows[row]);
         LVITEMA entry = {};
@@ -105,6 +107,8 @@ double BareFill(const std::vector<CItem*>& rows)
         for (int column = 1; column < kSelectMacroColumns; ++column)
             ListView_SetItemText(list, row, column, const_cast<char*>(cells[column].GetString()));
     }
+    SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(list, nullptr, TRUE);
     UpdateWindow(list);
     double elapsed = Seconds() - start;
     DestroyWindow(frame);
@@ -117,6 +121,8 @@ int main(int argc, char** argv)
 {
     if (argc > 1 && std::atoi(argv[1]) > 0)
         kItems = std::atoi(argv[1]);
+    if (argc > 2 && std::atoi(argv[2]) > 0)
+        kRounds = std::atoi(argv[2]);
     INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_WIN95_CLASSES};
     InitCommonControlsEx(&icc);
     ResetMainFrameLink();
