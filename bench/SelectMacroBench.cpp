@@ -1,8 +1,8 @@
 // Opening the item picker on a document of 100,000 items, to its first row shown, beside a bare
 // list-view control filled with the same rows (five cells each) in a plain window, in the same run.
 // Prints both times and their ratio (the goal: the picker within 1.5 times the bare fill).
-// Both lists are filled with their repaint switched off. Arguments: the number of items (100,000
-// when none is given) and the number of rounds (1).
+// Both lists are filled alike: repaint off, room for the rows made first. Arguments: the number
+// of items (100,000 when none is given) and the number of rounds (1).
 
 #include "dialogs/pickers/SelectMacroDlg.h"
 #include "fw/CDocTemplate.h"
@@ -94,8 +94,9 @@ double BareFill(const std::vector<CItem*>& rows)
         entry.cx = kSelectMacroColumnTable[column].width;
         ListView_InsertColumn(list, column, &entry);
     }
-    // Without a repaint for every row, as the picker fills its list.
+    // As the picker fills its list: no repaint for every row, room for every row made first.
     SendMessageA(list, WM_SETREDRAW, FALSE, 0);
+    ListView_SetItemCountEx(list, static_cast<int>(rows.size()), LVSICF_NOINVALIDATEALL);
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
         std::array<CString, kSelectMacroColumns> cells = SelectMacroCells(*rows[row]);
         LVITEMA entry = {};
