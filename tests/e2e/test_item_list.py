@@ -9,8 +9,8 @@ import time
 import unittest
 
 import ujd
-from harness import BIN_DIR, WINE, Target, button_center, key, wait_until, windows_path, xdotool
-from orbkeys import find_main_window, forget_settings, start_orb_keys
+from harness import BIN_DIR, WINE, Target, button_center, has_keyboard, key, wait_until, window_texts, windows_path, xdotool
+from orbkeys import find_main_window, find_window, forget_settings, start_orb_keys
 
 SHOTS = os.path.join(BIN_DIR, "..", "e2e-shots")
 RUN_TEXT = "run from the list"
@@ -69,14 +69,6 @@ def click(point, button="1", repeat=1):
     xdotool("click", "--repeat", str(repeat), "--delay", "80", button)
 
 
-def has_keyboard_in(windows):
-    return xdotool("getwindowfocus").stdout.strip() in windows
-
-
-def visible_windows():
-    return set(xdotool("search", "--onlyvisible", "--name", ".").stdout.split())
-
-
 class ItemListRoad(unittest.TestCase):
     FOLDERS = [ujd.Folder("Work", [
         ujd.Item("Charlie", "charlie text", "ec"),
@@ -98,7 +90,8 @@ class ItemListRoad(unittest.TestCase):
         cls.program.stop()
 
     def setUp(self):
-        # The list lives in the document window's splitter, beside the folder tree.
+        # The list lives in the document window's splitter; a document window without one shows the
+        # folder tree alone.
         self.assertTrue(wait_until(lambda: read_list() is not None, timeout=20), "the document window has no item list")
 
     def screenshot(self, name):
@@ -122,14 +115,17 @@ class ItemListRoad(unittest.TestCase):
 
     def test_2_double_click_opens_the_properties(self):
         shown = wait_for_names(["Alpha", "Bravo", "Charlie"], timeout=30)
-        before = visible_windows()
         click(shown.row_center("Bravo"), repeat=2)
-        opened = wait_until(lambda: visible_windows() - before, timeout=10)
-        self.assertTrue(opened, "a double click on the row opened no item properties sheet")
+        texts = wait_until(lambda: (lambda t: "bravo text" in t and t)(window_texts("Macro Properties")), timeout=20)
+        self.assertTrue(texts, "no properties sheet on Bravo after a double click")
+        self.assertIn("Bravo", texts)
+        self.assertIn("eb", texts)
         self.screenshot("item-list-properties.png")
-        self.assertTrue(wait_until(lambda: has_keyboard_in(opened), timeout=10), "the sheet has no keyboard")
+        sheet = find_window("^Macro Properties$")
+        self.assertTrue(sheet and wait_until(lambda: has_keyboard(sheet), timeout=10), "the sheet has no keyboard")
         key("Escape")
-        self.assertTrue(wait_until(lambda: not (visible_windows() - before), timeout=10), "the sheet stayed open")
+        self.assertTrue(wait_until(lambda: not window_texts("Macro Properties"), timeout=10), "the sheet stayed open")
+        self.assertEqual(["Alpha", "Bravo", "Charlie"], wait_for_names(["Alpha", "Bravo", "Charlie"]).names())
 
     # Last: playing an item minimises the program's window (the default of the options).
     def test_5_run_from_the_context_menu_types_into_the_target(self):
