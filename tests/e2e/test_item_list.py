@@ -90,8 +90,7 @@ class ItemListRoad(unittest.TestCase):
         cls.program.stop()
 
     def setUp(self):
-        # The list lives in the document window's splitter; a document window without one shows the
-        # folder tree alone.
+        # The list lives in the document window's splitter, beside the folder tree.
         self.assertTrue(wait_until(lambda: read_list() is not None, timeout=20), "the document window has no item list")
 
     def screenshot(self, name):
