@@ -183,12 +183,18 @@ def run_shards(modules, count):
             p = subprocess.Popen([sys.executable, os.path.abspath(__file__), "--shards", "1", *names],
                                  env=env, stdout=log, stderr=subprocess.STDOUT, cwd=HERE)
             processes.append((p, log, time.monotonic()))
+        ended = {}
+        while len(ended) < len(processes):
+            for i, (p, _, begun) in enumerate(processes):
+                if i not in ended and p.poll() is not None:
+                    ended[i] = time.monotonic() - begun
+            time.sleep(0.2)
         failed, bad_cases = [], []
         for i, (p, log, begun) in enumerate(processes):
             code = p.wait()
             log.seek(0)
             output = log.read()
-            print("==== shard %d (%.1f s, %s) ====" % (i, time.monotonic() - begun, "ok" if code == 0 else "FAILED"))
+            print("==== shard %d (%.1f s, %s) ====" % (i, ended[i], "ok" if code == 0 else "FAILED"))
             print(output, flush=True)
             bad_cases += [line.strip() for line in output.splitlines() if line.endswith(("... FAIL", "... ERROR"))]
             if code != 0:
