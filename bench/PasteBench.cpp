@@ -1,5 +1,6 @@
 // Pasting copied items into a folder of the item list, beside opening a document that holds the
-// same items, in the same run. Prints seconds and the ratio for 10,000 items (and 1,000).
+// same items, in the same run: the open alone, and the open with its folder then shown in the list
+// (what a user sees of either). Prints seconds and the ratios for 10,000 items (and 1,000).
 
 #include "Sampler.h"
 
@@ -41,20 +42,17 @@ int SilentBox(HWND, const char*, const char*, UINT)
     return IDOK;
 }
 
-// A document with its folder tree, and optionally the item list showing one empty folder.
+enum class With { Tree, List, ListOfAnEmptyFolder };
+
+// A document with its folder tree, and the item list (showing one empty folder) when asked.
 struct Document {
-    explicit Document(bool withList)
+    explicit Document(With with)
         : document(std::make_unique<COrbKeysDoc>()), tree(std::make_unique<CLeftView>())
     {
         document->m_bAutoDelete = FALSE;
         document->AddView(tree.get());
-        if (!withList)
+        if (with == With::Tree)
             return;
-        folder = new CFolder;
-        folder->m_label = "Pasted";
-        HTREEITEM node = document->GetFolderTree()->InsertItem(folder->m_label, 0, 1, TVI_ROOT);
-        folder->m_treeItem = node;
-        document->GetFolderTree()->SetItemData(node, reinterpret_cast<DWORD_PTR>(folder));
         frame = new CFrameWnd;
         frame->CreateEx(0, RegisterPlainWindowClass(), "Paste bench", WS_OVERLAPPEDWINDOW, CRect(0, 0, 900, 600),
                         nullptr, 0);
@@ -65,6 +63,13 @@ struct Document {
         view->OnInitialUpdate();
         frame->RecalcLayout();
         frame->ShowWindow(SW_SHOW);
+        if (with == With::List)
+            return;
+        folder = new CFolder;
+        folder->m_label = "Pasted";
+        HTREEITEM node = document->GetFolderTree()->InsertItem(folder->m_label, 0, 1, TVI_ROOT);
+        folder->m_treeItem = node;
+        document->GetFolderTree()->SetItemData(node, reinterpret_cast<DWORD_PTR>(folder));
         view->OnUpdate(nullptr, 0, folder);
     }
     ~Document()
@@ -101,7 +106,7 @@ std::vector<CItem*> MakeItems(int count)
 // The same items saved as a document of one folder.
 void SaveDocument(const std::vector<CItem*>& items, const char* path)
 {
-    Document source(false);
+    Document source(With::Tree);
     auto* folder = new CFolder;
     folder->m_label = "Folder";
     FolderTree& tree = *source.document->GetFolderTree();
@@ -134,16 +139,26 @@ void Measure(int count, const char* path)
     std::vector<CItem*> items = MakeItems(count);
     SaveDocument(items, path);
     double openBest = 1e9;
+    double shownBest = 1e9;
     double pasteBest = 1e9;
     size_t pasted = 0;
     for (int round = 0; round < 3; ++round) {
         {
-            Document opened(false);
+            Document opened(With::Tree);
             double start = Seconds();
             opened.document->OnOpenDocument(path);
             openBest = (std::min)(openBest, Seconds() - start);
         }
-        Document target(true);
+        {
+            Document opened(With::List);
+            double start = Seconds();
+            opened.document->OnOpenDocument(path);
+            HTREEITEM first = opened.document->GetFolderTree()->GetRootItem();
+            auto* folder = reinterpret_cast<CFolder*>(opened.document->GetFolderTree()->GetItemData(first));
+            opened.view->OnUpdate(nullptr, 0, folder);
+            shownBest = (std::min)(shownBest, Seconds() - start);
+        }
+        Document target(With::ListOfAnEmptyFolder);
         if (!PutOnClipboard(target.view->m_hWnd, items)) {
             printf("The clipboard could not be filled\n");
             break;
@@ -154,7 +169,9 @@ void Measure(int count, const char* path)
         pasteBest = (std::min)(pasteBest, Seconds() - start);
         pasted = target.folder->m_items.size();
     }
-    printf("%7d items: open %.3f s, paste %.3f s (%.2fx open)%s\n", count, openBest, pasteBest, pasteBest / openBest,
+    printf("%7d items: open %.3f s, open and show %.3f s; paste and show %.3f s (%.2fx the open, %.2fx open and "
+           "show)%s\n",
+           count, openBest, shownBest, pasteBest, pasteBest / openBest, pasteBest / shownBest,
            pasted == items.size() ? "" : "  !! not every item was pasted");
     fflush(stdout);
     for (CItem* item : items)
