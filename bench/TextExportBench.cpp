@@ -85,10 +85,8 @@ int main()
     start = Seconds();
     {
         CStdioFile file(plain, CFile::modeCreate | CFile::modeWrite | CFile::typeText);
-        for (const CString& line : lines) {
-            file.WriteString(line);
-            file.WriteString("\n");
-        }
+        for (const CString& line : lines)
+            file.WriteString(line + "\n");   // one call per line, as a plain writer makes it
         file.Close();
     }
     double plainWriteTime = Seconds() - start;

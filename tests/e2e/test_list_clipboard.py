@@ -19,6 +19,7 @@ from harness import (BIN_DIR, WINE, Target, WineProgram, button_center, key, typ
 from orbkeys import SETTINGS, find_main_window, find_window, forget_settings, wait_for_hook_to_see_the_target
 from test_folder_tree import read_tree
 from test_item_list import click, read_list, wait_for_names
+from test_pane import read_pane
 
 SHOTS = os.path.join(BIN_DIR, "..", "e2e-shots")
 NEW_TEXT = "Typed by a new macro"
@@ -292,6 +293,12 @@ class ListClipboardRoad(unittest.TestCase):
         before = shell_folder("Desktop")
         set_shell_folder("Desktop", "REG_EXPAND_SZ", windows_path(desktop))
         try:
+            # The macro played before minimised the main window: a double click on its caption.
+            pane = read_pane()
+            if pane and pane.minimised:
+                left, top, right, bottom = pane.main_rect
+                click((left + 40, (top + bottom) // 2), repeat=2)
+                self.assertTrue(wait_until(lambda: not read_pane().minimised, timeout=10), "still minimised")
             self.activate("first")
             shown = wait_for_names(["Alpha", "Bravo", "Greeting"], timeout=30)
             click(shown.row_center("Greeting"))
