@@ -93,7 +93,9 @@ def read_shell_link(path):
             count = struct.unpack_from("<H", data, at)[0]
             at += 2
             width = 2 if unicode else 1
-            strings[name] = data[at:at + count * width].decode("utf-16-le" if unicode else "cp1252")
+            # Some writers count a terminating zero in: a reader stops at the first one.
+            text = data[at:at + count * width].decode("utf-16-le" if unicode else "cp1252")
+            strings[name] = text.split("\0")[0]
             at += count * width
     strings["target"] = target
     return strings
