@@ -1,8 +1,10 @@
 // Stand-in for the application in front: a top-level window whose edit control takes typed text.
 // Every change of the text is written to the report file named on the command line (written to a
-// temporary file first, then moved over, so the test never reads half a report).
+// temporary file first, then moved over, so the test never reads half a report). A change log, when
+// named, gets one line per change: the time (microseconds since 1970, UTC) and the text's length, for
+// the benches that time when each character arrived.
 //
-//   e2e_target.exe <report file> [window title]
+//   e2e_target.exe <report file> [window title] [change log]
 #include <windows.h>
 
 #include <string>
@@ -12,10 +14,25 @@ namespace {
 const int kEditId = 100;
 std::string g_reportPath;
 HWND g_edit;
+HANDLE g_changeLog = INVALID_HANDLE_VALUE;
+
+void LogChange(int length)
+{
+    if (g_changeLog == INVALID_HANDLE_VALUE)
+        return;
+    FILETIME now;
+    GetSystemTimePreciseAsFileTime(&now);
+    ULONGLONG ticks = (ULONGLONG(now.dwHighDateTime) << 32) | now.dwLowDateTime;  // 100 ns since 1601
+    const ULONGLONG kUnixEpoch = 116444736000000000ULL;
+    std::string line = std::to_string((ticks - kUnixEpoch) / 10) + " " + std::to_string(length) + "\n";
+    DWORD written = 0;
+    WriteFile(g_changeLog, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+}
 
 void WriteReport()
 {
     int length = GetWindowTextLengthA(g_edit);
+    LogChange(length);
     std::string text(static_cast<size_t>(length) + 1, '\0');
     GetWindowTextA(g_edit, text.data(), length + 1);
     text.resize(static_cast<size_t>(length));
@@ -69,6 +86,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
         return 2;
     g_reportPath = __argv[1];
     const char* title = __argc > 2 ? __argv[2] : "ORB Target";
+    if (__argc > 3)
+        g_changeLog = CreateFileA(__argv[3], GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                                  CREATE_ALWAYS, 0, nullptr);
 
     WNDCLASSA wc = {};
     wc.lpfnWndProc = TargetWndProc;
