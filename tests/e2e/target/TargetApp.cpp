@@ -2,7 +2,8 @@
 // Every change of the text is written to the report file named on the command line (written to a
 // temporary file first, then moved over, so the test never reads half a report). A change log, when
 // named, gets one line per change: the time (microseconds since 1970, UTC) and the text's length, for
-// the benches that time when each character arrived.
+// the benches that time when each character arrived; the report then follows a moment after the
+// last change, so that writing it does not slow the typing the benches time.
 //
 //   e2e_target.exe <report file> [window title] [change log]
 #include <windows.h>
@@ -12,6 +13,8 @@
 namespace {
 
 const int kEditId = 100;
+const UINT_PTR kReportTimer = 1;
+const UINT kReportDelayMs = 50;
 std::string g_reportPath;
 HWND g_edit;
 HANDLE g_changeLog = INVALID_HANDLE_VALUE;
@@ -32,7 +35,6 @@ void LogChange(int length)
 void WriteReport()
 {
     int length = GetWindowTextLengthA(g_edit);
-    LogChange(length);
     std::string text(static_cast<size_t>(length) + 1, '\0');
     GetWindowTextA(g_edit, text.data(), length + 1);
     text.resize(static_cast<size_t>(length));
@@ -68,8 +70,20 @@ LRESULT CALLBACK TargetWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
         SetFocus(g_edit);
         return 0;
     case WM_COMMAND:
-        if (LOWORD(wParam) == kEditId && HIWORD(wParam) == EN_CHANGE)
+        if (LOWORD(wParam) == kEditId && HIWORD(wParam) == EN_CHANGE) {
+            if (g_changeLog == INVALID_HANDLE_VALUE) {
+                WriteReport();
+            } else {
+                LogChange(GetWindowTextLengthA(g_edit));
+                SetTimer(hwnd, kReportTimer, kReportDelayMs, nullptr);
+            }
+        }
+        return 0;
+    case WM_TIMER:
+        if (wParam == kReportTimer) {
+            KillTimer(hwnd, kReportTimer);
             WriteReport();
+        }
         return 0;
     case WM_DESTROY:
         PostQuitMessage(0);
