@@ -22,7 +22,7 @@ from desktop import LoggedTarget, edit_length, load, median, percentile
 
 import orbkeys  # noqa: E402
 import ujd  # noqa: E402
-from harness import BIN_DIR, type_text, windows_path, xdotool  # noqa: E402
+from harness import BIN_DIR, type_text, wait_until, windows_path, xdotool  # noqa: E402
 from orbkeys import forget_settings, start_orb_keys, wait_for_hook_to_see_the_target  # noqa: E402
 
 REPLY_LIMIT_MS = 200
@@ -74,6 +74,7 @@ def main():
             type_text(text, delay_ms=12)
             typing_end = time.time()
             done = target.wait_length(len(text) + len(MARKER), timeout=120)
+            wait_until(lambda: len(target.text()) == len(text) + len(MARKER), timeout=10, step=0.05)
             held = target.text()
             changes = target.changes()
         finally:

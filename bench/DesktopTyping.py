@@ -14,7 +14,7 @@ import sys
 import tempfile
 import time
 
-from desktop import LoggedTarget, edit_length, load, median
+from desktop import LoggedTarget, cpu_seconds, edit_length, load, median
 
 import ujd  # noqa: E402
 from harness import type_text  # noqa: E402
@@ -49,18 +49,23 @@ def document(folder):
     return path
 
 
-def typing_time(text, program_running):
-    """Seconds from the start of the typing to the last character's arrival in the target."""
+def typing_time(text, program=None):
+    """Seconds from the start of the typing to the last character's arrival in the target, and the
+    CPU seconds the program spent meanwhile."""
     target = LoggedTarget()
     try:
-        if program_running:
+        if program:
             wait_for_hook_to_see_the_target()
+            cpu = cpu_seconds(program.process.pid)
         start = time.time()
         type_text(text, delay_ms=0)
         arrived = target.wait_length(edit_length(text), timeout=120)
-        if arrived is None or target.text() != text:
-            raise RuntimeError("the target did not get the typed text whole and in order")
-        return arrived - start
+        held = target.settled_text(text)
+        if arrived is None or held != text:
+            at = next((i for i, (a, b) in enumerate(zip(held, text)) if a != b), min(len(held), len(text)))
+            raise RuntimeError(f"the target did not get the typed text whole and in order: {len(held)} of "
+                               f"{len(text)} characters, from {at} {held[at:at + 40]!r} for {text[at:at + 40]!r}")
+        return arrived - start, (cpu_seconds(program.process.pid) - cpu if program else 0)
     finally:
         target.stop()
 
@@ -70,12 +75,14 @@ def main():
     text = typed_text()
     forget_settings()
     path = document(tempfile.mkdtemp(prefix="orb-typing-"))
-    without, running = [], []
+    without, running, cpu = [], [], []
     for _ in range(rounds):
-        without.append(typing_time(text, False))
+        without.append(typing_time(text)[0])
         program = start_orb_keys(path)
         try:
-            running.append(typing_time(text, True))
+            spent, used = typing_time(text, program)
+            running.append(spent)
+            cpu.append(used)
         finally:
             program.stop()
     print(f"{CHARACTERS} characters typed into the target, {rounds} rounds ({load()})")
@@ -83,6 +90,7 @@ def main():
           f"(runs {', '.join(f'{v * 1000:.0f}' for v in without)})")
     print(f"  with ORB Keys on {ITEMS} items      median {median(running) * 1000:8.1f} ms  "
           f"(runs {', '.join(f'{v * 1000:.0f}' for v in running)})")
+    print(f"  CPU time of ORB Keys per character, median {median(cpu) * 1000 / CHARACTERS:8.2f} ms")
     print(f"  rate with / rate without             {median(without) / median(running):8.3f}   (goal >= 0.95)")
 
 

@@ -64,7 +64,7 @@ def measure(runs):
             type_text(EXPANSION, delay_ms=0)
             text += EXPANSION
             arrived = target.wait_length(edit_length(text), timeout=20)
-            if arrived is None or target.text() != text:
+            if arrived is None or target.settled_text(text) != text:
                 raise RuntimeError(f"the target holds {target.text()!r}, expected {text!r}")
             typed.append(arrived - start)
             xdotool("key", "Return")

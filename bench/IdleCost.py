@@ -8,7 +8,7 @@ import sys
 import tempfile
 import time
 
-from desktop import load
+from desktop import cpu_seconds, load
 
 import ujd  # noqa: E402
 from harness import BIN_DIR, WineProgram, wait_until  # noqa: E402
@@ -16,13 +16,6 @@ from orbkeys import find_window, forget_settings, start_orb_keys  # noqa: E402
 
 TICKS = os.sysconf("SC_CLK_TCK")
 SETTLE = 5  # seconds after the start before the count begins
-
-
-def cpu_seconds(pid):
-    """User and system time of the process, all its threads."""
-    with open(f"/proc/{pid}/stat") as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / TICKS
 
 
 def thread_seconds(pid):

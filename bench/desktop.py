@@ -24,11 +24,17 @@ class LoggedTarget(WineProgram):
             raise RuntimeError("the target window did not start")
 
     def text(self):
+        """The edit's text as the report last gave it: a moment after the last change."""
         try:
             with open(self.report, "rb") as f:
                 return f.read().decode("cp1252").replace("\r\n", "\n")
         except FileNotFoundError:
             return ""
+
+    def settled_text(self, expected, timeout=10):
+        """The text once the report holds `expected`, or what it holds when the time is up."""
+        wait_until(lambda: self.text() == expected, timeout=timeout, step=0.05)
+        return self.text()
 
     def changes(self):
         """[(seconds since 1970, text length)] in the order of the changes."""
@@ -63,3 +69,10 @@ def median(values):
 def percentile(values, fraction):
     ordered = sorted(values)
     return ordered[min(len(ordered) - 1, int(fraction * len(ordered)))]
+
+
+def cpu_seconds(pid):
+    """User and system time of a process, all its threads."""
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
