@@ -9,8 +9,8 @@ import time
 import unittest
 
 import ujd
-from harness import BIN_DIR, WINE, Target, button_center, key, wait_until, window_texts, windows_path, xdotool
-from orbkeys import find_main_window, forget_settings, start_orb_keys
+from harness import BIN_DIR, WINE, Target, button_center, has_keyboard, key, wait_until, window_texts, windows_path, xdotool
+from orbkeys import find_main_window, find_window, forget_settings, start_orb_keys
 
 SHOTS = os.path.join(BIN_DIR, "..", "e2e-shots")
 RUN_TEXT = "run from the list"
@@ -90,10 +90,8 @@ class ItemListRoad(unittest.TestCase):
         cls.program.stop()
 
     def setUp(self):
-        # The list lives in the document window's splitter; a document window without one shows the
-        # folder tree alone.
-        if not wait_until(lambda: read_list() is not None, timeout=20):
-            self.skipTest("the document window has no item list")
+        # The list lives in the document window's splitter, beside the folder tree.
+        self.assertTrue(wait_until(lambda: read_list() is not None, timeout=20), "the document window has no item list")
 
     def screenshot(self, name):
         subprocess.run(["import", "-window", "root", os.path.join(SHOTS, name)], capture_output=True)
@@ -122,6 +120,8 @@ class ItemListRoad(unittest.TestCase):
         self.assertIn("Bravo", texts)
         self.assertIn("eb", texts)
         self.screenshot("item-list-properties.png")
+        sheet = find_window("^Macro Properties$")
+        self.assertTrue(sheet and wait_until(lambda: has_keyboard(sheet), timeout=10), "the sheet has no keyboard")
         key("Escape")
         self.assertTrue(wait_until(lambda: not window_texts("Macro Properties"), timeout=10), "the sheet stayed open")
         self.assertEqual(["Alpha", "Bravo", "Charlie"], wait_for_names(["Alpha", "Bravo", "Charlie"]).names())
@@ -131,7 +131,9 @@ class ItemListRoad(unittest.TestCase):
         target = Target()
         try:
             time.sleep(1.0)   # the hook library learns of the new window by polling
-            shown = wait_for_names(["Alpha", "Bravo", "Charlie"], timeout=30)
+            # Whatever the cases before left in the list (the delete case takes Charlie away).
+            shown = wait_until(lambda: (lambda l: l and "Alpha" in l.names() and l)(read_list()), timeout=30)
+            self.assertTrue(shown, "the item Alpha is not in the list")
             # The target came up over the program and covers the row's name; a person clicks the
             # row where it shows, in the text shortcut's column, which brings the program forward.
             alpha = (shown.header_center("Text Shortcut")[0], shown.row_center("Alpha")[1])
