@@ -1,6 +1,8 @@
 // Opening the item picker on a document of 100,000 items, to its first row shown, beside a bare
 // list-view control filled with the same rows (five cells each) in a plain window, in the same run.
 // Prints both times and their ratio (the goal: the picker within 1.5 times the bare fill).
+// Both lists are filled alike: repaint off, room for the rows made first. Arguments: the number
+// of items (100,000 when none is given) and the number of rounds (1).
 
 #include "dialogs/pickers/SelectMacroDlg.h"
 #include "fw/CDocTemplate.h"
@@ -18,13 +20,14 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
 namespace {
 
-constexpr int kItems = 100000;
-constexpr int kRounds = 3;
+int kItems = 100000;
+int kRounds = 1;
 
 class BenchApp : public CWinApp {
 public:
@@ -91,6 +94,9 @@ double BareFill(const std::vector<CItem*>& rows)
         entry.cx = kSelectMacroColumnTable[column].width;
         ListView_InsertColumn(list, column, &entry);
     }
+    // As the picker fills its list: no repaint for every row, room for every row made first.
+    SendMessageA(list, WM_SETREDRAW, FALSE, 0);
+    ListView_SetItemCountEx(list, static_cast<int>(rows.size()), LVSICF_NOINVALIDATEALL);
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
         std::array<CString, kSelectMacroColumns> cells = SelectMacroCells(*rows[row]);
         LVITEMA entry = {};
@@ -102,6 +108,8 @@ double BareFill(const std::vector<CItem*>& rows)
         for (int column = 1; column < kSelectMacroColumns; ++column)
             ListView_SetItemText(list, row, column, const_cast<char*>(cells[column].GetString()));
     }
+    SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(list, nullptr, TRUE);
     UpdateWindow(list);
     double elapsed = Seconds() - start;
     DestroyWindow(frame);
@@ -110,8 +118,12 @@ double BareFill(const std::vector<CItem*>& rows)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    if (argc > 1 && std::atoi(argv[1]) > 0)
+        kItems = std::atoi(argv[1]);
+    if (argc > 2 && std::atoi(argv[2]) > 0)
+        kRounds = std::atoi(argv[2]);
     INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_WIN95_CLASSES};
     InitCommonControlsEx(&icc);
     ResetMainFrameLink();
@@ -127,6 +139,8 @@ int main()
     for (int round = 0; round < kRounds; ++round) {
         double bare = BareFill(rows);
         double picker = OpenPicker();
+        std::printf("  round %d: bare %.3f s, picker %.3f s\n", round + 1, bare, picker);
+        std::fflush(stdout);
         bestBare = bare < bestBare ? bare : bestBare;
         bestPicker = picker < bestPicker ? picker : bestPicker;
     }

@@ -9,7 +9,7 @@ import time
 import unittest
 
 import ujd
-from harness import BIN_DIR, WINE, Target, button_center, key, wait_until, windows_path, xdotool
+from harness import BIN_DIR, WINE, Target, button_center, key, wait_until, window_texts, windows_path, xdotool
 from document_road import DocumentRoad
 from orbkeys import find_main_window
 
@@ -69,10 +69,6 @@ def click(point, button="1", repeat=1):
     xdotool("click", "--repeat", str(repeat), "--delay", "80", button)
 
 
-def visible_windows():
-    return set(xdotool("search", "--onlyvisible", "--name", ".").stdout.split())
-
-
 class ItemListRoad(DocumentRoad, unittest.TestCase):
     NAME = "list"
     FOLDERS = [ujd.Folder("Work", [
@@ -105,14 +101,15 @@ class ItemListRoad(DocumentRoad, unittest.TestCase):
 
     def test_2_double_click_opens_the_properties(self):
         shown = wait_for_names(["Alpha", "Bravo", "Charlie"], timeout=30)
-        before = visible_windows()
         click(shown.row_center("Bravo"), repeat=2)
-        opened = wait_until(lambda: visible_windows() - before, timeout=5)
-        if not opened:
-            self.skipTest("the item properties sheet is not in the program yet (its opener answers Cancel)")
+        texts = wait_until(lambda: (lambda t: "bravo text" in t and t)(window_texts("Macro Properties")), timeout=20)
+        self.assertTrue(texts, "no properties sheet on Bravo after a double click")
+        self.assertIn("Bravo", texts)
+        self.assertIn("eb", texts)
         self.screenshot("item-list-properties.png")
         key("Escape")
-        self.assertTrue(wait_until(lambda: not (visible_windows() - before), timeout=10), "the sheet stayed open")
+        self.assertTrue(wait_until(lambda: not window_texts("Macro Properties"), timeout=10), "the sheet stayed open")
+        self.assertEqual(["Alpha", "Bravo", "Charlie"], wait_for_names(["Alpha", "Bravo", "Charlie"]).names())
 
     # Last: playing an item minimises the program's window (the default of the options).
     def test_5_run_from_the_context_menu_types_into_the_target(self):

@@ -1,28 +1,18 @@
-"""The main road where the program's own windows come between: two items with one text shortcut ask
-the user to choose, and nothing expands while a window of the program holds it in the dialog state.
-ORB Keys runs with a document of items, our target program is in front, and xdotool types and clicks
-as a person. Each case checks the target's text exactly."""
-import os
+"""The main road where the program's own window comes between: two items with one text shortcut ask
+the user to choose. ORB Keys runs with a document of items, our target program is in front, and
+xdotool types and clicks as a person. Each case checks the target's text exactly. (That nothing
+expands while a window of the program holds it in its dialog state is shown with the item
+properties sheet, in test_item_properties.py.)"""
 import subprocess
 import unittest
 
 import orbkeys
 import ujd
-from harness import WINE, Target, button_center, key, main_title, type_text, wait_until, windows_path, xdotool
+from harness import WINE, key, type_text, wait_until, xdotool
 from orbkeys import SETTINGS, find_window
 
-# The main window is placed below the target (which opens at 100,100, 600 x 400), where a click on
-# its caption brings it to the front.
+# The main window is placed below the target (which opens at 100,100, 600 x 400).
 MAIN_WINDOW = {"left": 100, "top": 520, "right": 900, "bottom": 760}
-MAIN_CAPTION = (400, 528)
-
-# A document of the program's earlier text format: opening it asks whether to convert it, and the
-# program stays in its dialog state until the question is answered.
-LEGACY_DOCUMENT = b"{\r\nshell32.dll\r\n3\r\n1\r\nOld\r\nn\r\nn\r\n}\r\n"
-
-
-def click(position):
-    xdotool("mousemove", str(position[0]), str(position[1]), "click", "1")
 
 
 def has_keyboard(window):
@@ -92,67 +82,6 @@ class DuplicateChooserRoad(ProgramWithDocument):
         self.wait_for_hook_to_see_the_target()
         type_text("ex ")
         self.assertEqual("dd expanded", self.target.wait_text("dd expanded"))
-
-
-class DialogStateRoad(ProgramWithDocument):
-    ITEMS = [ujd.Item("single", "expanded", "ex")]
-
-    @staticmethod
-    def press_until_window(keys, title_pattern):
-        """The click that brings a window to the front takes effect a moment later; a key pressed
-        before that goes to the window in front before, and is pressed again."""
-        for _ in range(5):
-            key(keys)
-            window = wait_until(lambda: find_window(title_pattern), timeout=2)
-            if window:
-                return window
-        return None
-
-    def setUp(self):
-        pass   # the targets come and go within the case
-
-    def tearDown(self):
-        pass
-
-    def test_nothing_expands_while_a_dialog_of_the_program_is_open(self):
-        legacy = os.path.join(self.dir, "legacy.ujd")
-        with open(legacy, "wb") as f:
-            f.write(LEGACY_DOCUMENT)
-        click(MAIN_CAPTION)
-        file_dialog = self.press_until_window("ctrl+o", "^Open$")
-        self.assertTrue(file_dialog, "File Open did not open")
-        self.assertTrue(wait_until(lambda: has_keyboard(file_dialog), timeout=10))
-        type_text(windows_path(legacy))
-        key("Return")
-        self.assertTrue(wait_until(lambda: find_window("^ORB Keys 3$"), timeout=20),
-                        "the conversion question did not come up")
-        self.assertTrue(wait_until(lambda: find_window(main_title("ORB Keys - Macro playback is deactivated ")), timeout=10))
-
-        # The user switches to another application while the question waits, and types there.
-        target = Target()
-        try:
-            type_text("ex done")
-            self.assertEqual("ex done", target.wait_text("ex done"))
-            key("alt+F4")
-            self.assertTrue(wait_until(lambda: target.process.poll() is not None, timeout=20))
-        finally:
-            target.stop()
-
-        # Answering the question ends the dialog state. The keyboard does not always follow the
-        # question back to the front when the other application closes: the user clicks Yes.
-        yes = wait_until(lambda: button_center("ORB Keys 3", "Yes"), timeout=20)
-        self.assertTrue(yes, "the conversion question has no Yes button")
-        click(yes)
-        self.assertTrue(wait_until(lambda: not find_window("^ORB Keys 3$"), timeout=20), "Yes was not clicked")
-        self.assertTrue(wait_until(lambda: find_window(main_title("ORB Keys")), timeout=20))
-
-        target = Target()
-        try:
-            self.wait_for_hook_to_see_the_target()
-            type_text("ex ")
-            self.assertEqual("expanded", target.wait_text("expanded"))
-        finally:
-            target.stop()
 
 
 if __name__ == "__main__":
