@@ -1,6 +1,8 @@
 // Opening and saving large documents, beside a plain read of the same file's bytes.
 // Prints items per second and the cost relative to the plain read for 10,000 and 100,000 items.
 
+#include "Sampler.h"
+
 #include "platform/Seams.h"
 #include "fw/CString.h"
 #include "model/Folder.h"
@@ -104,7 +106,11 @@ void Measure(int items, const char* path)
     double readTime = PlainRead(path, size);
     Document opened;
     double start = Seconds();
-    BOOL ok = opened.document->OnOpenDocument(path);
+    BOOL ok = FALSE;
+    {
+        Sampler sampler("open");
+        ok = opened.document->OnOpenDocument(path);
+    }
     double openTime = Seconds() - start;
 
     printf("%7d items, %9zu bytes: plain read %8.2f ms\n", items, size, readTime * 1000);

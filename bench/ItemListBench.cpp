@@ -2,6 +2,8 @@
 // refreshes, beside the bare list control filled with the same rows (insert and six cell texts
 // each, redrawing off) in the same run. Prints seconds and the ratios for 10,000 and 100,000 items.
 
+#include "Sampler.h"
+
 #include "fw/CFrameWnd.h"
 #include "fw/CProfile.h"
 #include "model/Folder.h"
@@ -133,6 +135,7 @@ void Measure(int count)
     double bareBest = 1e9;
     double refreshBest = 1e9;
     double sortBest = 1e9;
+    Sampler sampler("refresh and sort");
     for (int run = 0; run < 3; ++run) {
         bareBest = std::min(bareBest, BareFill(bare, rows));
         double start = Seconds();

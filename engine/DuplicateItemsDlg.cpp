@@ -76,7 +76,7 @@ void CDuplicateItemsDlg::PlaceAndShow()
     const int y = GetSystemMetrics(SM_CYSCREEN) / 2 - 100;
     SetWindowPos(HWND_TOPMOST, x, y, 0, 0, SWP_NOSIZE);
     ShowWindow(SW_SHOW);
-    SetForegroundWindow();
+    TakeForeground(m_hWnd);
 }
 
 CItem* CDuplicateItemsDlg::ItemAtSelectionMark() const

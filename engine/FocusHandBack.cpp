@@ -48,6 +48,21 @@ void HandFocusBackBeforeClose(HWND window, HWND closing)
     g_input.setForegroundWindow(window);
 }
 
+void RefreshMessageTime(HWND window)
+{
+    static const UINT refresh = ::RegisterWindowMessageA("OrbKeysRefreshMessageTime");
+    if (!window || !refresh || !::PostMessageA(window, refresh, 0, 0))
+        return;
+    MSG message;
+    ::PeekMessageA(&message, window, refresh, refresh, PM_REMOVE);
+}
+
+void TakeForeground(HWND window)
+{
+    RefreshMessageTime(window);
+    ::SetForegroundWindow(window);
+}
+
 void HandFocusBack(HWND window)
 {
     if (!window)

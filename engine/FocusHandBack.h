@@ -6,6 +6,16 @@
 // Brings `window` to the front so that the keys typed next reach it again.
 void HandFocusBack(HWND window);
 
+// Brings our own `window` to the front with the keyboard. Under Wine the window asks the X server
+// for the focus with the time of the last message its thread took from its queue; a thread that took
+// none since the user's window got the focus (a playback thread, a thread held in a hook message)
+// asks with an older time, the X server ignores the request, and the keys typed next go elsewhere.
+// The thread first takes a message of its own, which gives it the current time.
+void TakeForeground(HWND window);
+
+// Gives the calling thread a current message time (see TakeForeground); `window` is one of its own.
+void RefreshMessageTime(HWND window);
+
 // The same, while our window `closing` still holds the keyboard, right before it closes or hides:
 // after the close it may be too late (see the .cpp). HandFocusBack still follows the close.
 void HandFocusBackBeforeClose(HWND window, HWND closing);

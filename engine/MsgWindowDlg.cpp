@@ -21,9 +21,17 @@ BOOL CMsgWindowDlg::OnInitDialog()
     ::ReleaseCapture();
     ::ShowWindow(GetDlgItemHandle(IDOK), m_showOk ? SW_SHOW : SW_HIDE);
     SetWindowText(m_title);
-    SetWindowPos(HWND_TOP, m_x, m_y, 0, 0, SWP_NOSIZE);
-    ::SetForegroundWindow(m_hWnd);
     SetDlgItemText(IDC_MSG_TEXT, BreakMessageLines(m_text));
+    if (!m_showOk) {
+        // The window without OK only informs: the macro goes on typing into the application in
+        // front. Activated, even for a moment, it would take keys the macro types right after it
+        // (under Wine the activation reaches the X server late and can come back after the
+        // application had the keyboard again).
+        SetWindowPos(HWND_TOP, m_x, m_y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+        return FALSE;  // no focus: the dialog manager would activate the window to set it
+    }
+    SetWindowPos(HWND_TOP, m_x, m_y, 0, 0, SWP_NOSIZE);
+    TakeForeground(m_hWnd);
     return TRUE;
 }
 

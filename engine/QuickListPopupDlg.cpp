@@ -114,7 +114,7 @@ BOOL CQuickListPopupDlg::OnInitDialog()
         FitListToRows();
     PlaceWindow();
     ShowWindow(SW_SHOW);
-    ::SetForegroundWindow(m_hWnd);
+    TakeForeground(m_hWnd);
     InstallKeyFilter();
     return FALSE;  // the focus is on the list
 }
@@ -304,7 +304,7 @@ void CQuickListPopupDlg::RunSelected(int row)
     }
     if (m_remainOpen) {
         ShowWindow(SW_SHOW);
-        ::SetForegroundWindow(m_hWnd);
+        TakeForeground(m_hWnd);
     }
     WaitWithPump(kAfterPlayWait);
     ChangeAppState(StateQuickList);

@@ -213,6 +213,20 @@ int CTime::GetDayOfWeek() const
     return GetAsSystemTime(local) ? local.wDayOfWeek + 1 : 0;
 }
 
+CLocalZone::CLocalZone()
+{
+    m_known = GetTimeZoneInformation(&m_zone) != TIME_ZONE_ID_INVALID;
+}
+
+bool CLocalZone::ToLocal(CTime time, SYSTEMTIME& localTime) const
+{
+    if (!m_known)
+        return time.GetAsSystemTime(localTime);
+    SYSTEMTIME utc;
+    return SystemTimeFromSeconds(time.GetTime(), utc) &&
+           SystemTimeToTzSpecificLocalTime(&m_zone, &utc, &localTime);
+}
+
 CString CTime::Format(const char* format) const
 {
     struct tm local;

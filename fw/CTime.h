@@ -55,3 +55,16 @@ public:
 private:
     LONGLONG m_time = 0;
 };
+
+// The local time zone read once, for breaking many times into local fields in a row (a list of
+// dates) without asking the system for its zone at each one. Gives what CTime::GetAsSystemTime
+// gives as long as the zone is not changed meanwhile; make a new one for each batch.
+class CLocalZone {
+public:
+    CLocalZone();
+    bool ToLocal(CTime time, SYSTEMTIME& localTime) const;
+
+private:
+    TIME_ZONE_INFORMATION m_zone{};
+    bool m_known = false;
+};

@@ -14,6 +14,7 @@ trap 'orb_wine_cleanup; rm -rf "$scratch"' EXIT
 unset DISPLAY
 orb_display
 orb_wine_prefix "$scratch"
+orb_wine_template "$scratch"
 export ORB_SCRATCH="$scratch"
 wineserver -p   # one server for the whole run: every Wine start costs time
 # Start the prefix's long-lived processes (desktop, services) now, detached from ctest's output

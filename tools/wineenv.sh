@@ -3,6 +3,8 @@
 #
 #   orb_wine_prefix DIR      create a fresh prefix under DIR and export the Wine variables
 #   orb_display              make sure DISPLAY names a working display (starts Xvfb if needed)
+#   orb_wine_template DIR    copy the prepared prefix to DIR/template, before any program runs in
+#                            it, and export ORB_PREFIX_TEMPLATE (the e2e shards start from copies)
 #   orb_wine_cleanup         end the wineserver and our Xvfb
 
 ORB_WINE=/usr/lib/wine/wine64
@@ -54,6 +56,12 @@ orb_wine_configure() {
         orb_reg 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768
     fi
     wineserver -w
+}
+
+orb_wine_template() {
+    wineserver -w
+    cp -a "$WINEPREFIX" "$1/template"
+    export ORB_PREFIX_TEMPLATE="$1/template"
 }
 
 orb_display() {

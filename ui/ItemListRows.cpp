@@ -88,16 +88,39 @@ CString CellText(const CItem& item, CellKind kind)
     if (item.m_passwordEnabled && IsProtectedKind(kind))
         return "Encrypted";
     switch (kind) {
+    case CellKind::Description:
+        return item.m_description;
+    case CellKind::Macro:
+        return item.m_macro;
+    case CellKind::Name:
+        return item.m_name;
+    case CellKind::TextShortcut:
+        return item.m_textShortcut;
+    default:
+        break;
+    }
+    CellTexts texts;
+    return texts.Get(item, kind);
+}
+
+const char* CellTexts::Get(const CItem& item, CellKind kind)
+{
+    if (item.m_passwordEnabled && IsProtectedKind(kind))
+        return "Encrypted";
+    switch (kind) {
     case CellKind::Created:
-        return item.m_created.Format(kDateFormat);
+        return Date(item.m_created);
     case CellKind::Description:
         return item.m_description;
     case CellKind::KeyShortcut:
-        return HotkeyToText(item.m_keyShortcut);
+        if (item.m_keyShortcut == 0)
+            return "None";
+        m_text = HotkeyToText(item.m_keyShortcut);
+        return m_text;
     case CellKind::Macro:
         return item.m_macro;
     case CellKind::Modified:
-        return item.m_modified.Format(kDateFormat);
+        return Date(item.m_modified);
     case CellKind::Name:
         return item.m_name;
     case CellKind::TextShortcut:
@@ -105,7 +128,32 @@ CString CellText(const CItem& item, CellKind kind)
     case CellKind::Empty:
         break;
     }
-    return CString();
+    return "";
+}
+
+// kDateFormat written out by hand: the list shows thousands of dates and strftime would cost
+// most of a fill. Years of more than four digits take the general path.
+const char* CellTexts::Date(CTime time)
+{
+    SYSTEMTIME local;
+    if (!m_zone.ToLocal(time, local))
+        return "";
+    if (local.wYear > 9999) {
+        m_text = time.Format(kDateFormat);
+        return m_text;
+    }
+    char text[] = "00/00/0000 00:00";
+    auto put = [&text](int at, int value, int digits) {
+        for (int i = digits - 1; i >= 0; --i, value /= 10)
+            text[at + i] = static_cast<char>('0' + value % 10);
+    };
+    put(0, local.wMonth, 2);
+    put(3, local.wDay, 2);
+    put(6, local.wYear, 4);
+    put(11, local.wHour, 2);
+    put(14, local.wMinute, 2);
+    m_text = text;
+    return m_text;
 }
 
 int RowImage(const CItem& item, bool programActivated)

@@ -4,6 +4,7 @@
 // are tested without a window.
 
 #include "fw/CString.h"
+#include "fw/CTime.h"
 
 #include <vector>
 
@@ -27,6 +28,20 @@ CellKind CellKindFromTitle(const char* title);
 // The cell's text. A protected item shows "Encrypted" in its description, text shortcut, key
 // shortcut and macro cells, wherever those columns stand; its name and times stay readable.
 CString CellText(const CItem& item, CellKind kind);
+
+// The same texts for many rows in a row (a list being filled): the time zone is read once for
+// all their dates, and the item's own texts are handed out without a copy.
+class CellTexts {
+public:
+    // Valid until the next call and while the item is unchanged; "" for an empty cell.
+    const char* Get(const CItem& item, CellKind kind);
+
+private:
+    const char* Date(CTime time);
+
+    CLocalZone m_zone;
+    CString m_text;
+};
 
 // Image 1 for a deactivated item or while the program is deactivated, else 0.
 int RowImage(const CItem& item, bool programActivated);

@@ -109,6 +109,8 @@ int CMainFrame::HaltPlayback(UINT vk)
             g_stopFlag = 1;
         ReleaseHeldModifiers();
         UINT type = MB_OK | MB_SYSTEMMODAL | MB_ICONINFORMATION | TopmostMessageBoxFlag();
+        // This thread is inside the hook's message: the box asks for the keyboard with a current time.
+        RefreshMessageTime(m_hWnd);
         g_prompts.messageBox(m_hWnd, text, kProgramCaption, type);
         HandFocusBack(front);
         SetAppState(StateActive);

@@ -282,25 +282,26 @@ void COrbKeysView::RefreshList(int sortType, CItem* select)
     for (int index = 0; index < kItemColumnCount; ++index)
         kinds.push_back(CellKindFromTitle(HeaderTitle(index)));
     bool activated = ProgramActivated();
+    // The rows go straight to the list control: none of our handlers acts on these messages, and
+    // their dispatch through the view would cost a good part of a large fill.
+    CellTexts texts;
     int row = 0;
     int selectedRow = -1;
     for (CItem* item : m_shownFolder->m_items) {
         if (!HasRow(*item))
             continue;
-        CString name = CellText(*item, kinds[0]);
         LVITEMA lvi = {};
         lvi.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
         lvi.iItem = row;
-        lvi.pszText = const_cast<char*>(name.GetString());
+        lvi.pszText = const_cast<char*>(texts.Get(*item, kinds[0]));
         lvi.iImage = RowImage(*item, activated);
         lvi.lParam = reinterpret_cast<LPARAM>(item);
-        SendMessage(LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&lvi));
+        DefWindowProc(LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&lvi));
         for (int column = 1; column < kItemColumnCount; ++column) {
-            CString text = CellText(*item, kinds[static_cast<size_t>(column)]);
             LVITEMA cell = {};
             cell.iSubItem = column;
-            cell.pszText = const_cast<char*>(text.GetString());
-            SendMessage(LVM_SETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cell));
+            cell.pszText = const_cast<char*>(texts.Get(*item, kinds[static_cast<size_t>(column)]));
+            DefWindowProc(LVM_SETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cell));
         }
         if (item == select)
             selectedRow = row;

@@ -49,10 +49,9 @@ void ExecMsg(const char* text, int& position, char*, int&, int)
     window->m_x = x;
     window->m_y = y;
     window->Create();
-    window->ShowWindow(SW_SHOW);
+    window->ShowWindow(SW_SHOWNOACTIVATE);
     AddMessageWindow(window);
-    // The macro goes on typing into the application it played into.
-    HandFocusBack(foreground);
+    // The macro goes on typing into the application it played into, which keeps the keyboard.
 }
 
 void ExecMsgOff(const char*, int&, char*, int&, int)

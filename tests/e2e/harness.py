@@ -36,6 +36,11 @@ def xdotool(*args):
     return subprocess.run(["xdotool", *args], check=False, capture_output=True, text=True)
 
 
+def has_keyboard(window):
+    """In the virtual desktop the X focus follows the window in front: keys typed now reach it."""
+    return xdotool("getwindowfocus").stdout.strip() == window
+
+
 def type_text(text, delay_ms=60):
     """Types as a person does; the events reach the hooks as hardware input."""
     xdotool("type", "--delay", str(delay_ms), text)

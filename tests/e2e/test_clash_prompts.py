@@ -76,10 +76,13 @@ class ClashPromptsRoad(orbkeys.ProgramWithDocument):
             ujd.Item("b", "from b", "", key_shortcut=DEFAULT_KEY),
         ])])
         click(MAIN_CAPTION)
+        # The click brings the main window to the front a moment later; a key pressed before goes
+        # to the window in front before and is pressed again.
+        wait_until(lambda: has_keyboard(orbkeys.find_main_window()), timeout=10)
         open_dialog = None
         for _ in range(5):
             key("ctrl+o")
-            open_dialog = wait_until(lambda: find_window("^Open$"), timeout=2)
+            open_dialog = wait_until(lambda: find_window("^Open$"), timeout=6)
             if open_dialog:
                 break
         self.assertTrue(open_dialog, "File Open did not open")

@@ -74,8 +74,7 @@ class EditorRoad(DocumentRoad, unittest.TestCase):
             EditorRoad.row_clicked = True
         editor = wait_for_editor(lambda e: e.text.startswith(START))
         self.assertIsNotNone(editor, "no editor in the document window")
-        if not editor.text.startswith(START):
-            self.skipTest("the pane does not show the selected item yet (%r)" % (editor.text[:40],))
+        self.assertTrue(editor.text.startswith(START), "the pane does not show the selected item (%r)" % (editor.text[:40],))
         left, top, _, _ = editor.tabs
         click((left + 20, top + 10))           # the "Editor" tab
         editor = wait_for_editor(lambda e: e.text.startswith(START))

@@ -9,7 +9,7 @@ import unittest
 
 import ujd
 import ujd_reader
-from harness import BIN_DIR, WINE, key, type_text, wait_until, windows_path, xdotool
+from harness import BIN_DIR, WINE, has_keyboard, key, type_text, wait_until, windows_path, xdotool
 from orbkeys import find_main_window, find_window, forget_settings, start_orb_keys
 
 SHOTS = os.path.join(BIN_DIR, "..", "e2e-shots")
@@ -153,7 +153,7 @@ class FolderTreeRoad(unittest.TestCase):
         key("ctrl+d")
         sheet = wait_until(lambda: find_window("^Folder Properties$"), timeout=15)
         self.assertIsNotNone(sheet, "Ctrl+D opened no folder sheet")
-        time.sleep(0.3)
+        self.assertTrue(wait_until(lambda: has_keyboard(sheet), timeout=10), "the folder sheet has no keyboard")
         key("ctrl+a")
         type_text("Gamma")
         key("Return")

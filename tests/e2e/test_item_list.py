@@ -9,9 +9,9 @@ import time
 import unittest
 
 import ujd
-from harness import BIN_DIR, WINE, Target, button_center, key, wait_until, window_texts, windows_path, xdotool
+from harness import BIN_DIR, WINE, Target, button_center, has_keyboard, key, wait_until, window_texts, windows_path, xdotool
 from document_road import DocumentRoad
-from orbkeys import find_main_window
+from orbkeys import find_main_window, find_window
 
 RUN_TEXT = "run from the list"
 
@@ -78,10 +78,8 @@ class ItemListRoad(DocumentRoad, unittest.TestCase):
     ])]
 
     def setUp(self):
-        # The list lives in the document window's splitter; a document window without one shows the
-        # folder tree alone.
-        if not wait_until(lambda: read_list() is not None, timeout=20):
-            self.skipTest("the document window has no item list")
+        # The list lives in the document window's splitter, beside the folder tree.
+        self.assertTrue(wait_until(lambda: read_list() is not None, timeout=20), "the document window has no item list")
 
     def test_1_rows_show_the_folder_and_the_name_header_sorts(self):
         shown = wait_for_names(["Alpha", "Bravo", "Charlie"], timeout=30)
@@ -107,6 +105,8 @@ class ItemListRoad(DocumentRoad, unittest.TestCase):
         self.assertIn("Bravo", texts)
         self.assertIn("eb", texts)
         self.screenshot("item-list-properties.png")
+        sheet = find_window("^Macro Properties$")
+        self.assertTrue(sheet and wait_until(lambda: has_keyboard(sheet), timeout=10), "the sheet has no keyboard")
         key("Escape")
         self.assertTrue(wait_until(lambda: not window_texts("Macro Properties"), timeout=10), "the sheet stayed open")
         self.assertEqual(["Alpha", "Bravo", "Charlie"], wait_for_names(["Alpha", "Bravo", "Charlie"]).names())
@@ -116,7 +116,9 @@ class ItemListRoad(DocumentRoad, unittest.TestCase):
         target = Target()
         try:
             time.sleep(1.0)   # the hook library learns of the new window by polling
-            shown = wait_for_names(["Alpha", "Bravo", "Charlie"], timeout=30)
+            # Whatever the cases before left in the list (the delete case takes Charlie away).
+            shown = wait_until(lambda: (lambda l: l and "Alpha" in l.names() and l)(read_list()), timeout=30)
+            self.assertTrue(shown, "the item Alpha is not in the list")
             # The target came up over the program and covers the row's name; a person clicks the
             # row where it shows, in the text shortcut's column, which brings the program forward.
             alpha = (shown.header_center("Text Shortcut")[0], shown.row_center("Alpha")[1])

@@ -4,7 +4,7 @@ program is in front, and xdotool types as a person. Each case checks the target'
 import unittest
 
 import ujd
-from harness import key, main_title, type_text, wait_until, window_texts, xdotool
+from harness import has_keyboard, key, main_title, type_text, wait_until, window_texts, xdotool
 from orbkeys import ProgramWithDocument
 
 # The macros wait between their parts, so that a key pressed once the first part has arrived
@@ -45,8 +45,11 @@ class HaltAndPause(ProgramWithDocument):
         type_text("lh ")
         self.assertEqual(HALT_FIRST, self.target.wait_text(HALT_FIRST))
         key("ctrl+Break")
-        self.assertTrue(wait_until(lambda: find_windows("ORB Keys 3"), timeout=20), "the halt message did not appear")
+        box = wait_until(lambda: find_windows("ORB Keys 3"), timeout=20)
+        self.assertTrue(box, "the halt message did not appear")
         self.assertIn(BOX_TEXT, window_texts("ORB Keys 3"))
+        # A person answers once the message is in front with the keyboard.
+        self.assertTrue(wait_until(lambda: has_keyboard(box[0]), timeout=10), "the halt message has no keyboard")
         key("Return")
         self.assertTrue(wait_until(lambda: not find_windows("ORB Keys 3"), timeout=20), "the halt message stayed")
         # Unhalted, the rest of the macro would come after its 4 s wait.

@@ -17,7 +17,7 @@ import time
 import unittest
 
 import ujd
-from harness import BIN_DIR, WINE, Target, WineProgram, key, main_title, type_text, wait_until, window_texts, windows_path, xdotool
+from harness import BIN_DIR, WINE, Target, WineProgram, has_keyboard, key, main_title, type_text, wait_until, window_texts, windows_path, xdotool
 from orbkeys import SETTINGS, find_window, forget_settings
 
 SHOTS = os.path.join(BIN_DIR, os.pardir, "e2e-shots")
@@ -98,6 +98,9 @@ class LockedProgram(unittest.TestCase):
         texts = wait_until(lambda: window_texts(MESSAGE_TITLE), timeout=20)
         if shot:
             screenshot(shot)
+        # Answered once the message is in front with the keyboard, as a person does.
+        box = find_window("^%s$" % MESSAGE_TITLE)
+        self.assertTrue(box and wait_until(lambda: has_keyboard(box), timeout=10), "the message has no keyboard")
         key("Return")
         self.assertTrue(wait_until(lambda: not window_texts(MESSAGE_TITLE), timeout=20), "the message stayed")
         return texts

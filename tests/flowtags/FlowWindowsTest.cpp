@@ -2,6 +2,7 @@
 // pause window's capture mode that the recorder uses.
 #include "platform/AppState.h"
 #include "engine/EngineGlobals.h"
+#include "engine/FocusHandBack.h"
 #include "engine/MsgWindowDlg.h"
 #include "engine/PlaybackPausedDlg.h"
 #include "platform/Seams.h"
@@ -152,12 +153,34 @@ HWND FindMessageWindow(const char* title)
     return FindWindowA(nullptr, title);
 }
 
+// How often the application window lost the activation.
+int s_deactivations = 0;
+
+LRESULT CALLBACK ApplicationProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_ACTIVATE && LOWORD(wParam) == WA_INACTIVE)
+        ++s_deactivations;
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+HWND CreateApplicationWindow()
+{
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = ApplicationProc;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "FlowApplication";
+    RegisterClassA(&windowClass);  // fails harmlessly once registered
+    HWND window = CreateWindowA("FlowApplication", "Flow Application", WS_POPUP | WS_VISIBLE, 300, 300, 50, 50,
+                                nullptr, nullptr, windowClass.hInstance, nullptr);
+    SetForegroundWindow(window);
+    s_deactivations = 0;
+    return window;
+}
+
 TEST_F(FlowWindowsTest, ModelessMessageStaysUntilMsgOff)
 {
     // The application the macro plays into.
-    HWND application = CreateWindowA("STATIC", "Flow Application", WS_POPUP | WS_VISIBLE, 300, 300, 50, 50, nullptr,
-                                     nullptr, nullptr, nullptr);
-    SetForegroundWindow(application);
+    HWND application = CreateApplicationWindow();
     Exec(ExecMsg, "(100, 100, \"Done\", \"Flow Info\", 0)");
     HWND window = FindMessageWindow("Flow Info");
     ASSERT_TRUE(window);
@@ -172,6 +195,8 @@ TEST_F(FlowWindowsTest, ModelessMessageStaysUntilMsgOff)
     EXPECT_STREQ("Done", text);
     EXPECT_EQ(1, MessageWindowCount());
     EXPECT_EQ(application, GetForegroundWindow()) << "the application keeps the foreground";
+    // Keys the macro types right after the window must not go to it, even for a moment.
+    EXPECT_EQ(0, s_deactivations) << "the message window took the activation";
     DestroyWindow(application);
 
     Exec(ExecMsgOff, "");
@@ -179,6 +204,25 @@ TEST_F(FlowWindowsTest, ModelessMessageStaysUntilMsgOff)
     EXPECT_EQ(0, MessageWindowCount());
     Exec(ExecMsgOff, "");
     EXPECT_TRUE(s_prompts.empty());
+}
+
+// A window of ours asks for the keyboard with its thread's last message time; a thread that took no
+// message for a while must first get a current one, or the request counts as older than the last
+// focus change.
+TEST_F(FlowWindowsTest, TakingTheForegroundGivesTheThreadACurrentMessageTime)
+{
+    HWND window = CreateWindowA("STATIC", "Flow Fresh Time", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
+                                nullptr);
+    ASSERT_TRUE(window);
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageA(&message);
+    Sleep(400);
+    ASSERT_GE(static_cast<LONG>(GetTickCount() - GetMessageTime()), 400) << "the thread's time is stale";
+    RefreshMessageTime(window);
+    EXPECT_LT(static_cast<LONG>(GetTickCount() - GetMessageTime()), 200);
+    EXPECT_FALSE(PeekMessageA(&message, window, 0, 0, PM_NOREMOVE)) << "nothing is left in the queue";
+    DestroyWindow(window);
 }
 
 TEST_F(FlowWindowsTest, MsgOffAfterTheWindowIsGoneIsHarmless)

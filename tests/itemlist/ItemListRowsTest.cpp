@@ -82,6 +82,42 @@ TEST_F(ItemListRows, ProtectedItemsShowEncryptedInTheirSecretCellsOnly)
         EXPECT_EQ(CellText(*item, c.kind), c.text) << static_cast<int>(c.kind);
 }
 
+// The list fills its rows through CellTexts, which writes the dates out by hand: every cell must
+// read as the general path writes it, across the years the system converts and beyond them.
+TEST_F(ItemListRows, FilledCellsReadAsTheGeneralTexts)
+{
+    const LONGLONG times[] = {
+        0,
+        -1,
+        1700000000,                          // a minute's seconds that round nothing
+        CTime(2024, 3, 31, 2, 30, 0).GetTime(),
+        CTime(2024, 10, 27, 2, 59, 59).GetTime(),
+        CTime(1601, 1, 2, 0, 0, 0).GetTime(),
+        -11644473600LL,                      // 1601-01-01 00:00 UTC
+        CTime(9999, 12, 31, 23, 59, 0).GetTime(),
+        CTime(10000, 1, 1, 0, 0, 0).GetTime(),   // five-digit years take the general path
+        CTime(30827, 12, 31, 0, 0, 0).GetTime(),
+        LONGLONG(1) << 50,                   // beyond what the system converts: empty
+    };
+    CItem* item = Make("Dates");
+    item->m_keyShortcut = MakeHotkey(HotkeyCtrl | HotkeyShift, VK_F5);
+    item->m_macro = "text";
+    const CellKind kinds[] = {CellKind::Created, CellKind::Modified, CellKind::KeyShortcut, CellKind::Macro,
+                              CellKind::Name, CellKind::Empty};
+    CellTexts texts;
+    for (LONGLONG time : times) {
+        item->m_created = CTime(time);
+        item->m_modified = CTime(time + 59);
+        EXPECT_EQ(CString(texts.Get(*item, CellKind::Created)), item->m_created.Format("%m/%d/%Y %H:%M")) << time;
+        EXPECT_EQ(CString(texts.Get(*item, CellKind::Modified)), item->m_modified.Format("%m/%d/%Y %H:%M")) << time;
+        for (CellKind kind : kinds)
+            EXPECT_EQ(CString(texts.Get(*item, kind)), CellText(*item, kind)) << time << " " << static_cast<int>(kind);
+    }
+    item->m_passwordEnabled = 1;
+    EXPECT_STREQ(texts.Get(*item, CellKind::KeyShortcut), "Encrypted");
+    EXPECT_STREQ(texts.Get(*item, CellKind::Name), "Dates");
+}
+
 TEST_F(ItemListRows, RowImagesAndTemplates)
 {
     CItem* item = Make("a");
