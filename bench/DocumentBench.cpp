@@ -2,79 +2,19 @@
 // Prints items per second and the cost relative to the plain read for 10,000 and 100,000 items.
 
 #include "Sampler.h"
-
+#include "bench/BenchDocument.h"
 #include "platform/Seams.h"
-#include "fw/CString.h"
-#include "model/Folder.h"
-#include "model/Item.h"
-#include "model/OrbKeysDoc.h"
-#include "model/FolderTree.h"
-#include "ui/LeftView.h"
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <memory>
 #include <vector>
 
 namespace {
 
-constexpr int kItemsPerFolder = 100;
-
-double Seconds()
-{
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-int SilentBox(HWND, const char*, const char*, UINT)
-{
-    return IDOK;
-}
-
-struct Document {
-    Document() : document(std::make_unique<COrbKeysDoc>()), view(std::make_unique<CLeftView>())
-    {
-        document->m_bAutoDelete = FALSE;
-        document->AddView(view.get());
-    }
-    ~Document()
-    {
-        view->DeleteAllFolders();
-        document->RemoveView(view.get());
-    }
-    std::unique_ptr<COrbKeysDoc> document;
-    std::unique_ptr<CLeftView> view;
-};
-
-void Fill(Document& target, int items)
-{
-    FolderTree& tree = *target.document->GetFolderTree();
-    for (int made = 0; made < items;) {
-        auto* folder = new CFolder;
-        folder->m_label.Format("Folder %d", made / kItemsPerFolder);
-        HTREEITEM node = tree.InsertItem(folder->m_label, 0, 1, TVI_ROOT);
-        folder->m_treeItem = node;
-        tree.SetItemData(node, reinterpret_cast<DWORD_PTR>(folder));
-        for (int i = 0; i < kItemsPerFolder && made < items; ++i, ++made) {
-            auto* item = new CItem;
-            CString shortcut;
-            shortcut.Format("s%d", made);
-            item->SetTextShortcut(shortcut);
-            item->m_name.Format("Item number %d", made);
-            item->m_macro = "Dear customer,<enter>thank you for your letter.<wx>(100)<enter>";
-            item->m_folder = folder;
-            folder->m_items.push_back(item);
-            target.document->EnterItem(item);
-        }
-    }
-}
+using bench::BenchDocument;
+using bench::Seconds;
 
 double PlainRead(const char* path, size_t& size)
 {
@@ -96,15 +36,17 @@ void Measure(int items, const char* path)
 {
     double saveTime = 0;
     {
-        Document source;
-        Fill(source, items);
+        BenchDocument source;
+        bench::DocumentShape shape;
+        shape.items = items;
+        bench::Fill(source, shape);
         double start = Seconds();
         source.document->OnSaveDocument(path);
         saveTime = Seconds() - start;
     }
     size_t size = 0;
     double readTime = PlainRead(path, size);
-    Document opened;
+    BenchDocument opened;
     double start = Seconds();
     BOOL ok = FALSE;
     {
@@ -124,7 +66,7 @@ void Measure(int items, const char* path)
 
 int main()
 {
-    g_prompts.messageBox = &SilentBox;
+    g_prompts.messageBox = &bench::SilentBox;
     char folder[MAX_PATH];
     GetTempPathA(MAX_PATH, folder);
     CString path = CString(folder) + "orb_document_bench.ujd";

@@ -1,66 +1,78 @@
 """How long a typed shortcut takes to become its text in the application in front.
 
 ORB Keys runs with a document of one item; our target program is in front. Each run types the shortcut
-and measures from the expand-after key (Space) to the moment the target holds the whole expansion;
-beside it, the time for the target to receive the same text typed by xdotool itself. The moment of the
-last character is the modification time of the target's report file, which it rewrites on every change,
-so polling granularity does not enter the figures.
+and sends the expand-after key (Space); from that moment it times the first and the last character of
+the expansion in the target, by the target's own record of its edit's changes (bench/desktop.py), so
+polling plays no part. Beside it, the time the target takes to receive the same text typed by xdotool.
+Printed: medians, and the first character's time against its goal of 50 ms.
 
     bench/run.sh ExpansionLatency [runs]
 """
-import os
-import statistics
 import sys
 import tempfile
+import os
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+from desktop import LoggedTarget, edit_length, load, median
 
 import ujd  # noqa: E402
-from harness import Target, type_text, wait_until, xdotool  # noqa: E402
+from harness import type_text, wait_until, xdotool  # noqa: E402
 from orbkeys import forget_settings, start_orb_keys, wait_for_hook_to_see_the_target  # noqa: E402
+
 EXPANSION = "The quick brown fox jumps over the lazy dog"
+SHORTCUT = "lq"
 
 
-def held(target):
-    return target.text().replace("\r\n", "\n")
+def changes_since(target, start):
+    return [(moment, length) for moment, length in target.changes() if moment >= start]
 
 
-def wait_held(target, expected):
-    if not wait_until(lambda: held(target) == expected, timeout=20):
-        raise RuntimeError(f"the target holds {held(target)!r}, expected {expected!r}")
-
-
-def timed_until_held(target, action, expected):
-    """Runs action and returns the seconds from its start to the target holding expected."""
-    start = time.time()
-    action()
-    wait_held(target, expected)
-    return os.stat(target.report).st_mtime_ns / 1e9 - start
+def expansion_times(target, before, start):
+    """(first, last) seconds from `start` to the first and the last character of the expansion: the
+    first change after the shortcut's erasure that grows the text, and the change that completes it."""
+    changes = changes_since(target, start)
+    erased = next(i for i, (_, length) in enumerate(changes) if length == before)
+    first = next(moment for moment, length in changes[erased:] if length > before)
+    last = next(moment for moment, length in changes[erased:] if length == before + len(EXPANSION))
+    return first - start, last - start
 
 
 def measure(runs):
-    expansion, typed = [], []
-    target = Target("ORB Bench Target")
+    first, last, typed = [], [], []
+    target = LoggedTarget()
     try:
         wait_for_hook_to_see_the_target()
         text = ""
         for _ in range(runs):
-            type_text("lq", delay_ms=30)
-            wait_held(target, text + "lq")
+            type_text(SHORTCUT, delay_ms=30)
+            before = edit_length(text)
+            if target.wait_length(before + len(SHORTCUT), timeout=20) is None:
+                raise RuntimeError(f"the target holds {target.text()!r}")
+            time.sleep(0.1)  # the shortcut's key releases are through
+            start = time.time()
+            xdotool("key", "space")
             text += EXPANSION
-            expansion.append(timed_until_held(target, lambda: xdotool("key", "space"), text))
+            if not wait_until(lambda: target.text() == text, timeout=20):
+                raise RuntimeError(f"the target holds {target.text()!r}, expected {text!r}")
+            f, l = expansion_times(target, before, start)
+            first.append(f)
+            last.append(l)
             xdotool("key", "Return")
             text += "\n"
-            wait_held(target, text)
+            target.wait_length(edit_length(text), timeout=20)
+            start = time.time()
+            type_text(EXPANSION, delay_ms=0)
             text += EXPANSION
-            typed.append(timed_until_held(target, lambda: type_text(EXPANSION, delay_ms=0), text))
+            arrived = target.wait_length(edit_length(text), timeout=20)
+            if arrived is None or target.settled_text(text) != text:
+                raise RuntimeError(f"the target holds {target.text()!r}, expected {text!r}")
+            typed.append(arrived - start)
             xdotool("key", "Return")
             text += "\n"
-            wait_held(target, text)
+            target.wait_length(edit_length(text), timeout=20)
     finally:
         target.stop()
-    return expansion, typed
+    return first, last, typed
 
 
 def main():
@@ -68,17 +80,19 @@ def main():
     forget_settings()
     folder = tempfile.mkdtemp(prefix="orb-latency-")
     document = os.path.join(folder, "latency.ujd")
-    ujd.write(document, [ujd.Folder("Bench", [ujd.Item("fox", EXPANSION, "lq")])])
+    ujd.write(document, [ujd.Folder("Bench", [ujd.Item("fox", EXPANSION, SHORTCUT)])])
     program = start_orb_keys(document)
     try:
-        expansion, typed = measure(runs)
+        first, last, typed = measure(runs)
     finally:
         program.stop()
-    print(f"{len(EXPANSION)} characters, {runs} runs (median, min, max in ms)")
-    for label, values in (("expansion of a typed shortcut, from Space", expansion),
+    print(f"{len(EXPANSION)} characters, {runs} runs, median, min, max in ms ({load()})")
+    for label, values in (("Space to the expansion's first character", first),
+                          ("Space to the expansion's last character", last),
                           ("the same text typed by xdotool", typed)):
         ms = [v * 1000 for v in values]
-        print(f"  {label:45s} {statistics.median(ms):8.1f} {min(ms):8.1f} {max(ms):8.1f}")
+        print(f"  {label:45s} {median(ms):8.1f} {min(ms):8.1f} {max(ms):8.1f}")
+    print(f"  first character / goal of 50 ms {median(first) * 1000 / 50:21.2f}   (goal < 1)")
 
 
 if __name__ == "__main__":

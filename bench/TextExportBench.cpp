@@ -2,90 +2,38 @@
 // plain lines with CStdioFile in the same run. 100,000 items in 1,000 folders, macros of about
 // 200 characters; the import also files every item into the document's indexes.
 
+#include "bench/BenchDocument.h"
 #include "fw/CStdioFile.h"
 #include "fw/CString.h"
-#include "model/Folder.h"
-#include "model/FolderTree.h"
-#include "model/Item.h"
 #include "model/MacroImport.h"
 #include "model/MacroImportReader.h"
-#include "model/OrbKeysDoc.h"
 #include "model/TextExport.h"
 #include "platform/Seams.h"
-#include "ui/LeftView.h"
 
 #include <windows.h>
 
 #include <cstdio>
-#include <memory>
 #include <vector>
 
 namespace {
 
+using bench::BenchDocument;
+using bench::Seconds;
+
 constexpr int kFolders = 1000;
 constexpr int kItemsPerFolder = 100;
 
-double Seconds()
-{
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-int SilentBox(HWND, const char*, const char*, UINT)
-{
-    return IDOK;
-}
-
-struct BenchDocument {
-    BenchDocument() : document(std::make_unique<COrbKeysDoc>()), view(std::make_unique<CLeftView>())
-    {
-        document->m_bAutoDelete = FALSE;
-        document->AddView(view.get());
-    }
-    ~BenchDocument()
-    {
-        view->DeleteAllFolders();
-        document->RemoveView(view.get());
-    }
-    FolderTree& Tree() { return *document->GetFolderTree(); }
-    std::unique_ptr<COrbKeysDoc> document;
-    std::unique_ptr<CLeftView> view;
-};
-
-// Ten top folders, each with 99 subfolders, 100 items in each folder.
+// Ten top folders, each with 99 subfolders, 100 items in each folder, macros of about 200 characters.
 void Fill(BenchDocument& target)
 {
-    FolderTree& tree = target.Tree();
-    const char* macro = "Dear customer,\r\nthank you for your letter of <date>. {We} will answer it within two days."
-                        "<enter><wx>(100)\r\nKind regards,<tab>the support team of the company\r\n<actwin>(\"Mail\")<enter>";
-    HTREEITEM top = nullptr;
-    for (int f = 0; f < kFolders; ++f) {
-        auto* folder = new CFolder;
-        folder->m_label.Format("Folder %d", f);
-        HTREEITEM node = tree.InsertItem(folder->m_label, 0, 1, f % 100 == 0 ? TVI_ROOT : top);
-        if (f % 100 == 0)
-            top = node;
-        folder->m_treeItem = node;
-        tree.SetItemData(node, reinterpret_cast<DWORD_PTR>(folder));
-        for (int i = 0; i < kItemsPerFolder; ++i) {
-            auto* item = new CItem;
-            CString shortcut;
-            shortcut.Format("s%d", f * kItemsPerFolder + i);
-            item->SetTextShortcut(shortcut);
-            item->m_name.Format("Item number %d", f * kItemsPerFolder + i);
-            item->m_description = "A letter answer";
-            item->m_macro = macro;
-            item->m_folder = folder;
-            folder->m_items.push_back(item);
-            target.document->EnterItem(item);
-        }
-    }
+    bench::DocumentShape shape;
+    shape.items = kFolders * kItemsPerFolder;
+    shape.itemsPerFolder = kItemsPerFolder;
+    shape.foldersPerTop = 100;
+    shape.macro = "Dear customer,\r\nthank you for your letter of <date>. {We} will answer it within two days."
+                  "<enter><wx>(100)\r\nKind regards,<tab>the support team of the company\r\n<actwin>(\"Mail\")<enter>";
+    shape.description = "A letter answer";
+    bench::Fill(target, shape);
 }
 
 class QuietHost : public MacroImportHost {
@@ -117,7 +65,7 @@ std::vector<CString> ReadLines(const char* path)
 
 int main()
 {
-    g_prompts.messageBox = &SilentBox;
+    g_prompts.messageBox = &bench::SilentBox;
     char folder[MAX_PATH];
     GetTempPathA(MAX_PATH, folder);
     CString exported = CString(folder) + "orb_text_export_bench.txt";
@@ -137,10 +85,8 @@ int main()
     start = Seconds();
     {
         CStdioFile file(plain, CFile::modeCreate | CFile::modeWrite | CFile::typeText);
-        for (const CString& line : lines) {
-            file.WriteString(line);
-            file.WriteString("\n");
-        }
+        for (const CString& line : lines)
+            file.WriteString(line + "\n");   // one call per line, as a plain writer makes it
         file.Close();
     }
     double plainWriteTime = Seconds() - start;

@@ -1,5 +1,7 @@
 #include "hookdll/HookState.h"
 
+#include "hookdll/HookTimings.h"
+
 HookState g_hook;
 
 void NoteUserInput()
@@ -12,6 +14,15 @@ void NoteUserInput()
 void NoteHookSawInput()
 {
     g_hook.lastSeenTick = GetTickCount();
+}
+
+bool SendToMainWindow(UINT message, WPARAM wParam, LPARAM lParam, DWORD_PTR& reply)
+{
+    HWND window = g_hook.mainWindow;
+    DWORD wait = HookReplyWait(g_hook.mainWindowLate != 0, g_hook.replyTimeout);
+    bool answered = SendMessageTimeoutA(window, message, wParam, lParam, SMTO_BLOCK | SMTO_ABORTIFHUNG, wait, &reply);
+    g_hook.mainWindowLate = answered ? 0 : 1;
+    return answered;
 }
 
 BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID)

@@ -32,6 +32,8 @@ struct HookState {
     // The system's time limit for a low-level hook, and how long the hooks wait for the main window.
     std::atomic<DWORD> systemHookLimit{300};
     std::atomic<DWORD> replyTimeout{200};
+    // The main window let the last reply go past its time and has not answered in time since.
+    std::atomic<int> mainWindowLate{0};
     // Tick count of the last event either input hook saw, the program's own included: the watchdog
     // compares it with the system's last input.
     std::atomic<DWORD> lastSeenTick{0};
@@ -43,3 +45,6 @@ extern HookState g_hook;
 void NoteUserInput();
 // Called by the input hooks for every event that reaches them.
 void NoteHookSawInput();
+// Sends an event to the main window and waits for its reply (HookReplyWait); false when it did not
+// answer in time. The hooks' thread only.
+bool SendToMainWindow(UINT message, WPARAM wParam, LPARAM lParam, DWORD_PTR& reply);

@@ -99,6 +99,7 @@ extern "C" int InstallHook(HWND mainWindow)
     g_hook.mouseEventMessage = RegisterWindowMessageA(ORB_MOUSE_EVENT_MESSAGE);
     g_hook.shellEventMessage = RegisterWindowMessageA(ORB_SHELL_EVENT_MESSAGE);
     g_hook.mainWindow = mainWindow;
+    g_hook.mainWindowLate = 0;
     ReadSystemHookLimit();
 
     StartUp startUp = {CreateEventA(nullptr, TRUE, FALSE, nullptr), false};

@@ -33,6 +33,17 @@ constexpr DWORD HookReplyTimeout(DWORD systemLimit)
     return timeout > 0 ? timeout : 1;
 }
 
+// How long an event waits for the main window once the window let an earlier reply go past its
+// time (a macro's synchronous call holds its thread, say): until it answers in time again, each
+// event waits this long at most, so keys typed meanwhile do not each spend the whole reply time in
+// the hook, one after the other, and arrive late in the application in front.
+constexpr DWORD kLateWindowReplyWait = 20;
+
+constexpr DWORD HookReplyWait(bool mainWindowLate, DWORD replyTimeout)
+{
+    return mainWindowLate && replyTimeout > kLateWindowReplyWait ? kLateWindowReplyWait : replyTimeout;
+}
+
 // True when the system took input that the hooks never saw: its last input (GetLastInputInfo,
 // ticks) came later than the last event a hook saw by more than the system's limit, and at least
 // that long ago. Every event reaches the hooks within the limit, or the system stops waiting for

@@ -2,6 +2,7 @@
 
 #include "hookdll/HookProtocol.h"
 #include "hookdll/HookState.h"
+#include "hookdll/KeyTiming.h"
 
 namespace {
 
@@ -71,12 +72,9 @@ bool IsOwnInput(ULONG_PTR extraInfo, DWORD flags)
 // True when the main window answers nonzero: the key is swallowed.
 bool DeliverKey(DWORD vk, LPARAM flags)
 {
-    HWND window = g_hook.mainWindow;
     DWORD_PTR reply = 0;
     g_hook.hookCode = HC_ACTION;
-    LRESULT sent = SendMessageTimeoutA(window, g_hook.keybEventMessage, vk, flags,
-                                       SMTO_BLOCK | SMTO_ABORTIFHUNG, g_hook.replyTimeout, &reply);
-    return sent && reply != 0;
+    return SendToMainWindow(g_hook.keybEventMessage, vk, flags, reply) && reply != 0;
 }
 
 } // namespace
@@ -92,6 +90,7 @@ LRESULT CALLBACK KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam)
 {
     if (code != HC_ACTION)
         return CallNextHookEx(nullptr, code, wParam, lParam);
+    ORB_TIME_THIS_KEY();
     NoteHookSawInput();
     const auto& info = *reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
     // Unicode key-ups lack the up flag in the hook data: the message tells.

@@ -32,8 +32,7 @@ void Deliver(int code, HWND window)
     g_hook.hookCode = code;
     // The input hooks run on this thread too: while it waits here, a key waits for it, and that
     // wait counts against the system's limit of the keyboard hook.
-    SendMessageTimeoutA(mainWindow, g_hook.shellEventMessage, reinterpret_cast<WPARAM>(window), 0,
-                        SMTO_BLOCK | SMTO_ABORTIFHUNG, g_hook.replyTimeout, &reply);
+    SendToMainWindow(g_hook.shellEventMessage, reinterpret_cast<WPARAM>(window), 0, reply);
 }
 
 void Created(HWND window)

@@ -30,6 +30,17 @@ bool OnWindowThread(HWND window)
     return GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId();
 }
 
+// What the frame shows for the state it last switched to. The matcher sets the active state again
+// after every key it passes on; showing the same title, icon and buttons again would repaint the
+// caption, the tray and the toolbar for each key typed anywhere.
+struct ShownLook {
+    HWND frame = nullptr;
+    int state = -1;
+    int trayIcon = 0;
+    CString title;
+};
+ShownLook s_shown;
+
 }  // namespace
 
 void CMainFrame::SetAppState(int state)
@@ -56,10 +67,15 @@ void CMainFrame::SetAppState(int state)
         g_blinkCount = blinkCount + 1;
         g_blinkTimer = SetTimer(kBlinkTimerId, kBlinkIntervalMs, BlinkTimerProc);
     }
-    ShowTrayIcon(look.trayIcon);
-    SetWindowText(look.title);
-    if (m_wndToolBar.m_hWnd)
-        m_wndToolBar.UpdateButtons(this);
+    bool shown = s_shown.frame == m_hWnd && m_hWnd && s_shown.state == state && s_shown.trayIcon == look.trayIcon &&
+                 s_shown.title == look.title;
+    if (!shown) {
+        ShowTrayIcon(look.trayIcon);
+        SetWindowText(look.title);
+        if (m_wndToolBar.m_hWnd)
+            m_wndToolBar.UpdateButtons(this);
+        s_shown = {m_hWnd, state, look.trayIcon, look.title};
+    }
     if (state == StateActive)
         ScheduleHeldHandOvers();
 }
@@ -150,6 +166,7 @@ void CMainFrame::ToggleActivation()
     SetAppState(g_appState);
     SetWindowText(look.title);
     ShowTrayIcon(look.trayIcon);
+    s_shown = {};  // shown by the activation's look: the next state switch shows its own
     RefreshActiveItemList();
 }
 

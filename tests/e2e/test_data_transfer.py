@@ -1,5 +1,6 @@
-"""File, Data: the text export of the open document, and the settings file's export and import,
-driven through the menus as a person does; the files and the registry are read back."""
+"""File, Data: the text export of the open document, then its import below another folder of the
+tree, and the settings file's export and import, driven through the menus as a person does; the
+files, the tree and the registry are read back, the imported items typed in our target."""
 import os
 import subprocess
 import time
@@ -8,6 +9,8 @@ import ujd
 from harness import BIN_DIR, WINE, Target, key, type_text, wait_until, window_texts, windows_path, xdotool
 from orbkeys import (SETTINGS, ProgramWithDocument, find_main_window, find_window,
                      wait_for_hook_to_see_the_target)
+from test_folder_tree import probe, read_tree, wait_for_shape
+from test_pane import read_pane
 
 SHOTS = os.path.join(BIN_DIR, "..", "e2e-shots")
 
@@ -46,11 +49,22 @@ def has_keyboard(window):
     return xdotool("getwindowfocus").stdout.strip() == window
 
 
-def open_data_menu():
-    """File, then the Data submenu (its first entry highlighted)."""
+def bring_main_window_up():
+    """A click on the main window's caption; a macro played minimised it: a double click on its
+    caption restores it first."""
     window = find_main_window()
+    pane = read_pane()
+    if pane and pane.minimised:
+        left, top, right, bottom = pane.main_rect
+        xdotool("mousemove", str(left + 40), str((top + bottom) // 2), "click", "--repeat", "2", "1")
+        wait_until(lambda: not read_pane().minimised, 10)
     click(MAIN_CAPTION)
     wait_until(lambda: has_keyboard(window), 10)
+
+
+def open_data_menu():
+    """File, then the Data submenu (its first entry highlighted)."""
+    bring_main_window_up()
     time.sleep(0.3)
     key("alt+f")
     time.sleep(0.5)
@@ -74,7 +88,7 @@ class DataTransferRoad(ProgramWithDocument):
     FOLDERS = [ujd.Folder("Tools", [
         ujd.Item("plain", ""),
         ujd.Item("full", "a}b", text_shortcut="ts", description="desc"),
-    ], [ujd.Folder("Web", [ujd.Item("three", "l1\nl2\nl3", text_shortcut="tri")])])]
+    ], [ujd.Folder("Web", [ujd.Item("three", "l1\nl2\nl3", text_shortcut="tri")])]), ujd.Folder("Inbox")]
 
     @classmethod
     def prepare_settings(cls):
@@ -90,7 +104,7 @@ class DataTransferRoad(ProgramWithDocument):
         if self.target:
             self.target.stop()
 
-    def test_export_text_writes_every_folder_and_opens_the_file(self):
+    def test_export_text_then_import_it_below_another_folder(self):
         exported = os.path.join(BIN_DIR, "export.txt")
         if os.path.exists(exported):
             os.remove(exported)
@@ -104,12 +118,52 @@ class DataTransferRoad(ProgramWithDocument):
                 b"full\t\tts\t\t\t\tdesc\t\t\r\n{a\\}b}\r\n\r\n"
                 b"plain\t\t\t\t\t\t\t\t\r\n{}\r\n\r\n"
                 b"\r\n************ Folder: Tools/Web *************\r\n"
-                b"three\t\ttri\t\t\t\t\t\t\r\n{l1\r\r\nl2\r\r\nl3}\r\n\r\n", f.read())
+                b"three\t\ttri\t\t\t\t\t\t\r\n{l1\r\r\nl2\r\r\nl3}\r\n\r\n"
+                b"\r\n************ Folder: Inbox *************\r\n", f.read())
         notepad = wait_until(lambda: find_window("export"), 30)
         self.assertIsNotNone(notepad, "the shell opened no window for export.txt")
         screenshot("data-export-text-notepad.png")
         xdotool("windowfocus", "--sync", notepad)
         key("alt+F4")
+        self.assertTrue(wait_until(lambda: not find_window("export"), 15), "notepad stayed open")
+
+        # The exported folders are deleted first, so the imported items' shortcuts are theirs alone.
+        bring_main_window_up()
+        tree = wait_until(lambda: (lambda t: t.nodes and t)(read_tree()), 30)
+        self.assertEqual("Tools(Web),Inbox", tree.shape())
+        click(tree.center("Tools"))
+        time.sleep(0.3)
+        key("Delete")
+        answer_box("ORB Keys 3")   # "Yes" is the default button
+        tree = wait_for_shape("Inbox")
+        self.assertEqual("Inbox", tree.shape())
+
+        # A right click on Inbox, "Import Macros...", the file typed into the dialog.
+        x, y = tree.center("Inbox")
+        xdotool("mousemove", str(x), str(y), "click", "3")
+        menu = wait_until(lambda: probe("menu"), 10)
+        self.assertTrue(menu, "the tree's context menu did not open")
+        entry = [line.split("\t") for line in menu if line.startswith("Import Macros...")]
+        self.assertEqual("enabled", entry[0][1])
+        left, top, right, bottom = (int(n) for n in entry[0][2].split())
+        click(((left + right) // 2, (top + bottom) // 2))
+        dialog = wait_until(lambda: find_window("^Open$"), 30)
+        self.assertIsNotNone(dialog, "Import Macros opened no file dialog")
+        time.sleep(0.5)
+        xdotool("windowfocus", "--sync", dialog)
+        key("ctrl+a")
+        type_text(windows_path(exported))
+        screenshot("data-import-macros-file-dialog.png")
+        key("Return")
+        tree = wait_for_shape("Inbox(Tools(Web),Inbox)")
+        self.assertEqual("Inbox(Tools(Web),Inbox)", tree.shape())
+        screenshot("data-import-macros-tree.png")
+
+        # The imported items play from their text shortcuts.
+        self.target = Target()
+        wait_for_hook_to_see_the_target()
+        type_text("ts ")
+        self.assertEqual("a}b", self.target.wait_text("a}b"))
 
     def test_settings_file_export_then_import(self):
         settings_file = os.path.join(BIN_DIR, "orbkeys3.reg")

@@ -1,8 +1,12 @@
 """Items in and out of the item list as a person moves them: Ctrl+I with the new item's sheet filled
 in (its shortcut then expands in our target), two rows copied with Ctrl+C in one document and pasted
 with Ctrl+V into the other (reached through the Window menu), and a row dragged onto another
-folder's node of the tree, then dragged with Ctrl held; each document saved and read back."""
+folder's node of the tree, then dragged with Ctrl held; each document saved and read back. Last, the
+desktop shortcut of an item (command 463, which no menu carries) is read from its ".lnk" and its
+command line given to a first start of the program, which types the item into our target."""
 import os
+import re
+import struct
 import subprocess
 import tempfile
 import time
@@ -15,6 +19,7 @@ from harness import (BIN_DIR, WINE, Target, WineProgram, button_center, key, typ
 from orbkeys import SETTINGS, find_main_window, find_window, forget_settings, wait_for_hook_to_see_the_target
 from test_folder_tree import read_tree
 from test_item_list import click, read_list, wait_for_names
+from test_pane import read_pane
 
 SHOTS = os.path.join(BIN_DIR, "..", "e2e-shots")
 NEW_TEXT = "Typed by a new macro"
@@ -42,6 +47,58 @@ def folder_items(document, label):
         if folder.label == label:
             return sorted(item.name for item in folder.items)
     raise AssertionError("no folder " + label)
+
+
+# Where the shell puts the desktop for the user: redirected into a folder of the test.
+SHELL_FOLDERS = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\User Shell Folders"
+
+
+def shell_folder(name):
+    out = subprocess.run([WINE, "reg", "query", SHELL_FOLDERS, "/v", name], capture_output=True, text=True).stdout
+    for line in out.splitlines():
+        parts = line.split(None, 2)
+        if len(parts) == 3 and parts[0] == name:
+            return parts[1], parts[2]
+    return None
+
+
+def set_shell_folder(name, kind, value):
+    subprocess.run([WINE, "reg", "add", SHELL_FOLDERS, "/v", name, "/t", kind, "/d", value, "/f"],
+                   capture_output=True)
+
+
+def post_command(command):
+    """WM_COMMAND posted to the main window, as a menu entry would send it."""
+    subprocess.run([WINE, os.path.join(BIN_DIR, "e2e_uiprobe.exe"), "-", "command", str(command)],
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
+
+
+def read_shell_link(path):
+    """The target (from the link's location block), working folder, arguments and icon of a .lnk file."""
+    with open(path, "rb") as f:
+        data = f.read()
+    flags = struct.unpack_from("<I", data, 20)[0]
+    at = 76
+    if flags & 0x1:   # an item id list
+        at += 2 + struct.unpack_from("<H", data, at)[0]
+    target = None
+    if flags & 0x2:   # the location block: its local base path
+        size, _, _, _, base = struct.unpack_from("<5I", data, at)
+        target = data[at + base:data.index(b"\0", at + base)].decode("cp1252")
+        at += size
+    unicode = flags & 0x80
+    strings = {}
+    for bit, name in ((0x4, "name"), (0x8, "relative"), (0x10, "folder"), (0x20, "arguments"), (0x40, "icon")):
+        if flags & bit:
+            count = struct.unpack_from("<H", data, at)[0]
+            at += 2
+            width = 2 if unicode else 1
+            # Some writers count a terminating zero in: a reader stops at the first one.
+            text = data[at:at + count * width].decode("utf-16-le" if unicode else "cp1252")
+            strings[name] = text.split("\0")[0]
+            at += count * width
+    strings["target"] = target
+    return strings
 
 
 class ListClipboardRoad(unittest.TestCase):
@@ -153,7 +210,6 @@ class ListClipboardRoad(unittest.TestCase):
         added = [item for item in saved.folders[0].items if item.name == "Greeting"][0]
         self.assertEqual(("gq", NEW_TEXT), (added.text_shortcut, added.macro))
 
-
     def test_2_copy_two_rows_and_paste_them_into_the_other_document(self):
         self.activate("first")
         shown = wait_for_names(["Alpha", "Bravo", "Charlie", "Greeting"], timeout=30)
@@ -232,6 +288,54 @@ class ListClipboardRoad(unittest.TestCase):
             self.assertEqual(NEW_TEXT, target.wait_text(NEW_TEXT))
         finally:
             target.stop()
+
+    def test_5_a_desktop_shortcut_starts_the_program_on_its_item(self):
+        desktop = os.path.join(self.dir, "Desktop")
+        os.makedirs(desktop, exist_ok=True)
+        before = shell_folder("Desktop")
+        set_shell_folder("Desktop", "REG_EXPAND_SZ", windows_path(desktop))
+        try:
+            # The macro played before minimised the main window: a double click on its caption.
+            pane = read_pane()
+            if pane and pane.minimised:
+                left, top, right, bottom = pane.main_rect
+                click((left + 40, (top + bottom) // 2), repeat=2)
+                self.assertTrue(wait_until(lambda: not read_pane().minimised, timeout=10), "still minimised")
+            self.activate("first")
+            shown = wait_for_names(["Alpha", "Bravo", "Greeting"], timeout=30)
+            click(shown.row_center("Greeting"))
+            time.sleep(0.5)
+            post_command(463)
+            link = os.path.join(desktop, "Run gq macro in ORB Keys.lnk")
+            written = wait_until(lambda: os.path.exists(link) and os.path.getsize(link) > 0, timeout=30)
+            if not written:
+                screenshot("list-clipboard-desktop-shortcut-failed.png")
+                elsewhere = subprocess.run(["find", os.environ.get("ORB_SCRATCH", "/nonexistent"), "-name", "*.lnk"],
+                                           capture_output=True, text=True).stdout
+                self.fail("no shortcut on the desktop: %s; message: %s; links: %s"
+                          % (os.listdir(desktop), window_texts("ORB Keys 3"), elsewhere))
+        finally:
+            if before:
+                set_shell_folder("Desktop", *before)
+        shortcut = read_shell_link(link)
+        self.assertEqual(windows_path(os.path.join(BIN_DIR, "ORBKeys.exe")).lower(), shortcut["target"].lower())
+        self.assertEqual('app "%s" m:"gq"' % windows_path(self.first), shortcut["arguments"])
+        self.assertEqual(windows_path(BIN_DIR).lower().rstrip("\\"), shortcut["folder"].lower().rstrip("\\"))
+
+        # A first start: no instance runs, our target is in front, the shortcut's command line given.
+        self.program.stop()
+        self.assertTrue(wait_until(lambda: not find_main_window(), timeout=30), "the program did not end")
+        target = Target()
+        try:
+            wait_for_hook_to_see_the_target()
+            document, text_shortcut = re.fullmatch(r'app "([^"]*)" m:"([^"]*)"', shortcut["arguments"]).groups()
+            self.program = WineProgram(os.path.join(BIN_DIR, "ORBKeys.exe"), "app", document,
+                                       'm:"%s"' % text_shortcut)
+            self.assertEqual(NEW_TEXT, target.wait_text(NEW_TEXT))
+            screenshot("list-clipboard-desktop-shortcut-run.png")
+        finally:
+            target.stop()
+            self.program.stop()
 
 
 if __name__ == "__main__":

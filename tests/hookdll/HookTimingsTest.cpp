@@ -32,6 +32,16 @@ TEST(HookTimingsTest, ReplyWaitIsTwoThirdsOfTheSystemLimit)
     }
 }
 
+TEST(HookTimingsTest, AfterALateReplyEventsWaitBrieflyButNeverLongerThanTheReplyTime)
+{
+    EXPECT_EQ(200u, HookReplyWait(false, 200));
+    EXPECT_EQ(kLateWindowReplyWait, HookReplyWait(true, 200));
+    EXPECT_EQ(666u, HookReplyWait(false, 666));
+    EXPECT_EQ(kLateWindowReplyWait, HookReplyWait(true, 666));
+    EXPECT_EQ(5u, HookReplyWait(true, 5));  // a tiny system limit is never lengthened
+    EXPECT_EQ(1u, HookReplyWait(true, 1));
+}
+
 TEST(HookTimingsTest, MissedInputOnlyWhenInputWentPastTheHooksLongerThanTheLimit)
 {
     constexpr DWORD limit = 300;

@@ -267,6 +267,43 @@ TEST_F(HookEventFrame, StateTableThroughSetAppState)
     }
 }
 
+int s_titleSets = 0;
+HWND s_countedWindow = nullptr;
+
+LRESULT CALLBACK CountTitleSets(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && call->hwnd == s_countedWindow && call->message == WM_SETTEXT)
+        ++s_titleSets;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// The matcher sets the active state again after every key it passes on: that must not repaint the
+// caption each time, yet a real switch still shows its title.
+TEST_F(HookEventFrame, SwitchingToTheStateHeldAlreadyLeavesTheTitleAlone)
+{
+    frame->m_activated = 1;
+    frame->SetAppState(StatePlaying);
+    frame->SetAppState(StateActive);
+    s_titleSets = 0;
+    s_countedWindow = frame->m_hWnd;
+    HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, CountTitleSets, nullptr, GetCurrentThreadId());
+    ASSERT_NE(hook, nullptr);
+    for (int i = 0; i < 3; ++i)
+        frame->SetAppState(StateActive);
+    EXPECT_EQ(s_titleSets, 0);
+    EXPECT_EQ(Title(), "ORB Keys");
+    frame->SetAppState(StatePlaying);
+    EXPECT_EQ(s_titleSets, 1);
+    EXPECT_EQ(Title(), "ORB Keys - Macro playback is deactivated ");
+    frame->m_activated = 0;  // the same state with another look is shown
+    frame->SetAppState(StatePlaying);
+    EXPECT_EQ(frame->m_trayIconResource, 152);
+    UnhookWindowsHookEx(hook);
+    frame->m_activated = 1;
+    frame->SetAppState(StateActive);
+}
+
 TEST_F(HookEventFrame, BlinkAlternatesWhileRecordingAndStopsOnStateActive)
 {
     frame->SetAppState(StateRecording);

@@ -136,6 +136,27 @@ TEST_F(Paste, CopyThenPasteInOneListGivesNewTextShortcutsAnotherDocumentKeepsThe
     EXPECT_TRUE(m_otherDocument->IsModified());
 }
 
+TEST_F(Paste, ARefusedItemStepsTheSequenceBackAndTheOthersAreAdded)
+{
+    // a's copy clashes with the default item's key shortcut and the user declines to rename it.
+    CItem* saved = DefaultItem;
+    CItem clashing;
+    clashing.m_keyShortcut = 0x0002004B;
+    DefaultItem = &clashing;
+    m_a->m_keyShortcut = clashing.m_keyShortcut;
+    g_clashPrompts.askRename = [] { return IDNO; };
+    SetUseTextShortcutsSeq(1);
+    SelectRows({0, 1});
+    m_view->OnCopy();
+    m_view->OnPaste();
+    DefaultItem = saved;
+    EXPECT_EQ(RowNames(), "a,b,b");
+    EXPECT_EQ(Shortcuts(*m_folder), "aa,bb,qa") << "b's copy takes the shortcut the refused copy gave back";
+    EXPECT_EQ(GlobalItemList.GetCount(), 3);
+    EXPECT_EQ(m_document->m_itemIndex->GetItemCount(), 3);
+    EXPECT_EQ(g_itemsPasted, 1);
+}
+
 TEST_F(Paste, WithoutAShownFolderTheTreesFolderTakesTheItems)
 {
     SelectRows({1});

@@ -1,8 +1,11 @@
 // Stand-in for the application in front: a top-level window whose edit control takes typed text.
 // Every change of the text is written to the report file named on the command line (written to a
-// temporary file first, then moved over, so the test never reads half a report).
+// temporary file first, then moved over, so the test never reads half a report). A change log, when
+// named, gets one line per change: the time (microseconds since 1970, UTC) and the text's length, for
+// the benches that time when each character arrived; the report then follows a moment after the
+// last change, so that writing it does not slow the typing the benches time.
 //
-//   e2e_target.exe <report file> [window title]
+//   e2e_target.exe <report file> [window title] [change log]
 #include <windows.h>
 
 #include <string>
@@ -10,8 +13,24 @@
 namespace {
 
 const int kEditId = 100;
+const UINT_PTR kReportTimer = 1;
+const UINT kReportDelayMs = 50;
 std::string g_reportPath;
 HWND g_edit;
+HANDLE g_changeLog = INVALID_HANDLE_VALUE;
+
+void LogChange(int length)
+{
+    if (g_changeLog == INVALID_HANDLE_VALUE)
+        return;
+    FILETIME now;
+    GetSystemTimePreciseAsFileTime(&now);
+    ULONGLONG ticks = (ULONGLONG(now.dwHighDateTime) << 32) | now.dwLowDateTime;  // 100 ns since 1601
+    const ULONGLONG kUnixEpoch = 116444736000000000ULL;
+    std::string line = std::to_string((ticks - kUnixEpoch) / 10) + " " + std::to_string(length) + "\n";
+    DWORD written = 0;
+    WriteFile(g_changeLog, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+}
 
 void WriteReport()
 {
@@ -51,8 +70,20 @@ LRESULT CALLBACK TargetWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
         SetFocus(g_edit);
         return 0;
     case WM_COMMAND:
-        if (LOWORD(wParam) == kEditId && HIWORD(wParam) == EN_CHANGE)
+        if (LOWORD(wParam) == kEditId && HIWORD(wParam) == EN_CHANGE) {
+            if (g_changeLog == INVALID_HANDLE_VALUE) {
+                WriteReport();
+            } else {
+                LogChange(GetWindowTextLengthA(g_edit));
+                SetTimer(hwnd, kReportTimer, kReportDelayMs, nullptr);
+            }
+        }
+        return 0;
+    case WM_TIMER:
+        if (wParam == kReportTimer) {
+            KillTimer(hwnd, kReportTimer);
             WriteReport();
+        }
         return 0;
     case WM_DESTROY:
         PostQuitMessage(0);
@@ -69,6 +100,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
         return 2;
     g_reportPath = __argv[1];
     const char* title = __argc > 2 ? __argv[2] : "ORB Target";
+    if (__argc > 3)
+        g_changeLog = CreateFileA(__argv[3], GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                                  CREATE_ALWAYS, 0, nullptr);
 
     WNDCLASSA wc = {};
     wc.lpfnWndProc = TargetWndProc;

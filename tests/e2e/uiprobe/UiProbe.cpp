@@ -3,6 +3,7 @@
 // user-interface thread with UiProbeHook.dll, which answers inside the program.
 //
 //   e2e_uiprobe.exe <report file> menu|tree
+//   e2e_uiprobe.exe - command <id>
 //
 // menu: one line per entry, "text<TAB>enabled|grayed<TAB>left top right bottom<TAB>command", "---"
 // for a separator; a tab inside an entry's text comes as the two characters "\t". tree: for each tree view "tree<TAB>rectangle", "zoomed<TAB>0|1" (its document
@@ -10,10 +11,13 @@
 // tab control of that window, then one line per node in tree order,
 // "depth<TAB>text<TAB>left top right bottom<TAB>selected|-<TAB>image" (a zero rectangle when not
 // shown). Rectangles are "left top right bottom" on the screen. Exit code 1 when the program or its
-// answer is missing.
+// answer is missing. command: posts WM_COMMAND <id> to the main window, as a menu entry or an
+// accelerator does, for the commands no menu carries; there is no report.
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -39,6 +43,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
     EnumWindows(FindMainWindow, reinterpret_cast<LPARAM>(&main));
     if (!main)
         return 1;
+    if (strcmp(__argv[2], "command") == 0)
+        return __argc > 3 && PostMessageA(main, WM_COMMAND, MAKEWPARAM(atoi(__argv[3]), 0), 0) ? 0 : 1;
     char folder[MAX_PATH];
     GetTempPathA(MAX_PATH, folder);
     std::string request = std::string(folder) + "orb_uiprobe.req";
