@@ -57,6 +57,11 @@ BOOL CDocument::OnOpenDocument(LPCSTR path)
         ReportSaveLoadError(path, FALSE);
         return FALSE;
     }
+    return ReadFromFile(file, path);
+}
+
+BOOL CDocument::ReadFromFile(CFile& file, LPCSTR path)
+{
     DeleteContents();
     try {
         CArchive ar(&file, CArchive::load);

@@ -18,6 +18,8 @@ class CView;
 // A place in one of the framework's lists (1-based index; null ends a walk).
 using POSITION = struct PositionTag*;
 
+class CFile;
+
 class CDocument : public CCmdTarget {
     DECLARE_DYNAMIC(CDocument)
 
@@ -66,6 +68,9 @@ protected:
     virtual void OnFileSave();
     virtual void OnFileSaveAs();
     virtual void OnFileClose();
+    // Empties the document and reads it from `file` (named `path` in the error message). On a
+    // failure the document is left empty, the error shown, and FALSE returned.
+    BOOL ReadFromFile(CFile& file, LPCSTR path);
     // The message shown when a file could not be read or written.
     virtual void ReportSaveLoadError(LPCSTR path, BOOL saving);
 

@@ -121,3 +121,19 @@ HTREEITEM ReadFolderBlock(HGLOBAL block, COrbKeysDoc& document, HTREEITEM parent
     }
     return LastChild(*tree, parent ? parent : TVI_ROOT);
 }
+
+BOOL PutClipboardBlock(HWND owner, UINT format, HGLOBAL block)
+{
+    if (!block)
+        return FALSE;
+    if (!OpenClipboard(owner)) {
+        GlobalFree(block);
+        return FALSE;
+    }
+    EmptyClipboard();
+    BOOL taken = SetClipboardData(format, block) != nullptr;
+    if (!taken)
+        GlobalFree(block);
+    CloseClipboard();
+    return taken;
+}

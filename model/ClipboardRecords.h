@@ -21,6 +21,11 @@ UINT GetFolderClipboardFormat();
 UINT GetScheduleItemClipboardFormat();
 void RegisterOrbClipboardFormats();
 
+// Empties the clipboard and puts the block on it under the format, with `owner` as the
+// clipboard's owner. The clipboard keeps a block it took; one it did not take is freed. FALSE for
+// a null block or one not taken.
+BOOL PutClipboardBlock(HWND owner, UINT format, HGLOBAL block);
+
 // A new block with the items' records; null when memory runs out.
 HGLOBAL WriteItemBlock(const std::vector<CItem*>& items);
 // New items from a block, in block order (not yet in any folder or document); FALSE and

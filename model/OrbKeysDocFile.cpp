@@ -159,21 +159,8 @@ BOOL COrbKeysDoc::OnOpenDocument(LPCSTR path)
 // a large document is read once, and its record counts are checked against a length in memory.
 BOOL COrbKeysDoc::ReadDocumentBytes(LPCSTR path, std::vector<BYTE>&& bytes)
 {
-    DeleteContents();
-    try {
-        CMemFile file(std::move(bytes), path);
-        CArchive ar(&file, CArchive::load);
-        ar.m_pDocument = this;
-        Serialize(ar);
-        ar.Close();
-    } catch (...) {
-        // Whatever the file held, the program goes on with an empty document.
-        DeleteContents();
-        ReportSaveLoadError(path, FALSE);
-        return FALSE;
-    }
-    SetModifiedFlag(FALSE);
-    return TRUE;
+    CMemFile file(std::move(bytes), path);
+    return ReadFromFile(file, path);
 }
 
 BOOL COrbKeysDoc::RefuseToOpen(LPCSTR path)

@@ -324,17 +324,7 @@ void CLeftView::CopyFolderToClipboard(CFolder* folder)
     COrbKeysDoc* document = GetOrbDocument();
     if (!folder || !document)
         return;
-    HGLOBAL block = WriteFolderBlock(*document, folder->m_treeItem);
-    if (!block)
-        return;
-    if (!OpenClipboard(m_hWnd)) {
-        GlobalFree(block);
-        return;
-    }
-    EmptyClipboard();
-    if (!SetClipboardData(GetFolderClipboardFormat(), block))
-        GlobalFree(block);
-    CloseClipboard();
+    PutClipboardBlock(m_hWnd, GetFolderClipboardFormat(), WriteFolderBlock(*document, folder->m_treeItem));
 }
 
 void CLeftView::OnCopy()
@@ -535,15 +525,10 @@ void CLeftView::OnBeginDrag(const NMTREEVIEWA& info)
     if (theApp.IsLocked() || !UnlockFolder(FolderOf(*m_tree, info.itemNew.hItem)))
         return;
     m_draggedItem = info.itemNew.hItem;
-    m_dragImages = std::make_unique<CImageList>();
-    if (!m_dragImages->Create(IDB_FOLDER_DRAG, 16, 0, kMaskColour) || !m_dragImages->BeginDrag(0, {8, 8}))
-        return;
     POINT screen = info.ptDrag;
     ClientToScreen(m_hWnd, &screen);
-    if (!CImageList::DragEnter(GetDesktopWindow(), screen)) {
-        CImageList::EndDrag();
+    if (!m_dragImage.Begin(IDB_FOLDER_DRAG, screen))
         return;
-    }
     m_dragging = 1;
     m_dropTarget = nullptr;
     m_dropRow = -1;
@@ -573,46 +558,49 @@ void CLeftView::ClearDropHighlight(HWND window)
     list->UpdateWindow();
 }
 
+HTREEITEM CLeftView::MarkDropFolder(POINT screen)
+{
+    TVHITTESTINFO hit = {};
+    hit.pt = screen;
+    ScreenToClient(m_hWnd, &hit.pt);
+    auto node = reinterpret_cast<HTREEITEM>(SendMessage(TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+    HTREEITEM folder = node && (hit.flags & TVHT_ONITEM) ? node : nullptr;
+    SendMessage(TVM_SELECTITEM, TVGN_DROPHILITE, reinterpret_cast<LPARAM>(folder));
+    return folder;
+}
+
 void CLeftView::OnDragMove(POINT screen)
 {
-    CImageList::DragMove(screen);
     UpdateCopyFlag();
-    m_dragImages->SetDragCursorImage(m_copyDrag ? 1 : 0, m_copyDrag ? POINT{16, 16} : POINT{0, 0});
-    CImageList::DragShowNolock(FALSE);
-    HWND under = WindowFromPoint(screen);
-    if (under != m_dropWindow)
-        ClearDropHighlight(m_dropWindow);
-    CWnd* wnd = CWnd::FromHandlePermanent(under);
-    if (auto* tree = dynamic_cast<CLeftView*>(wnd)) {
-        TVHITTESTINFO hit = {};
-        hit.pt = screen;
-        ScreenToClient(under, &hit.pt);
-        auto node = reinterpret_cast<HTREEITEM>(tree->SendMessage(TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
-        m_dropTarget = node && (hit.flags & TVHT_ONITEM) ? node : nullptr;
-        tree->SendMessage(TVM_SELECTITEM, TVGN_DROPHILITE, reinterpret_cast<LPARAM>(m_dropTarget));
-    } else if (auto* list = dynamic_cast<COrbKeysView*>(wnd)) {
-        ClearDropHighlight(under);
-        LVHITTESTINFO hit = {};
-        hit.pt = screen;
-        ScreenToClient(under, &hit.pt);
-        m_dropRow = static_cast<int>(list->SendMessage(LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
-        if (m_dropRow >= 0) {
-            LVITEMA state = {};
-            state.state = LVIS_DROPHILITED;
-            state.stateMask = LVIS_DROPHILITED;
-            list->SendMessage(LVM_SETITEMSTATE, static_cast<WPARAM>(m_dropRow), reinterpret_cast<LPARAM>(&state));
+    m_dragImage.Move(screen, m_copyDrag != 0, [&] {
+        HWND under = WindowFromPoint(screen);
+        if (under != m_dropWindow)
+            ClearDropHighlight(m_dropWindow);
+        CWnd* wnd = CWnd::FromHandlePermanent(under);
+        if (auto* tree = dynamic_cast<CLeftView*>(wnd)) {
+            m_dropTarget = tree->MarkDropFolder(screen);
+        } else if (auto* list = dynamic_cast<COrbKeysView*>(wnd)) {
+            ClearDropHighlight(under);
+            LVHITTESTINFO hit = {};
+            hit.pt = screen;
+            ScreenToClient(under, &hit.pt);
+            m_dropRow = static_cast<int>(list->SendMessage(LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+            if (m_dropRow >= 0) {
+                LVITEMA state = {};
+                state.state = LVIS_DROPHILITED;
+                state.stateMask = LVIS_DROPHILITED;
+                list->SendMessage(LVM_SETITEMSTATE, static_cast<WPARAM>(m_dropRow), reinterpret_cast<LPARAM>(&state));
+            }
+            list->UpdateWindow();
         }
-        list->UpdateWindow();
-    }
-    m_dropWindow = under;
-    CImageList::DragShowNolock(TRUE);
+        m_dropWindow = under;
+    });
 }
 
 void CLeftView::OnDragEnd(POINT screen)
 {
-    CImageList::DragLeave(GetDesktopWindow());
-    CImageList::EndDrag();
     m_dragging = 0;
+    DragImage::End();
     ReleaseCapture();
     HWND under = WindowFromPoint(screen);
     CWnd* wnd = CWnd::FromHandlePermanent(under);

@@ -16,6 +16,7 @@
 #include "fw/CImageList.h"
 #include "fw/CView.h"
 #include "model/FolderTree.h"
+#include "ui/DragImage.h"
 
 #include <memory>
 
@@ -85,9 +86,12 @@ public:
 
     void OnInitialUpdate() override;
     BOOL OnNotifyReflect(NMHDR* header, LRESULT* result) override;
+    // Marks the folder under `screen` (a point over this tree) as the drop place and returns it;
+    // null, and no mark, off the folders.
+    HTREEITEM MarkDropFolder(POINT screen);
 
     // The drag in progress.
-    std::unique_ptr<CImageList> m_dragImages;
+    DragImage m_dragImage;
     int m_dragging = 0;
     int m_copyDrag = 0;
     HTREEITEM m_draggedItem = nullptr;

@@ -14,10 +14,12 @@
 #include "model/Settings.h"
 #include "platform/AppState.h"
 #include "platform/Seams.h"
+#include "ui/ChildFrame.h"
 #include "ui/CommandPrompts.h"
 #include "ui/FrameDialogs.h"
 #include "platform/HelpSeam.h"
 #include "ui/OrbKeysApp.h"
+#include "ui/OrbKeysView.h"
 
 #include <vector>
 
@@ -130,9 +132,12 @@ void CMainFrame::OnMouseActivations()
     CMDIChildWnd* child = MDIGetActive();
     if (!child)
         return;
-    CDocument* doc = child->GetActiveDocument();
-    // The item list's selection presets the dialog once the list offers one.
-    g_frameDialogs.mouseActivations(nullptr, doc ? doc->GetTitle() : CString());
+    // The dialog starts at the item selected in the window's list, and names the list's document.
+    auto* frame = dynamic_cast<CChildFrame*>(child);
+    COrbKeysView* list = frame ? frame->GetItemListView() : nullptr;
+    CItem* preset = list ? list->GetSelectedItem() : nullptr;
+    CDocument* doc = list && list->GetDocument() ? list->GetDocument() : child->GetActiveDocument();
+    g_frameDialogs.mouseActivations(preset, doc ? doc->GetTitle() : CString());
 }
 
 void CMainFrame::OnViewMacroLog()

@@ -3,13 +3,16 @@
 #include "fw/CDocument.h"
 #include "fw/CMDIFrameWnd.h"
 #include "fw/CWinApp.h"
+#include "platform/MainFrameLink.h"
+#include "ui/ChildFrame.h"
+#include "ui/OrbKeysView.h"
 
 IMPLEMENT_DYNAMIC(CMyToolBar, CToolBar)
 
 BOOL CMyToolBar::OnCmdMsg(UINT id, CCmdUI* ui)
 {
     static const CommandEntry<CMyToolBar> kCommands[] = {
-        {.first = ID_FILE_SAVE, .onUpdate = &CMyToolBar::OnUpdateFileSave},
+        {.first = ID_FILE_SAVE, .onCommand = &CMyToolBar::OnFileSave, .onUpdate = &CMyToolBar::OnUpdateFileSave},
     };
     return DispatchCommand(this, kCommands, id, ui);
 }
@@ -22,8 +25,14 @@ void CMyToolBar::OnUpdateFileSave(CCmdUI* ui)
     CMDIChildWnd* child = static_cast<CMDIFrameWnd*>(main)->MDIGetActive();
     if (!child)
         return;
-    // The document window's own needs-save mark (set for a new document) joins this test when
-    // the document windows keep one.
-    CDocument* doc = child->GetActiveDocument();
-    ui->Enable(doc && doc->IsModified());
+    // A new document is unmodified but still has something to save.
+    auto* frame = dynamic_cast<CChildFrame*>(child);
+    COrbKeysView* list = frame ? frame->GetItemListView() : nullptr;
+    CDocument* doc = list ? list->GetDocument() : child->GetActiveDocument();
+    ui->Enable((frame && frame->m_needsSave) || (doc && doc->IsModified()));
+}
+
+void CMyToolBar::OnFileSave()
+{
+    SaveListColumnLayout();
 }

@@ -347,9 +347,17 @@ BOOL COrbKeysApp::OnCmdMsg(UINT id, CCmdUI* ui)
     static const CommandEntry<COrbKeysApp> kCommands[] = {
         {.first = ID_FILE_NEW, .onCommand = &COrbKeysApp::OnFileNew},
         {.first = ID_FILE_OPEN, .onCommand = &COrbKeysApp::OnFileOpen},
+        // Reached only when no document took Save.
+        {.first = ID_FILE_SAVE, .onCommand = &COrbKeysApp::OnSaveWithoutDocument},
         {.first = ID_APP_ABOUT, .onCommand = &COrbKeysApp::OnAppAbout},
     };
     return DispatchCommand(this, kCommands, id, ui) || CWinApp::OnCmdMsg(id, ui);
+}
+
+void COrbKeysApp::OnSaveWithoutDocument()
+{
+    // Through the frame link, as the document save stores it.
+    SaveListColumnLayout();
 }
 
 void COrbKeysApp::OnAppAbout()

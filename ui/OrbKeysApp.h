@@ -41,6 +41,7 @@ public:
     void OnFileNew() override;
     void OnFileOpen() override;
     void OnAppAbout();
+    void OnSaveWithoutDocument();   // Save with no document: the item list's column layout
 
     BOOL RegisterClipboardFormats();
     CString GetRecentFile();

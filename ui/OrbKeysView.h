@@ -9,8 +9,8 @@
 // ui/ItemColumns.h and ui/ItemListRows.h; the windows it opens of other parts go through
 // ui/ItemListDialogs.h, the pane and the splitter through ui/ItemListFrame.h.
 
-#include "fw/CImageList.h"       // list clipboard, drag and drop
 #include "fw/COleDropTarget.h"    // list clipboard, drag and drop
+#include "ui/DragImage.h"         // list clipboard, drag and drop
 #include "ui/ItemColumns.h"
 #include "ui/ListViewEx.h"
 
@@ -132,7 +132,7 @@ public:
     void OnDroppedFile(const CString& path);
 
     std::unique_ptr<COleDropTarget> m_dropTarget;
-    std::unique_ptr<CImageList> m_dragImages;
+    DragImage m_dragImage;
     int m_dragging = 0;
     // The items of the rows selected at the drag start, in row order; an entry becomes null when
     // its pasted copy was refused.

@@ -6,7 +6,6 @@
 #include "ui/OrbKeysView.h"
 
 #include "engine/MouseGesture.h"
-#include "fw/CImageList.h"
 #include "fw/CMDIFrameWnd.h"
 #include "fw/COleDropTarget.h"
 #include "fw/CTime.h"
@@ -32,8 +31,6 @@
 int g_itemsPasted = 0;
 
 namespace {
-
-constexpr COLORREF kMaskColour = RGB(255, 0, 255);
 
 // The view whose dragged items are being pasted: a refused copy marks its source there.
 COrbKeysView* g_dropSource = nullptr;
@@ -116,19 +113,8 @@ void COrbKeysView::OnCopy()
         if (CItem* item = ItemOfRow(row))
             items.push_back(item);
     }
-    HGLOBAL block = WriteItemBlock(items);
-    if (!block)
-        return;
-    if (!OpenClipboard(m_hWnd)) {
-        GlobalFree(block);
-        return;
-    }
-    EmptyClipboard();
-    if (SetClipboardData(GetItemClipboardFormat(), block))
+    if (PutClipboardBlock(m_hWnd, GetItemClipboardFormat(), WriteItemBlock(items)))
         m_copied = 1;
-    else
-        GlobalFree(block);
-    CloseClipboard();
 }
 
 void COrbKeysView::OnPaste()
@@ -224,15 +210,10 @@ void COrbKeysView::OnBeginDrag(const NMLISTVIEW& info)
     }
     if (m_draggedItems.empty())
         return;
-    m_dragImages = std::make_unique<CImageList>();
-    if (!m_dragImages->Create(IDB_ITEM_DRAG, 16, 0, kMaskColour) || !m_dragImages->BeginDrag(0, {8, 8}))
-        return;
     POINT screen = info.ptAction;
     ClientToScreen(m_hWnd, &screen);
-    if (!CImageList::DragEnter(GetDesktopWindow(), screen)) {
-        CImageList::EndDrag();
+    if (!m_dragImage.Begin(IDB_ITEM_DRAG, screen))
         return;
-    }
     m_dragging = 1;
     m_dropTreeItem = nullptr;
     m_dropWindow = m_hWnd;
@@ -243,33 +224,24 @@ void COrbKeysView::OnBeginDrag(const NMLISTVIEW& info)
 
 void COrbKeysView::OnDragMove(POINT screen)
 {
-    CImageList::DragMove(screen);
     UpdateCopyFlag();
-    m_dragImages->SetDragCursorImage(m_copyDrag ? 1 : 0, m_copyDrag ? POINT{16, 16} : POINT{0, 0});
-    CImageList::DragShowNolock(FALSE);
-    HWND under = WindowFromPoint(screen);
-    if (under != m_dropWindow) {
-        if (auto* old = dynamic_cast<CLeftView*>(CWnd::FromHandlePermanent(m_dropWindow)))
-            old->SendMessage(TVM_SELECTITEM, TVGN_DROPHILITE, 0);
-    }
-    if (auto* tree = dynamic_cast<CLeftView*>(CWnd::FromHandlePermanent(under))) {
-        TVHITTESTINFO hit = {};
-        hit.pt = screen;
-        ScreenToClient(under, &hit.pt);
-        auto node = reinterpret_cast<HTREEITEM>(tree->SendMessage(TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
-        m_dropTreeItem = node && (hit.flags & TVHT_ONITEM) ? node : nullptr;
-        tree->SendMessage(TVM_SELECTITEM, TVGN_DROPHILITE, reinterpret_cast<LPARAM>(m_dropTreeItem));
-    }
-    m_dropWindow = under;
-    CImageList::DragShowNolock(TRUE);
+    m_dragImage.Move(screen, m_copyDrag != 0, [&] {
+        HWND under = WindowFromPoint(screen);
+        if (under != m_dropWindow) {
+            if (auto* old = dynamic_cast<CLeftView*>(CWnd::FromHandlePermanent(m_dropWindow)))
+                old->SendMessage(TVM_SELECTITEM, TVGN_DROPHILITE, 0);
+        }
+        if (auto* tree = dynamic_cast<CLeftView*>(CWnd::FromHandlePermanent(under)))
+            m_dropTreeItem = tree->MarkDropFolder(screen);
+        m_dropWindow = under;
+    });
 }
 
 void COrbKeysView::OnDragEnd(POINT screen)
 {
     m_dragging = 0;
+    DragImage::End();
     ReleaseCapture();
-    CImageList::DragLeave(GetDesktopWindow());
-    CImageList::EndDrag();
     CWnd* wnd = CWnd::FromHandlePermanent(WindowFromPoint(screen));
     if (auto* tree = dynamic_cast<CLeftView*>(wnd))
         DropItemsOnTree(tree);
@@ -285,15 +257,7 @@ void COrbKeysView::CopyDraggedItems()
         if (item)
             items.push_back(item);
     }
-    HGLOBAL block = WriteItemBlock(items);
-    if (block && OpenClipboard(m_hWnd)) {
-        EmptyClipboard();
-        if (!SetClipboardData(GetItemClipboardFormat(), block))
-            GlobalFree(block);
-        CloseClipboard();
-    } else if (block) {
-        GlobalFree(block);
-    }
+    PutClipboardBlock(m_hWnd, GetItemClipboardFormat(), WriteItemBlock(items));
     m_copied = copied;
     if (COrbKeysDoc* document = GetOrbDocument())
         document->SetModifiedFlag(TRUE);
@@ -423,8 +387,7 @@ BOOL COrbKeysView::OnTransferMessage(UINT message, WPARAM wParam, LPARAM lParam,
         // Another window took the mouse (a message box, Alt+Tab): the drag ends without a drop.
         if (m_dragging && reinterpret_cast<HWND>(lParam) != m_hWnd) {
             m_dragging = 0;
-            CImageList::DragLeave(GetDesktopWindow());
-            CImageList::EndDrag();
+            DragImage::End();
         }
         return FALSE;
     case WM_DROPFILES:

@@ -11,10 +11,10 @@ import unittest
 
 import ujd
 from harness import BIN_DIR, WINE, Target, key, type_text, wait_until, windows_path, xdotool
-from orbkeys import forget_settings, start_orb_keys, wait_for_hook_to_see_the_target
+from document_road import DocumentRoad
+from orbkeys import wait_for_hook_to_see_the_target
 from test_item_list import click, read_list, wait_for_names
 
-SHOTS = os.path.join(BIN_DIR, "..", "e2e-shots")
 SHORTCUT = "qzx"
 START = "start"
 LONG_LINE = " ".join("word%02d" % n for n in range(40))   # far wider than the pane
@@ -58,25 +58,10 @@ def wait_for_editor(predicate, timeout=20):
     return found or read_editor()
 
 
-class EditorRoad(unittest.TestCase):
+class EditorRoad(DocumentRoad, unittest.TestCase):
+    NAME = "editor"
     row_clicked = False
     FOLDERS = [ujd.Folder("Work", [ujd.Item("Note", START, SHORTCUT, auto_expand=True)])]
-
-    @classmethod
-    def setUpClass(cls):
-        forget_settings()
-        cls.dir = tempfile.mkdtemp(prefix="orb-e2e-editor-")
-        cls.document = os.path.join(cls.dir, "items.ujd")
-        ujd.write(cls.document, cls.FOLDERS)
-        cls.program = start_orb_keys(cls.document)
-        os.makedirs(SHOTS, exist_ok=True)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.program.stop()
-
-    def screenshot(self, name):
-        subprocess.run(["import", "-window", "root", os.path.join(SHOTS, name)], capture_output=True)
 
     def open_editor_on_the_item(self):
         # Once the macro has a line break its row no longer reads back as one line: the row is

@@ -10,9 +10,9 @@ import unittest
 
 import ujd
 from harness import BIN_DIR, WINE, Target, button_center, has_keyboard, key, wait_until, window_texts, windows_path, xdotool
-from orbkeys import find_main_window, find_window, forget_settings, start_orb_keys
+from document_road import DocumentRoad
+from orbkeys import find_main_window, find_window
 
-SHOTS = os.path.join(BIN_DIR, "..", "e2e-shots")
 RUN_TEXT = "run from the list"
 
 
@@ -69,32 +69,17 @@ def click(point, button="1", repeat=1):
     xdotool("click", "--repeat", str(repeat), "--delay", "80", button)
 
 
-class ItemListRoad(unittest.TestCase):
+class ItemListRoad(DocumentRoad, unittest.TestCase):
+    NAME = "list"
     FOLDERS = [ujd.Folder("Work", [
         ujd.Item("Charlie", "charlie text", "ec"),
         ujd.Item("Alpha", '<actwin>("ORB Target", 1, 3, "")' + RUN_TEXT, "ea"),
         ujd.Item("Bravo", "bravo text", "eb"),
     ])]
 
-    @classmethod
-    def setUpClass(cls):
-        forget_settings()
-        cls.dir = tempfile.mkdtemp(prefix="orb-e2e-list-")
-        cls.document = os.path.join(cls.dir, "items.ujd")
-        ujd.write(cls.document, cls.FOLDERS)
-        cls.program = start_orb_keys(cls.document)
-        os.makedirs(SHOTS, exist_ok=True)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.program.stop()
-
     def setUp(self):
         # The list lives in the document window's splitter, beside the folder tree.
         self.assertTrue(wait_until(lambda: read_list() is not None, timeout=20), "the document window has no item list")
-
-    def screenshot(self, name):
-        subprocess.run(["import", "-window", "root", os.path.join(SHOTS, name)], capture_output=True)
 
     def test_1_rows_show_the_folder_and_the_name_header_sorts(self):
         shown = wait_for_names(["Alpha", "Bravo", "Charlie"], timeout=30)

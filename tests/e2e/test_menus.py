@@ -63,10 +63,9 @@ class MenusOfTheMainWindow(unittest.TestCase):
         return seen
 
     def close_document(self):
+        """Ctrl+F4 closes the document window in front."""
         self.focus()
-        key("alt+f")
-        wait_until(lambda: "Create a new macro document" in self.texts(), timeout=5)   # the menu is open
-        key("c")
+        key("ctrl+F4")
 
     def active_document(self):
         """The title of the document window in front: the first of the two titles among the main
@@ -106,7 +105,7 @@ class MenusOfTheMainWindow(unittest.TestCase):
         subprocess.run(["import", "-window", "root", os.path.join(shots, "menus-document-menu.png")],
                        capture_output=True)
 
-        # Both documents closed with File, Close: the frame's own menu, without a Window menu.
+        # Both documents closed with Ctrl+F4: the frame's own menu, without a Window menu.
         for count in (1, 0):
             self.close_document()
             wait_until(lambda: len(self.document_windows()) == count, timeout=10)
@@ -114,7 +113,7 @@ class MenusOfTheMainWindow(unittest.TestCase):
         self.assertEqual("", self.prompt_of_menu("w"))
         self.assertEqual(OPTIONS_PROMPT, self.prompt_of_menu("t"))
 
-        # Ctrl+N: a new document window and the document menu again; closed: back.
+        # Ctrl+N: a new document window and the document menu again; Ctrl+F4: back.
         self.focus()
         key("ctrl+n")
         self.assertTrue(wait_until(lambda: self.document_windows(), timeout=10))

@@ -12,10 +12,10 @@ import unittest
 import ujd
 import ujd_reader
 from harness import BIN_DIR, WINE, Target, button_center, key, type_text, wait_until, windows_path, xdotool
-from orbkeys import find_main_window, forget_settings, start_orb_keys, wait_for_hook_to_see_the_target
+from document_road import DocumentRoad
+from orbkeys import find_main_window, wait_for_hook_to_see_the_target
 from test_item_list import click, read_list, wait_for_names
 
-SHOTS = os.path.join(BIN_DIR, "..", "e2e-shots")
 
 
 def unescape(text):
@@ -106,27 +106,12 @@ def center(rect):
     return (left + right) // 2, (top + bottom) // 2
 
 
-class PaneRoad(unittest.TestCase):
+class PaneRoad(DocumentRoad, unittest.TestCase):
+    NAME = "pane"
     FOLDERS = [ujd.Folder("Work", [
         ujd.Item("Alpha", "alpha text", "pa1"),
         ujd.Item("Bravo", "bravo text", "pb1"),
     ])]
-
-    @classmethod
-    def setUpClass(cls):
-        forget_settings()
-        cls.dir = tempfile.mkdtemp(prefix="orb-e2e-pane-")
-        cls.document = os.path.join(cls.dir, "items.ujd")
-        ujd.write(cls.document, cls.FOLDERS)
-        cls.program = start_orb_keys(cls.document)
-        os.makedirs(SHOTS, exist_ok=True)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.program.stop()
-
-    def screenshot(self, name):
-        subprocess.run(["import", "-window", "root", os.path.join(SHOTS, name)], capture_output=True)
 
     def focus_program(self):
         # A macro played minimises the main window; a double click on its caption restores it.

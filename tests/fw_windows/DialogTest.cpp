@@ -16,74 +16,13 @@ namespace {
 enum { IdName = 100, IdCount = 101, IdCheck = 102, IdRadio1 = 103, IdRadio2 = 104, IdRadio3 = 105,
        IdCombo = 106, IdList = 107, IdAfterRadios = 108 };
 
-// An in-memory dialog template (the layout DialogBoxIndirect reads).
-class TemplateBuilder {
-public:
-    TemplateBuilder()
-    {
-        DLGTEMPLATE head = {};
-        head.style = WS_POPUP | WS_CAPTION | DS_SETFONT | DS_MODALFRAME;
-        head.cx = 200;
-        head.cy = 150;
-        Append(&head, sizeof(head));
-        Word(0);   // no menu
-        Word(0);   // default class
-        Text("DDX");
-        Word(8);
-        Text("MS Shell Dlg");
-        m_countAt = offsetof(DLGTEMPLATE, cdit);
-    }
-
-    void Add(WORD classAtom, DWORD style, WORD id, const char* text)
-    {
-        Align(4);
-        DLGITEMTEMPLATE item = {};
-        item.style = WS_CHILD | WS_VISIBLE | style;
-        item.x = 5;
-        item.y = static_cast<short>(5 + 12 * m_items);
-        item.cx = 100;
-        item.cy = classAtom == 0x0085 ? 60 : 10;
-        item.id = id;
-        Append(&item, sizeof(item));
-        Word(0xFFFF);
-        Word(classAtom);
-        Text(text);
-        Word(0);
-        ++m_items;
-        reinterpret_cast<DLGTEMPLATE*>(m_bytes.data())->cdit = static_cast<WORD>(m_items);
-    }
-
-    const DLGTEMPLATE* Get()
-    {
-        Align(4);
-        return reinterpret_cast<const DLGTEMPLATE*>(m_bytes.data());
-    }
-
-private:
-    void Append(const void* data, size_t size)
-    {
-        auto p = static_cast<const BYTE*>(data);
-        m_bytes.insert(m_bytes.end(), p, p + size);
-    }
-    void Word(WORD w) { Append(&w, sizeof(w)); }
-    void Text(const char* text)
-    {
-        for (; *text; ++text)
-            Word(static_cast<WORD>(static_cast<unsigned char>(*text)));
-        Word(0);
-    }
-    void Align(size_t n)
-    {
-        while (m_bytes.size() % n)
-            m_bytes.push_back(0);
-    }
-
-    std::vector<BYTE> m_bytes;
-    int m_items = 0;
-    size_t m_countAt = 0;
+// The data dialog's template: no close box, room for every control kind.
+struct TemplateBuilder : DialogTemplate {
+    TemplateBuilder() : DialogTemplate("DDX", WS_POPUP | WS_CAPTION | DS_SETFONT | DS_MODALFRAME, 200, 250) {}
 };
 
-constexpr WORD kButton = 0x0080, kEdit = 0x0081, kListBox = 0x0083, kComboBox = 0x0085;
+constexpr WORD kButton = DialogTemplate::kButton, kEdit = DialogTemplate::kEdit, kListBox = DialogTemplate::kListBox,
+               kComboBox = DialogTemplate::kComboBox;
 
 class DataDialog : public CDialog {
 public:
@@ -157,7 +96,7 @@ TemplateBuilder BuildTemplate()
     t.Add(kButton, BS_AUTORADIOBUTTON, IdRadio2, "r2");
     t.Add(kButton, BS_AUTORADIOBUTTON, IdRadio3, "r3");
     t.Add(kButton, BS_AUTORADIOBUTTON | WS_GROUP, IdAfterRadios, "other group");
-    t.Add(kComboBox, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, IdCombo, "");
+    t.Add(kComboBox, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, IdCombo, "", 60);
     t.Add(kListBox, LBS_NOTIFY | WS_BORDER, IdList, "");
     t.Add(kButton, BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK, "OK");
     return t;

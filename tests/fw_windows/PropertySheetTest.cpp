@@ -6,6 +6,7 @@
 #include "fw/DataExchange.h"
 #include "fw/DialogTestHook.h"
 #include "fw/FrameworkIds.h"
+#include "tests/support/DialogDriving.h"
 
 #include <gtest/gtest.h>
 
@@ -21,57 +22,11 @@ constexpr WORD kIdName = 100;
 constexpr int kApplyButton = 0x3021;   // the system sheet's Apply button
 
 // A page template in memory: a caption (the tab's text) and one edit.
-class PageTemplate {
-public:
-    PageTemplate()
+struct PageTemplate : DialogTemplate {
+    PageTemplate() : DialogTemplate("First", kPageStyle, 160, 60)
     {
-        DLGTEMPLATE head = {};
-        head.style = WS_CHILD | WS_CAPTION | DS_SETFONT | DS_CONTROL;
-        head.cx = 160;
-        head.cy = 60;
-        head.cdit = 1;
-        Append(&head, sizeof(head));
-        Word(0);
-        Word(0);
-        Text("First");
-        Word(8);
-        Text("MS Shell Dlg");
-        Align(4);
-        DLGITEMTEMPLATE item = {};
-        item.style = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
-        item.x = 5;
-        item.y = 5;
-        item.cx = 100;
-        item.cy = 12;
-        item.id = kIdName;
-        Append(&item, sizeof(item));
-        Word(0xFFFF);
-        Word(0x0081);
-        Text("");
-        Word(0);
-        Align(4);
+        Add(kEdit, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, kIdName, "", 12);
     }
-    const DLGTEMPLATE* Get() const { return reinterpret_cast<const DLGTEMPLATE*>(m_bytes.data()); }
-
-private:
-    void Append(const void* data, size_t size)
-    {
-        auto p = static_cast<const BYTE*>(data);
-        m_bytes.insert(m_bytes.end(), p, p + size);
-    }
-    void Word(WORD w) { Append(&w, sizeof(w)); }
-    void Text(const char* text)
-    {
-        for (; *text; ++text)
-            Word(static_cast<WORD>(static_cast<unsigned char>(*text)));
-        Word(0);
-    }
-    void Align(size_t n)
-    {
-        while (m_bytes.size() % n)
-            m_bytes.push_back(0);
-    }
-    std::vector<BYTE> m_bytes;
 };
 
 class RecordingPage : public CPropertyPage {

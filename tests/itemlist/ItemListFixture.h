@@ -128,32 +128,48 @@ protected:
     // The list in its window, after its initial update (the default columns on a first start).
     COrbKeysView& OpenList()
     {
-        m_frame = new ListFrame;
-        m_frame->CreateEx(0, RegisterPlainWindowClass(), "Item list", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                          CRect(0, 0, 1000, 500), nullptr, 0);
+        m_view = OpenListWindow(*m_document, "Item list", CRect(0, 0, 1000, 500), m_frame);
         m_frameWindow = m_frame->m_hWnd;
-        m_view = new COrbKeysView;
-        CCreateContext context;
-        context.m_pCurrentDoc = m_document.get();
-        m_view->CreateView(m_frame, kFirstPaneId, &context);
-        m_view->OnInitialUpdate();
-        m_frame->RecalcLayout();
         m_frame->ShowWindow(SW_SHOW);
         return *m_view;
     }
 
-    CFolder& AddFolder(const char* label)
+    // A list of the document in a new frame window of its own (not shown).
+    static COrbKeysView* OpenListWindow(COrbKeysDoc& document, const char* title, const CRect& rect,
+                                        ListFrame*& frame)
+    {
+        frame = new ListFrame;
+        frame->CreateEx(0, RegisterPlainWindowClass(), title, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, rect,
+                        nullptr, 0);
+        auto* view = new COrbKeysView;
+        CCreateContext context;
+        context.m_pCurrentDoc = &document;
+        view->CreateView(frame, kFirstPaneId, &context);
+        view->OnInitialUpdate();
+        frame->RecalcLayout();
+        return view;
+    }
+
+    CFolder& AddFolder(const char* label) { return AddFolderTo(*m_document, label); }
+
+    CItem* AddItem(CFolder& folder, const char* name, const char* shortcut = "", const char* macro = "text")
+    {
+        return AddItemTo(*m_document, folder, name, shortcut, macro);
+    }
+
+    static CFolder& AddFolderTo(COrbKeysDoc& document, const char* label)
     {
         auto* folder = new CFolder;
         folder->m_label = label;
-        FolderTree& tree = *m_document->GetFolderTree();
+        FolderTree& tree = *document.GetFolderTree();
         HTREEITEM node = tree.InsertItem(label, 0, 1, TVI_ROOT);
         folder->m_treeItem = node;
         tree.SetItemData(node, reinterpret_cast<DWORD_PTR>(folder));
         return *folder;
     }
 
-    CItem* AddItem(CFolder& folder, const char* name, const char* shortcut = "", const char* macro = "text")
+    static CItem* AddItemTo(COrbKeysDoc& document, CFolder& folder, const char* name, const char* shortcut,
+                            const char* macro = "text")
     {
         auto* item = new CItem;
         item->m_name = name;
@@ -161,7 +177,7 @@ protected:
         item->m_macro = macro;
         item->m_folder = &folder;
         folder.m_items.push_back(item);
-        m_document->EnterItem(item);
+        document.EnterItem(item);
         return item;
     }
 

@@ -74,41 +74,9 @@ protected:
         m_otherDocument->m_bAutoDelete = FALSE;
         m_otherTree = std::make_unique<CLeftView>();
         m_otherDocument->AddView(m_otherTree.get());
-        m_otherFrame = new ListFrame;
-        m_otherFrame->CreateEx(0, RegisterPlainWindowClass(), "Other list", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                               CRect(0, 0, 800, 400), nullptr, 0);
+        m_otherList = OpenListWindow(*m_otherDocument, "Other list", CRect(0, 0, 800, 400), m_otherFrame);
         m_otherFrameWindow = m_otherFrame->m_hWnd;
-        m_otherList = new COrbKeysView;
-        CCreateContext context;
-        context.m_pCurrentDoc = m_otherDocument.get();
-        m_otherList->CreateView(m_otherFrame, kFirstPaneId, &context);
-        m_otherList->OnInitialUpdate();
-        m_otherFrame->RecalcLayout();
         return *m_otherList;
-    }
-
-    static CFolder& AddFolderTo(COrbKeysDoc& document, const char* label)
-    {
-        auto* folder = new CFolder;
-        folder->m_label = label;
-        FolderTree& tree = *document.GetFolderTree();
-        HTREEITEM node = tree.InsertItem(label, 0, 1, TVI_ROOT);
-        folder->m_treeItem = node;
-        tree.SetItemData(node, reinterpret_cast<DWORD_PTR>(folder));
-        return *folder;
-    }
-
-    static CItem* AddItemTo(COrbKeysDoc& document, CFolder& folder, const char* name, const char* shortcut,
-                            const char* macro = "text")
-    {
-        auto* item = new CItem;
-        item->m_name = name;
-        item->SetTextShortcut(shortcut);
-        item->m_macro = macro;
-        item->m_folder = &folder;
-        folder.m_items.push_back(item);
-        document.EnterItem(item);
-        return item;
     }
 
     // The text shortcuts of the folder's items in list order, joined with commas.

@@ -7,15 +7,24 @@
 #include "engine/MouseGesture.h"
 #include "fw/CDocTemplate.h"
 #include "fw/FwPrompt.h"
+#include "model/Folder.h"
+#include "model/Item.h"
 #include "model/MacroLog.h"
 #include "model/OrbKeysDoc.h"
 #include "model/PathHelpers.h"
 #include "model/Settings.h"
+#include "platform/MainFrameLink.h"
 #include "tests/support/Pump.h"
+#include "ui/ChildFrame.h"
 #include "ui/DocumentTemplate.h"
+#include "ui/FolderPrompts.h"
+#include "ui/ItemListDialogs.h"
+#include "ui/LeftView.h"
+#include "ui/OrbKeysView.h"
 #include "ui/FrameDialogs.h"
 #include "platform/HelpSeam.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -119,6 +128,31 @@ protected:
         return path;
     }
 
+    CChildFrame* ActiveChild() const { return dynamic_cast<CChildFrame*>(m_frame->MDIGetActive()); }
+
+    // A new document window in front, with items of these names in its root folder, which its
+    // list shows; no items when the window has no tree.
+    std::vector<CItem*> DocumentWithItems(const char* title, std::initializer_list<const char*> names)
+    {
+        std::vector<CItem*> items;
+        COrbKeysDoc* doc = NewDocument(title);
+        CChildFrame* child = ActiveChild();
+        if (!doc || !child || !child->GetFolderTreeView())
+            return items;
+        FolderTree& tree = child->GetFolderTreeView()->GetTree();
+        CFolder* root = CLeftView::FolderOf(tree, tree.GetRootItem());
+        for (const char* name : names) {
+            auto* item = new CItem;
+            item->m_name = name;
+            item->m_folder = root;
+            root->m_items.push_back(item);
+            doc->EnterItem(item);
+            items.push_back(item);
+        }
+        child->GetItemListView()->RefreshList(-1, items.empty() ? nullptr : items[0]);
+        return items;
+    }
+
     static void ResetHelpSeam() { g_help = s_realHelp; }
 
     static inline CDocTemplate* s_template = nullptr;
@@ -170,6 +204,102 @@ TEST_F(FrameCommandsTest, EachFrameCommandReachesItsHandler)
         }
     }
     EXPECT_TRUE(g_recordedPrompts.empty());
+}
+
+// Save with no document window stores the item list's column layout; the toolbar's Save button
+// follows the document window in front and is left alone without one.
+TEST_F(FrameCommandsTest, SaveWithoutADocumentStoresTheColumnLayoutAndTheButtonFollowsTheWindow)
+{
+    static int stored = 0;
+    stored = 0;
+    const MainFrameLink link = g_mainFrame;
+    g_mainFrame.saveColumnLayout = [] { ++stored; };
+    Command(ID_FILE_SAVE);
+    EXPECT_EQ(stored, 1);
+    EXPECT_TRUE(g_recordedPrompts.empty());
+    g_mainFrame = link;
+
+    CMyToolBar& bar = m_frame->m_wndToolBar;
+    auto saveEnabled = [&] {
+        bar.UpdateButtons(m_frame);
+        return bar.SendMessage(TB_ISBUTTONENABLED, ID_FILE_SAVE) != 0;
+    };
+    for (BOOL state : {FALSE, TRUE}) {
+        bar.SendMessage(TB_ENABLEBUTTON, ID_FILE_SAVE, state);
+        EXPECT_EQ(saveEnabled(), state != FALSE) << "no document window: left as it is";
+    }
+    Command(ID_FILE_NEW);
+    auto* child = dynamic_cast<CChildFrame*>(m_frame->MDIGetActive());
+    ASSERT_NE(child, nullptr);
+    CDocument* doc = child->GetActiveDocument();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_TRUE(saveEnabled()) << "a new document, unmodified";
+    child->m_needsSave = 0;
+    EXPECT_FALSE(saveEnabled());
+    doc->SetModifiedFlag(TRUE);
+    EXPECT_TRUE(saveEnabled());
+}
+
+// Mouse Activations starts at the item selected in the document window's list.
+TEST_F(FrameCommandsTest, MouseActivationsStartAtTheListsSelectedItem)
+{
+    static CItem* preset = nullptr;
+    static std::string title;
+    g_frameDialogs.mouseActivations = [](CItem* item, const CString& documentTitle) -> INT_PTR {
+        preset = item;
+        title = documentTitle;
+        return IDCANCEL;
+    };
+    std::vector<CItem*> items = DocumentWithItems("Items", {"first", "second"});
+    ASSERT_EQ(items.size(), 2u);
+    CChildFrame* child = ActiveChild();
+    COrbKeysView* list = child->GetItemListView();
+    list->RefreshList(-1, items[1]);
+    Command(ID_TOOLS_MOUSE_ACTIVATIONS);
+    EXPECT_EQ(preset, items[1]);
+    EXPECT_EQ(title, "Items");
+
+    LVITEMA none = {};
+    none.stateMask = LVIS_SELECTED;
+    list->SendMessage(LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&none));
+    Command(ID_TOOLS_MOUSE_ACTIVATIONS);
+    EXPECT_EQ(preset, nullptr) << "no row selected";
+    EXPECT_EQ(title, "Items");
+}
+
+// A document command sent to the frame reaches the view in front: Properties is the folder's
+// with the tree active and the item's with the list active.
+TEST_F(FrameCommandsTest, DocumentCommandsReachTheActiveView)
+{
+    g_folderPrompts.folderProperties = [](HWND, CFolder& folder, BOOL&) {
+        g_calls.push_back("folder " + std::string(folder.m_label));
+        return IDCANCEL;
+    };
+    g_itemListDialogs.itemProperties = [](CItem* item, HWND) -> INT_PTR {
+        g_calls.push_back("item " + std::string(item->m_name));
+        return IDCANCEL;
+    };
+    ASSERT_EQ(DocumentWithItems("Items", {"first"}).size(), 1u);
+    CChildFrame* child = ActiveChild();
+    FolderTree& tree = child->GetFolderTreeView()->GetTree();
+    tree.SelectItem(tree.GetRootItem());
+    const std::string rootLabel(CLeftView::FolderOf(tree, tree.GetRootItem())->m_label);
+    struct Case {
+        CView* view;
+        std::string expected;
+    } cases[] = {
+        {child->GetFolderTreeView(), "folder " + rootLabel},
+        {child->GetItemListView(), "item first"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        child->SetActiveView(c.view, FALSE);
+        g_calls.clear();
+        Command(ID_EDIT_PROPERTIES);
+        EXPECT_EQ(g_calls, std::vector<std::string>{c.expected});
+    }
+    ResetFolderPrompts();
+    ResetItemListDialogs();
 }
 
 TEST_F(FrameCommandsTest, CommandsWithoutAHandlerStayEnabled)
@@ -385,6 +515,42 @@ TEST_F(FrameCommandsTest, TheWindowListActivatesTheWindowItNames)
     EXPECT_EQ(activeTitle(), "ab");
     Command(entryOf("a"));
     EXPECT_EQ(activeTitle(), "a");
+}
+
+// Ctrl+F4 as the program's message loop sees it, over the folder tree of the window in front:
+// that window closes, and with the last one the frame's own menu comes back.
+TEST_F(FrameCommandsTest, CtrlF4ClosesTheDocumentWindowInFront)
+{
+    const HMENU ownMenu = GetMenu(m_frameHwnd);
+    COrbKeysDoc* first = NewDocument("first");
+    COrbKeysDoc* second = NewDocument("second");
+    auto pressCtrlF4 = [&] {
+        auto* child = dynamic_cast<CChildFrame*>(m_frame->MDIGetActive());
+        if (!child)
+            return false;
+        BYTE keys[256] = {};
+        GetKeyboardState(keys);
+        const BYTE control = keys[VK_CONTROL];
+        keys[VK_CONTROL] = 0x80;
+        SetKeyboardState(keys);
+        MSG msg = {};
+        msg.hwnd = child->GetFolderTreeView()->m_hWnd;
+        msg.message = WM_KEYDOWN;
+        msg.wParam = VK_F4;
+        msg.lParam = 1 | (MapVirtualKeyA(VK_F4, MAPVK_VK_TO_VSC) << 16);
+        BOOL taken = theApp.PreTranslateMessage(&msg);
+        keys[VK_CONTROL] = control;
+        SetKeyboardState(keys);
+        PumpMessages();
+        return taken != FALSE;
+    };
+    EXPECT_TRUE(pressCtrlF4());
+    EXPECT_FALSE(IsOpen(second));
+    EXPECT_TRUE(IsOpen(first));
+    EXPECT_NE(GetMenu(m_frameHwnd), ownMenu);
+    EXPECT_TRUE(pressCtrlF4());
+    EXPECT_EQ(DocumentCount(), 0);
+    EXPECT_EQ(GetMenu(m_frameHwnd), ownMenu);
 }
 
 TEST_F(FrameCommandsTest, PrintAsksForAPrinterAndCancelPrintsNothing)

@@ -24,10 +24,10 @@ class KeyDialog : public CDialog {
 public:
     KeyDialog()
     {
-        m_template.Add(DialogTemplate::kEdit, WS_BORDER | ES_AUTOHSCROLL, kFirst, "")
-            .Add(DialogTemplate::kEdit, WS_BORDER | ES_AUTOHSCROLL, kSecond, "")
-            .Add(DialogTemplate::kButton, BS_DEFPUSHBUTTON, IDOK, "OK")
-            .Add(DialogTemplate::kButton, BS_PUSHBUTTON, IDCANCEL, "Cancel");
+        m_template.Add(DialogTemplate::kEdit, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, kFirst, "")
+            .Add(DialogTemplate::kEdit, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, kSecond, "")
+            .Add(DialogTemplate::kButton, BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK, "OK")
+            .Add(DialogTemplate::kButton, BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL, "Cancel");
         SetTemplateIndirect(m_template.Get());
     }
 

@@ -68,14 +68,17 @@ inline void TapKeys(std::initializer_list<WORD> keys)
 // An in-memory dialog template (the layout DialogBoxIndirect reads): controls stacked downwards.
 class DialogTemplate {
 public:
-    static constexpr WORD kButton = 0x0080, kEdit = 0x0081;
+    static constexpr WORD kButton = 0x0080, kEdit = 0x0081, kListBox = 0x0083, kComboBox = 0x0085;
+    static constexpr DWORD kModalStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME;
+    // A property page's: its caption is the tab's text.
+    static constexpr DWORD kPageStyle = WS_CHILD | WS_CAPTION | DS_SETFONT | DS_CONTROL;
 
-    explicit DialogTemplate(const char* caption)
+    explicit DialogTemplate(const char* caption, DWORD style = kModalStyle, short width = 180, short height = 100)
     {
         DLGTEMPLATE head = {};
-        head.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME;
-        head.cx = 180;
-        head.cy = 100;
+        head.style = style;
+        head.cx = width;
+        head.cy = height;
         Append(&head, sizeof(head));
         Word(0);   // no menu
         Word(0);   // the dialog class
@@ -84,31 +87,29 @@ public:
         Text("MS Shell Dlg");
     }
 
-    DialogTemplate& Add(WORD classAtom, DWORD style, WORD id, const char* text)
+    // A control below the last one; `style` joins WS_CHILD | WS_VISIBLE (WS_TABSTOP is the caller's).
+    DialogTemplate& Add(WORD classAtom, DWORD style, WORD id, const char* text, short height = 14)
     {
         Align(4);
         DLGITEMTEMPLATE item = {};
-        item.style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | style;
+        item.style = WS_CHILD | WS_VISIBLE | style;
         item.x = 5;
-        item.y = static_cast<short>(5 + 18 * m_items);
+        item.y = m_nextY;
         item.cx = 120;
-        item.cy = 14;
+        item.cy = height;
         item.id = id;
         Append(&item, sizeof(item));
         Word(0xFFFF);
         Word(classAtom);
         Text(text);
         Word(0);
+        m_nextY = static_cast<short>(m_nextY + height + 4);
         ++m_items;
         reinterpret_cast<DLGTEMPLATE*>(m_bytes.data())->cdit = static_cast<WORD>(m_items);
         return *this;
     }
 
-    const DLGTEMPLATE* Get()
-    {
-        Align(4);
-        return reinterpret_cast<const DLGTEMPLATE*>(m_bytes.data());
-    }
+    const DLGTEMPLATE* Get() const { return reinterpret_cast<const DLGTEMPLATE*>(m_bytes.data()); }
 
 private:
     void Append(const void* data, size_t size)
@@ -131,4 +132,5 @@ private:
 
     std::vector<BYTE> m_bytes;
     int m_items = 0;
+    short m_nextY = 5;
 };

@@ -1,0 +1,34 @@
+"""A road on one document: the document written from the class's FOLDERS, the program started on
+it once for all the class's cases and stopped after them, and screenshots into the build folder."""
+import os
+import subprocess
+import tempfile
+
+import ujd
+from harness import BIN_DIR
+from orbkeys import forget_settings, start_orb_keys
+
+SHOTS = os.path.join(BIN_DIR, "..", "e2e-shots")
+
+
+class DocumentRoad:
+    """Mixed into a unittest.TestCase: FOLDERS (ujd.Folder) make the document, NAME the name of its
+    temporary folder."""
+    FOLDERS = []
+    NAME = "road"
+
+    @classmethod
+    def setUpClass(cls):
+        forget_settings()
+        cls.dir = tempfile.mkdtemp(prefix="orb-e2e-%s-" % cls.NAME)
+        cls.document = os.path.join(cls.dir, "items.ujd")
+        ujd.write(cls.document, cls.FOLDERS)
+        cls.program = start_orb_keys(cls.document)
+        os.makedirs(SHOTS, exist_ok=True)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.program.stop()
+
+    def screenshot(self, name):
+        subprocess.run(["import", "-window", "root", os.path.join(SHOTS, name)], capture_output=True)
