@@ -1,7 +1,8 @@
-// What several benches share: a clock, a silent message box, and a document with a folder tree
+// What several benches share: the clock and silent message box of BenchClock.h, and a document with a folder tree
 // (its tree view attached, as the program has it) filled with numbered items.
 #pragma once
 
+#include "bench/BenchClock.h"
 #include "fw/CString.h"
 #include "model/Folder.h"
 #include "model/FolderTree.h"
@@ -14,23 +15,6 @@
 #include <memory>
 
 namespace bench {
-
-inline double Seconds()
-{
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-inline int SilentBox(HWND, const char*, const char*, UINT)
-{
-    return IDOK;
-}
 
 struct BenchDocument {
     BenchDocument() : document(std::make_unique<COrbKeysDoc>()), view(std::make_unique<CLeftView>())

@@ -4,6 +4,7 @@
 // use the editor's font and are repainted before the clock stops. Goals: a typed character shows
 // within 50 ms, the selection within 0.5 s.
 
+#include "bench/BenchClock.h"
 #include "fw/CView.h"
 #include "platform/Seams.h"
 #include "ui/ProEPPaneEditCtrl.h"
@@ -16,17 +17,7 @@
 
 namespace {
 
-double Seconds()
-{
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
+using bench::Seconds;
 
 void Pump()
 {

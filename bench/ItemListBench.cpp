@@ -2,6 +2,7 @@
 // refreshes, beside the bare list control filled with the same rows (insert and six cell texts
 // each, redrawing off) in the same run. Prints seconds and the ratios for 10,000 and 100,000 items.
 
+#include "bench/BenchClock.h"
 #include "Sampler.h"
 
 #include "fw/CFrameWnd.h"
@@ -26,22 +27,8 @@
 
 namespace {
 
-double Seconds()
-{
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-int SilentBox(HWND, const char*, const char*, UINT)
-{
-    return IDOK;
-}
+using bench::Seconds;
+using bench::SilentBox;
 
 // Items in a scrambled name order, so the sort has work to do.
 void FillFolder(COrbKeysDoc& document, CFolder& folder, int count)

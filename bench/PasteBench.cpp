@@ -2,6 +2,7 @@
 // same items, in the same run: the open alone, and the open with its folder then shown in the list
 // (what a user sees of either). Prints seconds and the ratios for 10,000 items (and 1,000).
 
+#include "bench/BenchClock.h"
 #include "Sampler.h"
 
 #include "fw/CFrameWnd.h"
@@ -25,22 +26,8 @@
 
 namespace {
 
-double Seconds()
-{
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-int SilentBox(HWND, const char*, const char*, UINT)
-{
-    return IDOK;
-}
+using bench::Seconds;
+using bench::SilentBox;
 
 enum class With { Tree, List, ListOfAnEmptyFolder };
 

@@ -4,6 +4,7 @@
 // Both lists are filled alike: repaint off, room for the rows made first. Arguments: the number
 // of items (100,000 when none is given) and the number of rounds (1).
 
+#include "bench/BenchClock.h"
 #include "dialogs/pickers/SelectMacroDlg.h"
 #include "fw/CDocTemplate.h"
 #include "fw/CWinApp.h"
@@ -26,6 +27,8 @@
 
 namespace {
 
+using bench::Seconds;
+
 int kItems = 100000;
 int kRounds = 1;
 
@@ -33,18 +36,6 @@ class BenchApp : public CWinApp {
 public:
     BenchApp() : CWinApp("SelectMacroBench") {}
 } g_app;
-
-double Seconds()
-{
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
 
 std::vector<std::unique_ptr<CItem>> MakeItems(COrbKeysDoc& document)
 {
