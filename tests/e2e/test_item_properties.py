@@ -3,18 +3,16 @@ item, its fields read back from its windows; while it is open the item's shortcu
 expands nothing; the macro text typed anew and OK clicked, the document saved with Ctrl+S, the
 shortcut types the new text, and after a restart on the same document it still does."""
 import os
-import subprocess
-import tempfile
 import time
 import unittest
 
 import ujd
 import ujd_reader
-from harness import BIN_DIR, Target, button_center, key, type_text, wait_until, window_texts, xdotool
-from orbkeys import find_main_window, find_window, forget_settings, start_orb_keys, wait_for_hook_to_see_the_target
+from harness import Target, button_center, key, type_text, wait_until, window_texts, xdotool
+from orbkeys import find_main_window, find_window, start_orb_keys, wait_for_hook_to_see_the_target
+from document_road import DocumentRoad
 from test_item_list import click, read_list, wait_for_names
 
-SHOTS = os.path.join(BIN_DIR, "..", "e2e-shots")
 SHEET = "Macro Properties"
 CTRL_ALT_G = (2 | 4) << 16 | ord("G")
 
@@ -26,22 +24,10 @@ def saved_macros(path):
         return None
 
 
-class ItemPropertiesRoad(unittest.TestCase):
+class ItemPropertiesRoad(DocumentRoad, unittest.TestCase):
+    NAME = "props"
     FOLDERS = [ujd.Folder("Work", [ujd.Item("Greeter", "old text", "gq", key_shortcut=CTRL_ALT_G,
                                                  description="Greets")])]
-
-    @classmethod
-    def setUpClass(cls):
-        forget_settings()
-        cls.dir = tempfile.mkdtemp(prefix="orb-e2e-props-")
-        cls.document = os.path.join(cls.dir, "items.ujd")
-        ujd.write(cls.document, cls.FOLDERS)
-        cls.program = start_orb_keys(cls.document)
-        os.makedirs(SHOTS, exist_ok=True)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.program.stop()
 
     def typed_in_a_target(self, typed, expected):
         """Types into a fresh target and returns what the target holds once it holds `expected`
@@ -67,8 +53,7 @@ class ItemPropertiesRoad(unittest.TestCase):
         self.assertEqual(SHEET, texts[0])
         for field in ("Greeter", "Greets", "gq", "old text", "Ctrl + Alt + G", "General", "OK", "Cancel", "Help"):
             self.assertIn(field, texts)
-        subprocess.run(["import", "-window", "root", os.path.join(SHOTS, "item-properties-sheet.png")],
-                       capture_output=True)
+        self.screenshot("item-properties-sheet.png")
 
         # While the sheet is open the program is in its dialog state: nothing expands. The words
         # typed after the shortcut come after any expansion the space would have started.
