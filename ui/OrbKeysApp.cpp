@@ -2,6 +2,7 @@
 
 #include "dialogs/AboutDlg.h"
 #include "dialogs/pickers/ClashPromptDialogs.h"
+#include "dialogs/small/ExportFieldsDlg.h"
 #include "engine/EngineGlobals.h"
 #include "engine/HookLibrary.h"
 #include "engine/MacroPlayer.h"
@@ -184,6 +185,7 @@ BOOL COrbKeysApp::InitInstance()
     LoadStdProfileSettings(4);
     RegisterClipboardFormats();
     InstallClashPromptDialogs();
+    InstallExportFieldsDialog();
     m_docTemplate = CreateOrbKeysDocTemplate();
     if (m_docTemplate) {
         AddDocTemplate(m_docTemplate);
