@@ -5,22 +5,23 @@ header), Export Text with two fields cleared (the export file holds only the oth
 in the saved document) and Lock Mode (locked with a new password, which is stored scrambled, then
 unlocked with it). A screenshot of each dialog goes to build/e2e-shots/."""
 import os
-import subprocess
+import shutil
 import struct
+import subprocess
+import tempfile
 import time
 import unittest
 
 import ujd
 import ujd_reader
-from document_road import DocumentRoad
-from harness import BIN_DIR, WINE, button_center, has_keyboard, key, type_text, wait_until, window_texts, xdotool
-from orbkeys import SETTINGS, find_window
+from document_road import SHOTS, DocumentRoad
+from harness import (BIN_DIR, WINE, WineProgram, button_center, has_keyboard, key, type_text, wait_until,
+                     window_texts, windows_path, xdotool)
+from orbkeys import SETTINGS, find_window, forget_settings
 from test_item_list import click, read_list, wait_for_names
 
 CTRL_ALT_G = (2 | 4) << 16 | ord("G")
 ID_FILE_LOCK_MODE, ID_TEST_SHORTCUT, ID_VIEW_CHOOSE_COLUMNS, ID_DATA_EXPORT_TEXT = 415, 440, 551, 585
-TEMPLATES = os.path.join(BIN_DIR, "templates.ujt")
-EXPORTED = os.path.join(BIN_DIR, "export.txt")
 
 
 def post_command(command):
@@ -53,9 +54,9 @@ def scrambled(text):
     return "".join(chr((ord(c) - i) & 0xFF) for i, c in enumerate(text))
 
 
-def write_templates(items):
+def write_templates(path, items):
     """The templates file the program reads at start: a count, then the item records."""
-    with open(TEMPLATES, "wb") as f:
+    with open(path, "wb") as f:
         f.write(struct.pack("<i", len(items)) + b"".join(item.record() for item in items))
 
 
@@ -66,23 +67,26 @@ class SmallDialogsRoad(DocumentRoad, unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.saved_templates = None
-        if os.path.exists(TEMPLATES):
-            with open(TEMPLATES, "rb") as f:
-                cls.saved_templates = f.read()
-        write_templates([ujd.Item("Charlie", "charlie macro", "tc"), ujd.Item("Alpha", "alpha macro", "ta"),
+        # A program folder of its own: the templates file and the export file live beside the
+        # program, and other modules' programs run from the build folder at the same time.
+        cls.program_dir = tempfile.mkdtemp(prefix="orb-e2e-small-bin-")
+        for name in ("ORBKeys.exe", "HOOKDLL.dll"):
+            shutil.copy2(os.path.join(BIN_DIR, name), cls.program_dir)
+        write_templates(os.path.join(cls.program_dir, "templates.ujt"),
+                        [ujd.Item("Charlie", "charlie macro", "tc"), ujd.Item("Alpha", "alpha macro", "ta"),
                          ujd.Item("Bravo", "bravo macro", "tb", description="from the template")])
-        super().setUpClass()
-
-    @classmethod
-    def tearDownClass(cls):
-        super().tearDownClass()
-        if cls.saved_templates is None:
-            if os.path.exists(TEMPLATES):
-                os.remove(TEMPLATES)
-        else:
-            with open(TEMPLATES, "wb") as f:
-                f.write(cls.saved_templates)
+        forget_settings()
+        cls.dir = tempfile.mkdtemp(prefix="orb-e2e-small-")
+        cls.document = os.path.join(cls.dir, "items.ujd")
+        ujd.write(cls.document, cls.FOLDERS)
+        cls.program = WineProgram(os.path.join(cls.program_dir, "ORBKeys.exe"), windows_path(cls.document))
+        shown = "^ORB Keys - \\[items.ujd\\]$"
+        window = wait_until(lambda: find_window(shown, "--onlyvisible"), timeout=60)
+        if not window:
+            cls.program.stop()
+            raise RuntimeError("ORB Keys did not start")
+        wait_until(lambda: has_keyboard(window), timeout=10)
+        os.makedirs(SHOTS, exist_ok=True)
 
     def setUp(self):
         listed = wait_until(lambda: (lambda l: l and "Greeter" in l.names() and l)(read_list()), timeout=30)
@@ -137,14 +141,13 @@ class SmallDialogsRoad(DocumentRoad, unittest.TestCase):
                          [title for title, _ in headers.headers])
 
     def test_export_writes_only_the_chosen_fields(self):
-        if os.path.exists(EXPORTED):
-            os.remove(EXPORTED)
+        exported = os.path.join(self.program_dir, "export.txt")
         self.open_dialog("Export", command=ID_DATA_EXPORT_TEXT)
         self.screenshot("small-export-fields.png")
         # Text Shortcut has the focus; Description and Macro are cleared.
         key("Tab", "Tab", "space", "Tab", "space", "Return")
-        self.assertTrue(wait_until(lambda: os.path.exists(EXPORTED) and os.path.getsize(EXPORTED) > 0, 30))
-        with open(EXPORTED, "rb") as f:
+        self.assertTrue(wait_until(lambda: os.path.exists(exported) and os.path.getsize(exported) > 0, 30))
+        with open(exported, "rb") as f:
             self.assertEqual(b"\r\n************ Folder: Work *************\r\n"
                              b"Greeter\t\tgq\t\tCtrl + Alt + G\t\t\t\t\r\n", f.read())
         # The shell may open the file for reading; that window is closed again.
