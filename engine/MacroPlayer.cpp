@@ -111,10 +111,16 @@ void BroadcastPaint()
 void MinimizeMainWindow()
 {
     HWND main = g_mainFrame.window;
-    if (!g_minimizeOnPlay || g_testingShortcut || !main || !IsWindowVisible(main))
+    if (!g_minimizeOnPlay || g_testingShortcut || !main || !IsWindowVisible(main) || IsIconic(main))
         return;
-    // From the thread of a separate-process item the main window's own thread must not be waited on.
-    if (GetWindowThreadProcessId(main, nullptr) == GetCurrentThreadId())
+    // Behind another program's window the minimise can wait until this thread next takes its
+    // messages, so the first keys do not wait for the repaint. With one of our windows in front
+    // the window that comes up when ours goes down must be there before the keys. From the thread
+    // of a separate-process item the main window's own thread must not be waited on.
+    DWORD frontProcess = 0;
+    GetWindowThreadProcessId(g_input.getForegroundWindow(), &frontProcess);
+    bool oursInFront = frontProcess == GetCurrentProcessId();
+    if (oursInFront && GetWindowThreadProcessId(main, nullptr) == GetCurrentThreadId())
         ShowWindow(main, SW_MINIMIZE);
     else
         ShowWindowAsync(main, SW_MINIMIZE);
