@@ -113,14 +113,10 @@ void MinimizeMainWindow()
     HWND main = g_mainFrame.window;
     if (!g_minimizeOnPlay || g_testingShortcut || !main || !IsWindowVisible(main) || IsIconic(main))
         return;
-    // Behind another program's window the minimise can wait until this thread next takes its
-    // messages, so the first keys do not wait for the repaint. With one of our windows in front
-    // the window that comes up when ours goes down must be there before the keys. From the thread
-    // of a separate-process item the main window's own thread must not be waited on.
-    DWORD frontProcess = 0;
-    GetWindowThreadProcessId(g_input.getForegroundWindow(), &frontProcess);
-    bool oursInFront = frontProcess == GetCurrentProcessId();
-    if (oursInFront && GetWindowThreadProcessId(main, nullptr) == GetCurrentThreadId())
+    // From the thread of a separate-process item the main window's own thread must not be waited on.
+    // On its own thread it is minimised before the macro goes on: a window of ours that the macro
+    // opens (a QuickList, a chooser) would be hidden along with its owner by a later minimise.
+    if (GetWindowThreadProcessId(main, nullptr) == GetCurrentThreadId())
         ShowWindow(main, SW_MINIMIZE);
     else
         ShowWindowAsync(main, SW_MINIMIZE);
