@@ -4,12 +4,19 @@
 
 BOOL ItemList::AddTail(CItem* item)
 {
-    if (!item || Contains(item))
+    if (!item)
         return FALSE;
-    m_items.push_back(item);
-    Place& place = m_places[item];
-    place = {std::prev(m_items.end()), m_arrivals++, 0};
-    FileKeyShortcut(item, place);
+    auto [filed, isNew] = m_places.try_emplace(item);
+    if (!isNew)
+        return FALSE;
+    try {
+        m_items.push_back(item);
+    } catch (...) {
+        m_places.erase(filed);
+        throw;
+    }
+    filed->second = {std::prev(m_items.end()), m_arrivals++, 0};
+    FileKeyShortcut(item, filed->second);
     return TRUE;
 }
 
@@ -21,14 +28,24 @@ BOOL ItemList::Remove(const CItem* item)
     UnfileKeyShortcut(place->second);
     m_items.erase(place->second.at);
     m_places.erase(place);
+    if (m_items.empty())
+        ReleaseNodes();
     return TRUE;
 }
 
 void ItemList::RemoveAll()
 {
-    m_items.clear();
-    m_places.clear();
-    m_byKeyShortcut.clear();
+    ReleaseNodes();
+}
+
+// Fresh empty containers hold nothing of the pool, so it can give all its memory back; the old
+// ones return their nodes to it as they go.
+void ItemList::ReleaseNodes()
+{
+    decltype(m_items)(&m_pool).swap(m_items);
+    decltype(m_places)(&m_pool).swap(m_places);
+    decltype(m_byKeyShortcut)(&m_pool).swap(m_byKeyShortcut);
+    m_pool.release();
 }
 
 std::vector<CItem*> ItemList::FindKeyShortcut(DWORD code) const
