@@ -108,11 +108,13 @@ void BroadcastPaint()
     SendMessageTimeoutA(HWND_BROADCAST, WM_PAINT, 0, 0, SMTO_ABORTIFHUNG, kPaintBroadcastTimeout, &result);
 }
 
-void MinimizeMainWindow()
+// True when the main window was minimised here and the system is to bring the window behind it
+// forward.
+bool MinimizeMainWindow()
 {
     HWND main = g_mainFrame.window;
     if (!g_minimizeOnPlay || g_testingShortcut || !main || !IsWindowVisible(main) || IsIconic(main))
-        return;
+        return false;
     // From the thread of a separate-process item the main window's own thread must not be waited on.
     // On its own thread it is minimised before the macro goes on: a window of ours that the macro
     // opens (a QuickList, a chooser) would be hidden along with its owner by a later minimise.
@@ -120,6 +122,30 @@ void MinimizeMainWindow()
         ShowWindow(main, SW_MINIMIZE);
     else
         ShowWindowAsync(main, SW_MINIMIZE);
+    return true;
+}
+
+bool IsMainWindowOrOwned(HWND window, HWND main)
+{
+    return window && (window == main || GetAncestor(window, GA_ROOTOWNER) == main);
+}
+
+constexpr int kHandOverSteps = 50;
+constexpr int kHandOverStepMs = 10;
+
+// A macro started from the program's own window (the list's Run, a toolbar button) types into the
+// window that comes forward once the program is minimised. The system moves the foreground a
+// moment after the minimise (under Wine only when the window manager has answered); keys sent
+// before would reach no one, so the playback waits for the move, a bounded time.
+HWND WaitForWindowBehind(HWND main)
+{
+    for (int step = 0; step < kHandOverSteps; ++step) {
+        HWND front = g_input.getForegroundWindow();
+        if (front && !IsMainWindowOrOwned(front, main))
+            return front;
+        WaitWithPump(kHandOverStepMs);
+    }
+    return nullptr;
 }
 
 class Playback {
@@ -176,7 +202,12 @@ void Playback::Start(int eraseAbbreviation)
     }
     if (m_item->m_macro.Find("<qlist>") < 0)
         m_restoreCursor = g_input.getCursorPos(&m_cursor) != FALSE;
-    MinimizeMainWindow();
+    HWND main = g_mainFrame.window;
+    const bool fromOurWindow = IsMainWindowOrOwned(m_target, main);
+    if (MinimizeMainWindow() && fromOurWindow) {
+        if (HWND behind = WaitForWindowBehind(main))
+            m_target = behind;
+    }
     m_item->ShouldPassTextThroughClipboard();
     m_paste = m_item->m_passTextThroughClipboard != 0;
     if (g_capsLockOn && !m_paste)

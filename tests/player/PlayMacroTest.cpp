@@ -407,3 +407,46 @@ TEST_F(PlayMacroTest, NestingDeeperThanTheLimitIsAnExecutorError)
 }
 
 } // namespace
+
+// Run from the program's own window: the keys wait until the window behind the minimised program
+// has come forward, and go to it; with nothing coming forward the macro still plays.
+TEST_F(PlayMacroTest, StartedFromTheMainWindowTypesIntoTheWindowThatComesForward)
+{
+    struct Case {
+        int stepsUntilForward;   // pumped milliseconds before the window behind is in front
+        bool ownedWindowFirst;   // a window the program owns is in front meanwhile
+    };
+    for (Case c : {Case{0, false}, Case{30, false}, Case{30, true}, Case{-1, false}}) {
+        SCOPED_TRACE(c.stepsUntilForward);
+        HWND main = CreatePlainWindow("OrbPlayMain");
+        ShowWindow(main, SW_SHOWNOACTIVATE);
+        HWND owned = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 1, 1, main, nullptr, nullptr, nullptr);
+        g_mainFrame.window = main;
+        g_minimizeOnPlay = 1;
+        desktop.events.clear();
+        desktop.foreground = c.stepsUntilForward == 0 ? target : (c.ownedWindowFirst ? owned : main);
+        int sleeps = 0;
+        size_t keysBeforeForward = c.stepsUntilForward > 0 ? SIZE_MAX : 0;   // the move must come
+        desktop.onSleep = [&] {
+            if (++sleeps == c.stepsUntilForward) {
+                keysBeforeForward = desktop.events.size();
+                desktop.foreground = target;
+            }
+        };
+        item.m_macro = "ab<t:halt>";
+        item.m_repeatCount = 2;   // the halt is seen as the second repetition starts
+        PlayMacro(&item, 0, nullptr);
+        desktop.onSleep = nullptr;
+        EXPECT_NE(std::string::npos, desktop.Typed().find("ab"));
+        EXPECT_EQ(0u, keysBeforeForward);
+        EXPECT_TRUE(IsIconic(main));
+        // The halt brings back the window that was typed into.
+        ASSERT_FALSE(desktop.foregroundCalls.empty());
+        EXPECT_EQ(c.stepsUntilForward < 0 ? main : target, desktop.foregroundCalls.back());
+        desktop.foregroundCalls.clear();
+        ResetMainFrameLink();
+        DestroyWindow(main);
+        g_appState = StatePlaying;
+        g_stopFlag = 0;
+    }
+}
