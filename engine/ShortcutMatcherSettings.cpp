@@ -1,16 +1,15 @@
-#include "platform/Seams.h"
 #include "engine/ShortcutMatcher.h"
+#include "engine/HookEventRouting.h"
 #include "model/Settings.h"
+#include "model/SettingsStore.h"
 
 namespace {
 
-// The matcher runs on every key of the desktop, and each setting is a registry read. The values are
-// kept for a moment instead: a person cannot change an option and type within it, since the options
-// sheet holds the keys back (it is a configuration window) while it is open.
-constexpr DWORD kSettingsLifetimeMs = 250;
-
+// The matcher runs on every key of the desktop, and each setting is a registry read (several
+// failing key opens each while the section does not exist yet). The values are read once and
+// again only after a setting was written, or when told to forget them.
 MatcherSettings g_cached;
-DWORD g_readAt = 0;
+unsigned g_readGeneration = 0;
 bool g_valid = false;
 
 MatcherSettings ReadFromStore()
@@ -30,11 +29,13 @@ MatcherSettings ReadFromStore()
 
 MatcherSettings ReadMatcherSettings()
 {
-    const DWORD now = g_clock.tickCount();
-    if (!g_valid || now - g_readAt >= kSettingsLifetimeMs) {
+    const unsigned generation = SettingsGeneration();
+    if (!g_valid || generation != g_readGeneration) {
         g_cached = ReadFromStore();
-        g_readAt = now;
+        g_readGeneration = generation;
         g_valid = true;
+        // The hotkeys are among the keys the hook library must hold for an answer.
+        PublishKeyWaitCodes(g_cached);
     }
     return g_cached;
 }
@@ -42,4 +43,5 @@ MatcherSettings ReadMatcherSettings()
 void ForgetMatcherSettings()
 {
     g_valid = false;
+    ReadMatcherSettings();
 }

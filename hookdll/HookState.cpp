@@ -16,6 +16,14 @@ void NoteHookSawInput()
     g_hook.lastSeenTick = GetTickCount();
 }
 
+bool IsKeyWaitListed(DWORD code)
+{
+    int bit = KeyWaitBit(code);
+    if (bit < 0)
+        return true;
+    return (g_hook.waitKeyBits[bit / 32].load(std::memory_order_acquire) >> (bit % 32)) & 1;
+}
+
 bool SendToMainWindow(UINT message, WPARAM wParam, LPARAM lParam, DWORD_PTR& reply)
 {
     HWND window = g_hook.mainWindow;

@@ -2,6 +2,7 @@
 
 #include "hookdll/HookProtocol.h"
 #include "hookdll/HookState.h"
+#include "hookdll/HookTick.h"
 #include "hookdll/KeyTiming.h"
 
 namespace {
@@ -70,11 +71,19 @@ bool IsOwnInput(ULONG_PTR extraInfo, DWORD flags)
 }
 
 // True when the main window answers nonzero: the key is swallowed.
-bool DeliverKey(DWORD vk, LPARAM flags)
+bool SendKey(DWORD vk, LPARAM flags)
 {
     DWORD_PTR reply = 0;
     g_hook.hookCode = HC_ACTION;
     return SendToMainWindow(g_hook.keybEventMessage, vk, flags, reply) && reply != 0;
+}
+
+// Tells the main window without waiting; false when its queue would not take the message (full),
+// and the key is then sent instead rather than lost to the program.
+bool PostKey(DWORD vk, LPARAM flags)
+{
+    HWND window = g_hook.mainWindow;
+    return window && PostMessageA(window, g_hook.keybEventMessage, vk, flags);
 }
 
 } // namespace
@@ -101,9 +110,23 @@ LRESULT CALLBACK KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam)
     if (IsOwnInput(info.dwExtraInfo, info.flags))
         return CallNextHookEx(nullptr, code, wParam, lParam);
     NoteUserInput();
-    if (!g_hook.enabled || !g_hook.mainWindow || (up && !g_hook.recording))
+    WakeHookTick();
+    KeyDeliveryFacts facts;
+    facts.enabled = g_hook.enabled != 0;
+    facts.hasWindow = g_hook.mainWindow.load() != nullptr;
+    facts.up = up;
+    facts.recording = g_hook.recording != 0;
+    facts.waitEveryKey = g_hook.waitEveryKey != 0;
+    facts.vk = info.vkCode;
+    const int modifiers = g_hook.modifiers;
+    facts.listed = IsKeyWaitListed(KeyWaitCode(info.vkCode, (info.flags & LLKHF_EXTENDED) != 0, modifiers));
+    const KeyDelivery delivery = DecideKeyDelivery(facts);
+    if (delivery == KeyDelivery::Pass)
         return CallNextHookEx(nullptr, code, wParam, lParam);
-    if (DeliverKey(info.vkCode, KeystrokeFlags(info, up, wasDown)))
+    const LPARAM flags = CarryModifiers(KeystrokeFlags(info, up, wasDown), modifiers);
+    if (delivery == KeyDelivery::Post && PostKey(info.vkCode, flags))
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    if (SendKey(info.vkCode, flags))
         return 1;
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }

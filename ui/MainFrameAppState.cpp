@@ -8,6 +8,7 @@
 #include "engine/AppStateSwitch.h"
 #include "engine/EngineGlobals.h"
 #include "engine/FocusHandBack.h"
+#include "engine/HookEventRouting.h"
 #include "engine/HookLibrary.h"
 #include "engine/MacroPlayer.h"
 #include "platform/OsVersion.h"
@@ -51,6 +52,7 @@ void CMainFrame::SetAppState(int state)
         return;
     }
     g_appState = state;
+    PublishKeyWaitMode();
     // Back to idle: a pause toggled meanwhile (from the tray, say) must not hold the next playback.
     if (state == StateActive)
         g_pauseFlag = 0;

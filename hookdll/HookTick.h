@@ -1,0 +1,12 @@
+#pragma once
+// The hook thread's one timer (HookTickInterval): the window poll where it is needed and the
+// watchdog's check, fast while the user is at the input or a playback runs, once a second else.
+
+#include <windows.h>
+
+// On the hook thread, after the window events and the input hooks started.
+void StartHookTick(bool (*reinstall)());
+void StopHookTick();
+// The input hooks call it for the user's input: after an idle stretch a tick runs at once (the
+// foreground may have changed meanwhile) and the timer goes fast again.
+void WakeHookTick();
