@@ -63,8 +63,15 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
     if (message != 0 && message == m_mouseEventMsg)
         return OnHookMouseEvent(wParam);
-    if (message != 0 && message == m_shellEventMsg)
+    if (message != 0 && message == m_shellEventMsg) {
+        // An activation empties the typed text: the keys typed before it come first.
+        if (InSendMessage()) {
+            int kind = GetHookProcCode();
+            TakePostedKeyEvents();
+            return OnHookShellEvent(kind, reinterpret_cast<HWND>(wParam));
+        }
         return OnHookShellEvent(GetHookProcCode(), reinterpret_cast<HWND>(wParam));
+    }
     switch (message) {
     case WM_DESTROYCLIPBOARD:
         if (g_waitState == WaitClipboardEmpty)

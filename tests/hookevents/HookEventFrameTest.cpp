@@ -482,6 +482,22 @@ TEST_F(HookEventFrame, SetAppStateFromAnotherThreadIsCarriedOutOnTheWindowsThrea
 
 namespace {
 
+// Sends as the hook thread does, from another thread, and dispatches here only once the message
+// is pending: a pump takes a sent message before any posted one.
+void SendFromTheHookThread(HWND window, UINT message, WPARAM wParam)
+{
+    std::atomic<bool> answered{false};
+    std::thread hook([&] {
+        SendMessageA(window, message, wParam, 0);
+        answered = true;
+    });
+    while (!(HIWORD(GetQueueStatus(QS_SENDMESSAGE)) & QS_SENDMESSAGE))
+        Sleep(1);
+    while (!answered)
+        PumpFor(10);
+    hook.join();
+}
+
 TEST_F(HookEventFrame, KeysPostedBeforeASentKeyReachTheMatcherFirstWithTheirOwnModifiers)
 {
     frame->m_typedLength = 0;
@@ -489,19 +505,16 @@ TEST_F(HookEventFrame, KeysPostedBeforeASentKeyReachTheMatcherFirstWithTheirOwnM
     HookFake::keybState = ModCtrl;  // the library's state has moved on since the keys were posted
     PostMessageA(frame->m_hWnd, frame->m_keybEventMsg, 'A', CarryModifiers(0, 0));
     PostMessageA(frame->m_hWnd, frame->m_keybEventMsg, 'B', CarryModifiers(0, ModShift));
-    std::atomic<bool> answered{false};
-    std::thread hook([&] {
-        SendMessageA(frame->m_hWnd, frame->m_keybEventMsg, 'C', 0);
-        answered = true;
-    });
-    // The sent key is pending before anything is dispatched: a pump would take it first.
-    while (!(HIWORD(GetQueueStatus(QS_SENDMESSAGE)) & QS_SENDMESSAGE))
-        Sleep(1);
     HookFake::keybState = 0;
-    while (!answered)
-        PumpFor(10);
-    hook.join();
+    SendFromTheHookThread(frame->m_hWnd, frame->m_keybEventMsg, 'C');
     EXPECT_EQ(std::string(frame->m_typedText, frame->m_typedLength), "aBc");
+
+    // An activation empties the typed text after the keys typed before it, not before them.
+    PostMessageA(frame->m_hWnd, frame->m_keybEventMsg, 'D', CarryModifiers(0, 0));
+    HookFake::procCode = HookShellActivated;
+    SendFromTheHookThread(frame->m_hWnd, frame->m_shellEventMsg, 0);
+    HookFake::procCode = 0;
+    EXPECT_EQ(frame->m_typedLength, 0);
 }
 
 TEST_F(HookEventFrame, StateChangesAndFiledShortcutsArePublishedToTheHook)
