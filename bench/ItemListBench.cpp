@@ -1,6 +1,7 @@
 // The item list with large folders: RefreshList, and a column click that sorts the folder and
 // refreshes, beside the bare list control filled with the same rows (insert and six cell texts
-// each, redrawing off) in the same run. Prints seconds and the ratios for 10,000 and 100,000 items.
+// each, redrawing off) in the same run. Prints seconds and the ratios for 10,000 and 100,000 items,
+// or for the item counts given as arguments.
 
 #include "bench/BenchClock.h"
 #include "Sampler.h"
@@ -21,6 +22,7 @@
 #include <commctrl.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -144,7 +146,7 @@ void Measure(int count)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
     INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&controls);
@@ -152,8 +154,13 @@ int main()
     AppProfile().SetRegistryKey("ORB Keys bench");
     AppProfile().SetProfileName("item list");
     printf("Item list: RefreshList and a column-click sort beside the bare list control's fill\n");
-    for (int count : {10000, 100000})
-        Measure(count);
+    if (argc > 1) {
+        for (int i = 1; i < argc; ++i)
+            Measure(atoi(argv[i]));
+    } else {
+        for (int count : {10000, 100000})
+            Measure(count);
+    }
     RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\ORB Keys bench");
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "ui/ItemColumns.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -154,6 +155,61 @@ const char* CellTexts::Date(CTime time)
     put(14, local.wMinute, 2);
     m_text = text;
     return m_text;
+}
+
+void ListedRows::Clear()
+{
+    m_columns = 0;
+    m_items.clear();
+    m_starts.clear();
+    m_text.clear();
+}
+
+void ListedRows::Reserve(size_t rows)
+{
+    m_items.reserve(rows);
+}
+
+void ListedRows::Add(const CItem& item, const std::vector<CellKind>& kinds, CellTexts& texts)
+{
+    if (m_items.empty())
+        m_columns = kinds.size();
+    m_items.push_back(&item);
+    for (size_t column = 0; column < m_columns; ++column) {
+        m_starts.push_back(m_text.size());
+        const char* text = column < kinds.size() ? texts.Get(item, kinds[column]) : "";
+        m_text.insert(m_text.end(), text, text + strlen(text) + 1);
+    }
+}
+
+const char* ListedRows::Text(int row, int column, const CItem* item) const
+{
+    if (row < 0 || static_cast<size_t>(row) >= m_items.size() || column < 0 ||
+        static_cast<size_t>(column) >= m_columns || m_items[static_cast<size_t>(row)] != item)
+        return nullptr;
+    return m_text.data() + m_starts[static_cast<size_t>(row) * m_columns + static_cast<size_t>(column)];
+}
+
+void CopyCellText(const char* text, char* buffer, int size)
+{
+    if (!buffer || size <= 0)
+        return;
+    lstrcpynA(buffer, text ? text : "", size);
+}
+
+void CopyCellText(const char* text, wchar_t* buffer, int size)
+{
+    if (!buffer || size <= 0)
+        return;
+    buffer[0] = L'\0';
+    if (!text || !*text)
+        return;
+    int length = MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
+    if (length <= 0)
+        return;
+    std::wstring wide(static_cast<size_t>(length), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, text, -1, wide.data(), length);
+    lstrcpynW(buffer, wide.c_str(), size);
 }
 
 int RowImage(const CItem& item, bool programActivated)

@@ -43,6 +43,32 @@ private:
     CString m_text;
 };
 
+// The cell texts of the listed rows, taken as the list is filled and kept until the next fill.
+// The list control keeps no text of its own: it asks for a cell's text when it paints the cell or
+// when a program reads it, and gets these (so a row shows its item as it was at the fill, as if
+// the texts were stored in the control, and an item deleted meanwhile is never read).
+class ListedRows {
+public:
+    void Clear();
+    void Reserve(size_t rows);
+    // Appends a row with the item's texts for the given kinds of column, in column order.
+    void Add(const CItem& item, const std::vector<CellKind>& kinds, CellTexts& texts);
+    // The text of a row's cell; nullptr for a row or column outside the fill or a row that was
+    // filled for another item.
+    const char* Text(int row, int column, const CItem* item) const;
+    size_t RowCount() const { return m_items.size(); }
+
+private:
+    size_t m_columns = 0;
+    std::vector<const CItem*> m_items;
+    std::vector<size_t> m_starts;   // where each cell's text starts in m_text, row by row
+    std::vector<char> m_text;       // the texts, each ended by a zero
+};
+
+// Copies a cell's text into the buffer the list control gave, cut to its size and always ended.
+void CopyCellText(const char* text, char* buffer, int size);
+void CopyCellText(const char* text, wchar_t* buffer, int size);
+
 // Image 1 for a deactivated item or while the program is deactivated, else 0.
 int RowImage(const CItem& item, bool programActivated);
 

@@ -244,6 +244,7 @@ void COrbKeysView::ClearList()
 {
     SetRedraw(false);
     SendMessage(LVM_DELETEALLITEMS);
+    m_listedRows.Clear();
     SetRedraw(true);
 }
 
@@ -264,6 +265,7 @@ void COrbKeysView::RefreshList(int sortType, CItem* select)
         return;
     SetRedraw(false);
     SendMessage(LVM_DELETEALLITEMS);
+    m_listedRows.Clear();
     ItemListFrame* frame = GetItemListFrame();
     if (!m_shownFolder || m_shownFolder->m_items.empty()) {
         if (m_shownFolder && frame)
@@ -282,27 +284,24 @@ void COrbKeysView::RefreshList(int sortType, CItem* select)
     for (int index = 0; index < kItemColumnCount; ++index)
         kinds.push_back(CellKindFromTitle(HeaderTitle(index)));
     bool activated = ProgramActivated();
-    // The rows go straight to the list control: none of our handlers acts on these messages, and
-    // their dispatch through the view would cost a good part of a large fill.
+    // The rows go straight to the list control: none of our handlers acts on the insert, and its
+    // dispatch through the view would cost a good part of a large fill. The control keeps no
+    // texts: it asks for them (LVN_GETDISPINFO) and gets those taken here.
     CellTexts texts;
+    m_listedRows.Reserve(m_shownFolder->m_items.size());
     int row = 0;
     int selectedRow = -1;
     for (CItem* item : m_shownFolder->m_items) {
         if (!HasRow(*item))
             continue;
+        m_listedRows.Add(*item, kinds, texts);
         LVITEMA lvi = {};
         lvi.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
         lvi.iItem = row;
-        lvi.pszText = const_cast<char*>(texts.Get(*item, kinds[0]));
+        lvi.pszText = LPSTR_TEXTCALLBACKA;
         lvi.iImage = RowImage(*item, activated);
         lvi.lParam = reinterpret_cast<LPARAM>(item);
         DefWindowProc(LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&lvi));
-        for (int column = 1; column < kItemColumnCount; ++column) {
-            LVITEMA cell = {};
-            cell.iSubItem = column;
-            cell.pszText = const_cast<char*>(texts.Get(*item, kinds[static_cast<size_t>(column)]));
-            DefWindowProc(LVM_SETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cell));
-        }
         if (item == select)
             selectedRow = row;
         ++row;
@@ -398,6 +397,15 @@ void COrbKeysView::OnColumnClick(int column)
     RefreshList(id, nullptr);
 }
 
+template <class Info>
+void COrbKeysView::GiveCellText(Info& info) const
+{
+    if (!(info.item.mask & LVIF_TEXT))
+        return;
+    const char* text = m_listedRows.Text(info.item.iItem, info.item.iSubItem, ItemOfRow(info.item.iItem));
+    CopyCellText(text, info.item.pszText, info.item.cchTextMax);
+}
+
 BOOL COrbKeysView::OnNotifyReflect(NMHDR* header, LRESULT* result)
 {
     *result = 0;
@@ -421,6 +429,15 @@ BOOL COrbKeysView::OnNotifyReflect(NMHDR* header, LRESULT* result)
         return TRUE;
     case LVN_BEGINDRAG:
         OnBeginDrag(*reinterpret_cast<NMLISTVIEW*>(header));
+        return TRUE;
+    case LVN_GETDISPINFOA:
+        GiveCellText(*reinterpret_cast<NMLVDISPINFOA*>(header));
+        return TRUE;
+    case LVN_GETDISPINFOW:
+        GiveCellText(*reinterpret_cast<NMLVDISPINFOW*>(header));
+        return TRUE;
+    case LVN_DELETEALLITEMS:
+        *result = TRUE;   // no LVN_DELETEITEM for each row: nothing here needs them
         return TRUE;
     case LVN_COLUMNCLICK:
         OnColumnClick(reinterpret_cast<NMLISTVIEW*>(header)->iSubItem);

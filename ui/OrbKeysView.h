@@ -12,6 +12,7 @@
 #include "fw/COleDropTarget.h"    // list clipboard, drag and drop
 #include "ui/DragImage.h"         // list clipboard, drag and drop
 #include "ui/ItemColumns.h"
+#include "ui/ItemListRows.h"
 #include "ui/ListViewEx.h"
 
 #include <memory>
@@ -86,6 +87,7 @@ public:
     CFolder* m_shownFolder = nullptr;
     int m_sortType = ColumnName;          // column id by which the folder is sorted
     int m_paneHidden = 0;                 // Settings_General\ShowPreviewPane
+    ListedRows m_listedRows;              // the rows' cell texts, handed to the list on demand
     HIMAGELIST m_smallImages = nullptr;   // bitmap 565
     HIMAGELIST m_largeImages = nullptr;   // bitmap 566
 
@@ -170,6 +172,9 @@ private:
     bool HasSelectedRow() const;
     CItem* ItemOfRow(int row) const;
     CString HeaderTitle(int index) const;
+    // The text of a listed row's cell for the list control (LVN_GETDISPINFO, either character set).
+    template <class Info>
+    void GiveCellText(Info& info) const;
     void SetRedraw(bool on);
     void SelectRow(int row);
     void ApplyPaneRows();

@@ -118,6 +118,75 @@ TEST_F(ItemListRows, FilledCellsReadAsTheGeneralTexts)
     EXPECT_STREQ(texts.Get(*item, CellKind::Name), "Dates");
 }
 
+TEST_F(ItemListRows, ListedRowsKeepTheTextsOfTheFill)
+{
+    CItem* a = Make("Alpha");
+    a->m_macro = "first";
+    CItem* b = Make("Beta");
+    b->m_macro = std::string(5000, 'm').c_str();
+    b->m_passwordEnabled = 1;
+    CItem* other = Make("Other");
+    const std::vector<CellKind> kinds = {CellKind::Name, CellKind::Empty, CellKind::Macro};
+    ListedRows rows;
+    CellTexts texts;
+    rows.Add(*a, kinds, texts);
+    rows.Add(*b, kinds, texts);
+    a->m_name = "Renamed";   // a row shows its item as it was at the fill
+    const struct {
+        int row;
+        int column;
+        const CItem* item;
+        const char* expected;   // nullptr: no such cell
+    } cases[] = {
+        {0, 0, a, "Alpha"},  {0, 1, a, ""},      {0, 2, a, "first"},   {1, 0, b, "Beta"},
+        {1, 2, b, "Encrypted"},
+        {1, 0, a, nullptr},  {0, 0, other, nullptr}, {0, 0, nullptr, nullptr},   // another item's row
+        {2, 0, a, nullptr},  {-1, 0, a, nullptr}, {0, 3, a, nullptr},  {0, -1, a, nullptr},
+    };
+    for (const auto& c : cases) {
+        const char* text = rows.Text(c.row, c.column, c.item);
+        if (c.expected)
+            EXPECT_STREQ(text, c.expected) << c.row << "," << c.column;
+        else
+            EXPECT_EQ(text, nullptr) << c.row << "," << c.column;
+    }
+    b->m_passwordEnabled = 0;
+    rows.Clear();
+    EXPECT_EQ(rows.Text(0, 0, a), nullptr);
+    rows.Add(*b, kinds, texts);
+    EXPECT_EQ(std::string(rows.Text(0, 2, b)), std::string(5000, 'm'));
+}
+
+TEST_F(ItemListRows, CellTextsAreCutToTheControlsBuffer)
+{
+    const struct {
+        const char* text;
+        int size;
+        const char* narrow;
+        const wchar_t* wide;
+    } cases[] = {
+        {"Signature", 64, "Signature", L"Signature"},
+        {"Signature", 4, "Sig", L"Sig"},
+        {"Signature", 1, "", L""},
+        {"Caf\xe9", 8, "Caf\xe9", L"Caf\u00e9"},   // the active code page (1252 here)
+        {"", 8, "", L""},
+        {nullptr, 8, "", L""},
+    };
+    for (const auto& c : cases) {
+        char narrow[64];
+        memset(narrow, 'x', sizeof(narrow));
+        CopyCellText(c.text, narrow, c.size);
+        EXPECT_STREQ(narrow, c.narrow) << c.size;
+        wchar_t wide[64];
+        wmemset(wide, L'x', 64);
+        CopyCellText(c.text, wide, c.size);
+        EXPECT_STREQ(wide, c.wide) << c.size;
+    }
+    char untouched[4] = "abc";
+    CopyCellText("Signature", untouched, 0);
+    EXPECT_STREQ(untouched, "abc");
+}
+
 TEST_F(ItemListRows, RowImagesAndTemplates)
 {
     CItem* item = Make("a");

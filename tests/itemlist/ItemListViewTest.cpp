@@ -100,6 +100,36 @@ TEST_F(ItemListView, RowsShowTheFolderWithoutItsTemplates)
     EXPECT_EQ(m_view->GetItemCount(), 0);
 }
 
+// The list control keeps no texts: it asks the view for each cell, in the character set of its
+// notifications, and a row shows its item as it was at the last refresh.
+TEST_F(ItemListView, CellsReadBackInEitherCharacterSetAsTheRefreshTookThem)
+{
+    OpenList();
+    CFolder& folder = AddFolder("Work");
+    CItem* item = AddItem(folder, "Caf\xe9", "cafe", "Long macro ");
+    item->m_macro += std::string(400, 'x').c_str();
+    Show(folder);
+    for (BOOL unicode : {FALSE, TRUE}) {
+        m_view->SendMessage(CCM_SETUNICODEFORMAT, unicode);
+        EXPECT_EQ(Cell(0, 0), "Caf\xe9") << unicode;
+        EXPECT_EQ(Cell(0, 2), "cafe") << unicode;
+        EXPECT_EQ(Cell(0, 4), ("Long macro " + std::string(400, 'x'))) << unicode;
+        wchar_t wide[6] = {};
+        LVITEMW cell = {};
+        cell.iSubItem = 4;
+        cell.pszText = wide;
+        cell.cchTextMax = 6;
+        m_view->SendMessage(LVM_GETITEMTEXTW, 0, reinterpret_cast<LPARAM>(&cell));
+        EXPECT_STREQ(wide, L"Long ") << unicode;
+    }
+    m_view->SendMessage(CCM_SETUNICODEFORMAT, FALSE);
+    item->m_name = "Renamed";
+    EXPECT_EQ(Cell(0, 0), "Caf\xe9");
+    m_view->RefreshList();
+    EXPECT_EQ(Cell(0, 0), "Renamed");
+    EXPECT_EQ(Cell(1, 0), "");   // no such row
+}
+
 TEST_F(ItemListView, EncryptedFollowsTheMacroColumnWhereverItStands)
 {
     const struct {
