@@ -30,8 +30,8 @@ enum HookModifierBits {
 
 // A key event the hook posted (it did not wait for the answer) carries the modifiers held with it
 // in bits 25 to 27 of the keystroke flags (HookModifierBits), and bit 28 says so: by the time the
-// program reads a posted key, the library's key state may have moved on. A sent key carries them
-// too.
+// program reads a posted key, the library's key state may have moved on. A sent key carries
+// nothing: while it waits, GetDllKeybState is its state; and the mark tells the two apart.
 constexpr LPARAM kKeyFlagCarriesModifiers = LPARAM(1) << 28;
 constexpr int kKeyFlagModifierShift = 25;
 constexpr LPARAM kKeyFlagCarriedBits = kKeyFlagCarriesModifiers | (LPARAM(7) << kKeyFlagModifierShift);

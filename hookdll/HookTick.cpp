@@ -35,7 +35,8 @@ void Tick()
         s_lastCheck = now;
         CheckHooks();
     }
-    Arm(HookTickInterval(s_windowPoll, GetTickCount() - g_hook.lastSeenTick, g_hook.expanding != 0));
+    const bool busy = g_hook.expanding != 0 || g_hook.waitEveryKey != 0;
+    Arm(HookTickInterval(s_windowPoll, GetTickCount() - g_hook.lastSeenTick, busy));
 }
 
 void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD)
@@ -63,6 +64,8 @@ void StopHookTick()
 
 void WakeHookTick()
 {
-    if (s_timer && s_windowPoll && s_interval != kWindowPollInterval)
-        Tick();
+    if (!s_timer || !s_windowPoll || s_interval == kWindowPollInterval)
+        return;
+    ReportForegroundChange();
+    Arm(kWindowPollInterval);
 }

@@ -123,8 +123,8 @@ LRESULT CALLBACK KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam)
     const KeyDelivery delivery = DecideKeyDelivery(facts);
     if (delivery == KeyDelivery::Pass)
         return CallNextHookEx(nullptr, code, wParam, lParam);
-    const LPARAM flags = CarryModifiers(KeystrokeFlags(info, up, wasDown), modifiers);
-    if (delivery == KeyDelivery::Post && PostKey(info.vkCode, flags))
+    const LPARAM flags = KeystrokeFlags(info, up, wasDown);
+    if (delivery == KeyDelivery::Post && PostKey(info.vkCode, CarryModifiers(flags, modifiers)))
         return CallNextHookEx(nullptr, code, wParam, lParam);
     if (SendKey(info.vkCode, flags))
         return 1;

@@ -259,6 +259,10 @@ TEST_F(HookLibraryTest, OnlyPublishedKeysWaitTheOthersArePostedWithTheirModifier
     SendFromAnotherThread({Key('Z', false), Key('Z', true), Key('Y', false), Key('Y', true)});
     EXPECT_EQ("Zqy", EditText()) << "Ctrl+Q and Z swallowed, Y posted";
     ASSERT_EQ(4u, Of(s_messages.keybEvent).size()) << "Ctrl, Ctrl+Q, Z, Y: the program sees every key";
+    for (const Delivered& event : Of(s_messages.keybEvent)) {
+        bool waited = event.wParam == 'Q' || event.wParam == 'Z';
+        EXPECT_EQ(waited, CarriedModifiers(event.lParam) < 0) << "only a posted key carries its modifiers";
+    }
 
     // Replacing the set drops Z; reinstalling waits for every key until told otherwise.
     SetKeyWaitCodes(nullptr, 0);
