@@ -148,7 +148,7 @@ void CFolder::LoadItems(CArchive& ar)
     CheckItemCount(ar, count);
     try {
         for (int i = 0; i < count; ++i) {
-            auto item = std::make_unique<CItem>();
+            auto item = std::make_unique<CItem>(CItem::ForReading{});
             item->Serialize(ar);
             item->m_folder = this;
             m_items.push_back(item.release());

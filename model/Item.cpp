@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 
 IMPLEMENT_SERIAL(CItem, CObject, 1)
 
@@ -49,12 +50,139 @@ void CheckTaskCount(CArchive& ar, int count)
         ThrowDamaged(ar);
 }
 
+// Blocks of kSlotsPerBlock item slots. Each slot starts with the address of its block, so a slot
+// finds its way back; a block with free slots sits in the list of open blocks, and goes back to
+// the heap once its last item is deleted (one emptied block is kept, so that making and deleting
+// a single item does not call the heap each time).
+struct ItemBlock;
+
+struct alignas(16) ItemSlotHeader {
+    ItemBlock* block;
+};
+
+constexpr size_t kSlotsPerBlock = 256;
+constexpr size_t kSlotSize = (sizeof(ItemSlotHeader) + sizeof(CItem) + 15) / 16 * 16;
+
+struct ItemBlock {
+    ItemBlock* previousOpen = nullptr;   // the list of blocks with a free slot
+    ItemBlock* nextOpen = nullptr;
+    void* firstFree = nullptr;           // free slots, each holding the next
+    size_t used = 0;
+    size_t carved = 0;                   // slots handed out at least once
+    alignas(16) unsigned char slots[kSlotsPerBlock * kSlotSize];
+};
+
+struct ItemPool {
+    SRWLOCK lock = SRWLOCK_INIT;
+    ItemBlock* open = nullptr;
+    ItemBlock* spare = nullptr;          // one empty block kept back
+};
+
+ItemPool& Pool()
+{
+    static ItemPool pool;   // trivially destroyed: items deleted at exit still find it
+    return pool;
+}
+
+void LinkOpen(ItemPool& pool, ItemBlock* block)
+{
+    block->previousOpen = nullptr;
+    block->nextOpen = pool.open;
+    if (pool.open)
+        pool.open->previousOpen = block;
+    pool.open = block;
+}
+
+void UnlinkOpen(ItemPool& pool, ItemBlock* block)
+{
+    if (block->previousOpen)
+        block->previousOpen->nextOpen = block->nextOpen;
+    else
+        pool.open = block->nextOpen;
+    if (block->nextOpen)
+        block->nextOpen->previousOpen = block->previousOpen;
+    block->previousOpen = block->nextOpen = nullptr;
+}
+
+void* TakeSlot(ItemPool& pool)
+{
+    ItemBlock* block = pool.open;
+    if (!block) {
+        block = pool.spare ? pool.spare : new (std::nothrow) ItemBlock;
+        if (!block)
+            return nullptr;
+        pool.spare = nullptr;
+        LinkOpen(pool, block);
+    }
+    unsigned char* slot;
+    if (block->firstFree) {
+        slot = static_cast<unsigned char*>(block->firstFree);
+        block->firstFree = *reinterpret_cast<void**>(slot);
+    } else {
+        slot = block->slots + block->carved++ * kSlotSize;
+    }
+    if (++block->used == kSlotsPerBlock)
+        UnlinkOpen(pool, block);
+    reinterpret_cast<ItemSlotHeader*>(slot)->block = block;
+    return slot + sizeof(ItemSlotHeader);
+}
+
+void GiveSlotBack(ItemPool& pool, void* object)
+{
+    unsigned char* slot = static_cast<unsigned char*>(object) - sizeof(ItemSlotHeader);
+    ItemBlock* block = reinterpret_cast<ItemSlotHeader*>(slot)->block;
+    if (block->used-- == kSlotsPerBlock)
+        LinkOpen(pool, block);
+    if (block->used == 0) {
+        UnlinkOpen(pool, block);
+        ItemBlock* dropped = pool.spare;
+        pool.spare = block;
+        block->firstFree = nullptr;
+        block->carved = 0;
+        delete dropped;
+        return;
+    }
+    *reinterpret_cast<void**>(slot) = block->firstFree;
+    block->firstFree = slot;
+}
+
 }  // namespace
+
+void* CItem::operator new(size_t size)
+{
+    if (size != sizeof(CItem))
+        return ::operator new(size);
+    ItemPool& pool = Pool();
+    AcquireSRWLockExclusive(&pool.lock);
+    void* object = TakeSlot(pool);
+    ReleaseSRWLockExclusive(&pool.lock);
+    if (!object)
+        throw std::bad_alloc();
+    return object;
+}
+
+void CItem::operator delete(void* object, size_t size) noexcept
+{
+    if (!object)
+        return;
+    if (size != sizeof(CItem)) {
+        ::operator delete(object);
+        return;
+    }
+    ItemPool& pool = Pool();
+    AcquireSRWLockExclusive(&pool.lock);
+    GiveSlotBack(pool, object);
+    ReleaseSRWLockExclusive(&pool.lock);
+}
 
 CItem::CItem()
     : m_created(CTime::GetCurrentTime()),
       m_modified(m_created),
       m_iconFile(DefaultIconFile())
+{
+}
+
+CItem::CItem(ForReading) : m_created(CTime::GetCurrentTime()), m_modified(m_created)
 {
 }
 

@@ -27,9 +27,17 @@ class CItem : public CObject {
     DECLARE_SERIAL(CItem)
 public:
     CItem();
+    // An item whose record is read next: it skips what the record replaces (the default icon path).
+    struct ForReading {};
+    explicit CItem(ForReading);
     ~CItem() override;
     CItem(const CItem&) = delete;
     CItem& operator=(const CItem&) = delete;
+
+    // Items are carved from blocks of their own: a large document makes and deletes them by the
+    // hundred thousand, and a heap call each costs about a microsecond on some systems.
+    static void* operator new(size_t size);
+    static void operator delete(void* block, size_t size) noexcept;
 
     // Reads or writes the item record; a record read into a non-template enters TextShortcutMap.
     // A damaged record throws CArchiveException and leaves the item out of TextShortcutMap.

@@ -5,14 +5,15 @@
 #include "model/ItemRegistries.h"
 
 #include <new>
+#include <tuple>
 
 int g_nextItemId = 0;
 
 namespace {
 
-std::string ToKey(const CString& text)
+std::string_view ToKey(const CString& text)
 {
-    return std::string(text.GetString(), static_cast<size_t>(text.GetLength()));
+    return std::string_view(text.GetString(), static_cast<size_t>(text.GetLength()));
 }
 
 ItemBucket* BucketOf(const CItem* item)
@@ -96,7 +97,7 @@ BOOL ItemIndex::Lookup(const CString& textShortcut, CItem*& item, int id) const
 
 ItemIndex::Position ItemIndex::GetStartPosition() const
 {
-    return m_buckets.empty() ? nullptr : m_buckets.begin()->second.get();
+    return m_buckets.empty() ? nullptr : &m_buckets.begin()->second;
 }
 
 void ItemIndex::GetNextAssoc(Position& position, CString& textShortcut, const ItemBucket*& bucket) const
@@ -108,7 +109,7 @@ void ItemIndex::GetNextAssoc(Position& position, CString& textShortcut, const It
     }
     textShortcut = bucket->GetTextShortcut();
     auto next = m_buckets.upper_bound(ToKey(textShortcut));
-    position = next == m_buckets.end() ? nullptr : next->second.get();
+    position = next == m_buckets.end() ? nullptr : &next->second;
 }
 
 std::vector<CItem*> ItemIndex::GetAllItems() const
@@ -116,7 +117,7 @@ std::vector<CItem*> ItemIndex::GetAllItems() const
     std::vector<CItem*> items;
     items.reserve(static_cast<size_t>(GetItemCount()));
     for (const auto& [text, bucket] : m_buckets) {
-        for (const auto& [id, item] : *bucket)
+        for (const auto& [id, item] : bucket)
             items.push_back(item);
     }
     return items;
@@ -126,7 +127,7 @@ int ItemIndex::GetItemCount() const
 {
     int count = 0;
     for (const auto& [text, bucket] : m_buckets)
-        count += bucket->GetCount();
+        count += bucket.GetCount();
     return count;
 }
 
@@ -168,17 +169,24 @@ BOOL ItemIndex::ResolveClash(CItem* item)
 ItemBucket* ItemIndex::FindBucket(const CString& textShortcut) const
 {
     auto entry = m_buckets.find(ToKey(textShortcut));
-    return entry == m_buckets.end() ? nullptr : entry->second.get();
+    return entry == m_buckets.end() ? nullptr : const_cast<ItemBucket*>(&entry->second);
 }
 
 ItemBucket* ItemIndex::FindOrAddBucket(const CString& textShortcut)
 {
-    auto& bucket = m_buckets[ToKey(textShortcut)];
-    if (!bucket) {
-        bucket = std::make_unique<ItemBucket>(textShortcut);
-        m_owned.insert(bucket.get());
+    const std::string_view key = ToKey(textShortcut);
+    auto entry = m_buckets.lower_bound(key);
+    if (entry != m_buckets.end() && entry->first == key)
+        return &entry->second;
+    entry = m_buckets.emplace_hint(entry, std::piecewise_construct, std::forward_as_tuple(key),
+                                   std::forward_as_tuple(textShortcut, &m_pool));
+    try {
+        m_owned.insert(&entry->second);
+    } catch (...) {
+        m_buckets.erase(entry);
+        throw;
     }
-    return bucket.get();
+    return &entry->second;
 }
 
 bool ItemIndex::OwnsBucket(const ItemBucket* bucket) const
@@ -190,6 +198,8 @@ void ItemIndex::DropIfEmpty(ItemBucket* bucket)
 {
     if (!bucket->IsEmpty())
         return;
+    auto entry = m_buckets.find(ToKey(bucket->GetTextShortcut()));
     m_owned.erase(bucket);
-    m_buckets.erase(ToKey(bucket->GetTextShortcut()));
+    if (entry != m_buckets.end() && &entry->second == bucket)
+        m_buckets.erase(entry);
 }

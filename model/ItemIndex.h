@@ -6,14 +6,19 @@
 // The index owns its buckets, never the items. An item keeps its id and its bucket
 // (CItem::m_id, CItem::m_indexBucket), so it can always be taken out of the bucket it is really
 // in, even after its text shortcut changed without being re-filed.
+//
+// A document of 100,000 items files each one here as it is read: the buckets sit in the index's
+// map itself, and every node of the index comes from a pool of the index's own, so filing an item
+// costs no heap call of its own.
 
 #include "fw/CString.h"
 
 #include <windows.h>
 
 #include <map>
-#include <memory>
+#include <memory_resource>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -43,9 +48,15 @@ void ResetClashPrompts();
 
 class ItemBucket {
 public:
-    using const_iterator = std::map<DWORD, CItem*>::const_iterator;
+    using Items = std::pmr::map<DWORD, CItem*>;
+    using const_iterator = Items::const_iterator;
 
-    explicit ItemBucket(const CString& textShortcut) : m_textShortcut(textShortcut) {}
+    ItemBucket(const CString& textShortcut, std::pmr::memory_resource* pool)
+        : m_textShortcut(textShortcut), m_items(pool)
+    {
+    }
+    ItemBucket(const ItemBucket&) = delete;
+    ItemBucket& operator=(const ItemBucket&) = delete;
 
     const CString& GetTextShortcut() const { return m_textShortcut; }
     int GetCount() const { return static_cast<int>(m_items.size()); }
@@ -59,7 +70,7 @@ public:
 private:
     friend class ItemIndex;
     CString m_textShortcut;
-    std::map<DWORD, CItem*> m_items;   // full 32-bit ids: items never share a key
+    Items m_items;   // full 32-bit ids: items never share a key
 };
 
 class ItemIndex {
@@ -106,10 +117,12 @@ private:
     bool OwnsBucket(const ItemBucket* bucket) const;
     void DropIfEmpty(ItemBucket* bucket);
 
-    std::map<std::string, std::unique_ptr<ItemBucket>> m_buckets;
+    std::pmr::unsynchronized_pool_resource m_pool;   // before the containers that draw on it
+    // Map nodes never move, so a bucket's address holds for as long as it is filed.
+    std::pmr::map<std::pmr::string, ItemBucket, std::less<>> m_buckets{&m_pool};
     // An item may point at a bucket of another document's index (or one long gone): only these
     // addresses are ever followed.
-    std::unordered_set<const ItemBucket*> m_owned;
+    std::pmr::unordered_set<const ItemBucket*> m_owned{&m_pool};
 
 public:
     // ---- The scheduler's walk ----
@@ -120,8 +133,8 @@ public:
     void ForEachItem(Visit visit) const
     {
         for (const auto& [key, bucket] : m_buckets) {
-            for (const auto& [id, item] : *bucket)
-                visit(bucket->GetTextShortcut(), id, item);
+            for (const auto& [id, item] : bucket)
+                visit(bucket.GetTextShortcut(), id, item);
         }
     }
 };

@@ -23,14 +23,24 @@ BOOL ItemList::Remove(const CItem* item)
     UnfileKeyShortcut(place->second);
     m_items.erase(place->second.at);
     m_places.erase(place);
+    if (m_items.empty())
+        ReleaseNodes();
     return TRUE;
 }
 
 void ItemList::RemoveAll()
 {
-    m_items.clear();
-    m_places.clear();
-    m_byKeyShortcut.clear();
+    ReleaseNodes();
+}
+
+// Fresh empty containers hold nothing of the pool, so it can give all its memory back; the old
+// ones return their nodes to it as they go.
+void ItemList::ReleaseNodes()
+{
+    decltype(m_items)(&m_pool).swap(m_items);
+    decltype(m_places)(&m_pool).swap(m_places);
+    decltype(m_byKeyShortcut)(&m_pool).swap(m_byKeyShortcut);
+    m_pool.release();
 }
 
 std::vector<CItem*> ItemList::FindKeyShortcut(DWORD code) const

@@ -5,12 +5,17 @@
 // their users add, test and remove single items all the time: a plain list would make closing a
 // document quadratic and the matcher's "not yet found" test linear. The matcher also asks for the
 // items of one key shortcut on every key, so the list files its members by key shortcut as well.
-// The list never owns its items.
+// The list never owns its items, and never follows a pointer it is asked about (Contains, Remove)
+// unless that item is a member: callers ask about items that may be gone.
+//
+// Opening a large document files every item here one by one; the list's nodes come from a pool of
+// its own rather than a heap call each (the pool goes back to the heap whenever the list empties).
 
 #include <windows.h>
 
 #include <list>
 #include <map>
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -22,7 +27,7 @@ extern void (*g_keyShortcutFiled)(DWORD code);
 
 class ItemList {
 public:
-    using const_iterator = std::list<CItem*>::const_iterator;
+    using const_iterator = std::pmr::list<CItem*>::const_iterator;
 
     ItemList() = default;
     ItemList(const ItemList&) = delete;
@@ -57,15 +62,17 @@ public:
 
 private:
     struct Place {
-        std::list<CItem*>::iterator at;
+        std::pmr::list<CItem*>::iterator at;
         unsigned long long arrival;   // orders the members of one key shortcut as in the list
         DWORD keyShortcut;            // as filed
     };
     void FileKeyShortcut(CItem* item, Place& place);
     void UnfileKeyShortcut(const Place& place);
+    void ReleaseNodes();
 
-    std::list<CItem*> m_items;
-    std::unordered_map<const CItem*, Place> m_places;
-    std::unordered_map<DWORD, std::map<unsigned long long, CItem*>> m_byKeyShortcut;
+    std::pmr::unsynchronized_pool_resource m_pool;   // before the containers that draw on it
+    std::pmr::list<CItem*> m_items{&m_pool};
+    std::pmr::unordered_map<const CItem*, Place> m_places{&m_pool};
+    std::pmr::unordered_map<DWORD, std::pmr::map<unsigned long long, CItem*>> m_byKeyShortcut{&m_pool};
     unsigned long long m_arrivals = 0;
 };

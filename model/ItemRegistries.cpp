@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <new>
+#include <tuple>
 
 ItemList GlobalItemList;
 ItemList ItemTemplateList;
@@ -20,9 +21,9 @@ void DropGestureCandidate(const CItem* item)
 
 namespace {
 
-std::string ToKey(const CString& text)
+std::string_view ToKey(const CString& text)
 {
-    return std::string(text.GetString(), static_cast<size_t>(text.GetLength()));
+    return std::string_view(text.GetString(), static_cast<size_t>(text.GetLength()));
 }
 
 }  // namespace
@@ -33,12 +34,13 @@ int TextShortcutRegistry::Add(CItem* item, const CString& text)
         return NullItem;
     Remove(item);
     try {
-        std::string key = ToKey(text);
-        auto [list, isNew] = m_lists.try_emplace(key);
-        if (isNew)
+        const std::string_view key = ToKey(text);
+        auto list = m_lists.find(key);
+        if (list == m_lists.end()) {
+            list = m_lists.emplace(std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple()).first;
             KeyAdded(key);
+        }
         list->second.push_back(item);
-        m_keyOf[item] = std::move(key);
         item->MarkInTextShortcutMap(text);
     } catch (const std::bad_alloc&) {
         DropHalfFiled(item, text);
@@ -51,27 +53,22 @@ int TextShortcutRegistry::Add(CItem* item, const CString& text)
 // list rather than in one the map cannot find it by.
 void TextShortcutRegistry::DropHalfFiled(CItem* item, const CString& text)
 {
-    m_keyOf.erase(item);
     item->MarkOutOfTextShortcutMap();
-    auto list = m_lists.find(std::string_view(text.GetString(), static_cast<size_t>(text.GetLength())));
+    auto list = m_lists.find(ToKey(text));
     if (list == m_lists.end())
         return;
     TextShortcutList& items = list->second;
     items.erase(std::remove(items.begin(), items.end(), item), items.end());
-    if (items.empty()) {
-        KeyRemoved(list->first);
-        m_lists.erase(list);
-    }
+    if (items.empty())
+        DropList(list->first);
 }
 
 BOOL TextShortcutRegistry::Remove(CItem* item)
 {
-    auto filed = m_keyOf.find(item);
-    if (filed == m_keyOf.end())
+    if (!item || !item->IsInTextShortcutMap())
         return FALSE;
+    auto list = m_lists.find(ToKey(item->GetTextShortcutMapKey()));
     item->MarkOutOfTextShortcutMap();
-    auto list = m_lists.find(filed->second);
-    m_keyOf.erase(filed);
     if (list == m_lists.end())
         return FALSE;
     TextShortcutList& items = list->second;
@@ -79,21 +76,39 @@ BOOL TextShortcutRegistry::Remove(CItem* item)
     if (place == items.end())
         return FALSE;
     items.erase(place);
-    if (items.empty()) {
-        KeyRemoved(list->first);
-        m_lists.erase(list);
-    }
+    if (items.empty())
+        DropList(list->first);
     return TRUE;
+}
+
+void TextShortcutRegistry::DropList(std::string_view text)
+{
+    auto list = m_lists.find(text);
+    if (list == m_lists.end())
+        return;
+    KeyRemoved(list->first);
+    m_lists.erase(list);
+    if (m_lists.empty())
+        ReleaseNodes();
 }
 
 void TextShortcutRegistry::RemoveAll()
 {
-    for (auto& [item, key] : m_keyOf)
-        const_cast<CItem*>(item)->MarkOutOfTextShortcutMap();
-    m_lists.clear();
-    m_keyOf.clear();
+    for (auto& [text, items] : m_lists) {
+        for (CItem* item : items)
+            item->MarkOutOfTextShortcutMap();
+    }
+    ReleaseNodes();
     m_keysOfLength.clear();
     m_sieve.clear();
+}
+
+// A fresh empty map holds nothing of the pool, so it can give all its memory back; the old one
+// returns its nodes to it as it goes.
+void TextShortcutRegistry::ReleaseNodes()
+{
+    decltype(m_lists)(0, KeyHash{}, std::equal_to<>{}, &m_pool).swap(m_lists);
+    m_pool.release();
 }
 
 const TextShortcutList* TextShortcutRegistry::Lookup(std::string_view text) const
@@ -102,12 +117,16 @@ const TextShortcutList* TextShortcutRegistry::Lookup(std::string_view text) cons
     return list == m_lists.end() ? nullptr : &list->second;
 }
 
+bool TextShortcutRegistry::Contains(const CItem* item) const
+{
+    return item && item->IsInTextShortcutMap();
+}
+
 BOOL TextShortcutRegistry::GetKey(const CItem* item, CString& text) const
 {
-    auto filed = m_keyOf.find(item);
-    if (filed == m_keyOf.end())
+    if (!Contains(item))
         return FALSE;
-    text = CString(filed->second.data(), static_cast<int>(filed->second.size()));
+    text = item->GetTextShortcutMapKey();
     return TRUE;
 }
 
@@ -138,7 +157,7 @@ size_t TextShortcutRegistry::CellOf(unsigned tailHash) const
 }
 
 // The sieve keeps about sixteen cells per text, so that few tails of typed text find a cell in use.
-void TextShortcutRegistry::KeyAdded(const std::string& key)
+void TextShortcutRegistry::KeyAdded(std::string_view key)
 {
     CountKeyLength(key.size(), +1);
     constexpr size_t kCellsPerKey = 16, kFewestCells = 4096, kMostCells = size_t(1) << 22;
@@ -152,14 +171,14 @@ void TextShortcutRegistry::KeyAdded(const std::string& key)
         CountTails(text, +1);   // the new key is among them already
 }
 
-void TextShortcutRegistry::KeyRemoved(const std::string& key)
+void TextShortcutRegistry::KeyRemoved(std::string_view key)
 {
     CountKeyLength(key.size(), -1);
     CountTails(key, -1);
 }
 
 // A counter that reached its ceiling stays there: it may then answer TRUE wrongly, never FALSE.
-void TextShortcutRegistry::CountTails(const std::string& key, int delta)
+void TextShortcutRegistry::CountTails(std::string_view key, int delta)
 {
     auto count = [delta](unsigned char& counter) {
         if (counter == 255)
@@ -194,7 +213,7 @@ BOOL RemoveFromTextShortcutMap(CItem* item)
 
 const TextShortcutList* LookupTextShortcut(const CString& text)
 {
-    return TextShortcutMap.Lookup(std::string_view(text.GetString(), static_cast<size_t>(text.GetLength())));
+    return TextShortcutMap.Lookup(ToKey(text));
 }
 
 void SetItemKeyShortcut(CItem* item, DWORD code)

@@ -18,6 +18,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -35,14 +36,16 @@ extern CItem* DefaultItem;
 void DropGestureCandidate(const CItem* item);
 
 // The items filed under one text, in the order they were filed; an item appears once at most.
-using TextShortcutList = std::vector<CItem*>;
+using TextShortcutList = std::pmr::vector<CItem*>;
 
 // Changes an item's key shortcut and re-files it in the lists that find items by key shortcut.
 // Every change of CItem::m_keyShortcut after the item joined GlobalItemList goes through here.
 void SetItemKeyShortcut(CItem* item, DWORD code);
 
-// Text shortcut to items. The map remembers the text each item was filed under (and tells the item,
-// CItem::MarkInTextShortcutMap), so taking an item out never depends on what its text says by then.
+// Text shortcut to items. The item remembers the text it was filed under (CItem::MarkInTextShortcutMap),
+// so taking it out never depends on what its text says by then. The map's nodes come from a pool of
+// its own (a document's open files thousands of items at once); the pool goes back to the heap
+// whenever the map empties.
 class TextShortcutRegistry {
 public:
     // AddToTextShortcutMap results.
@@ -56,7 +59,7 @@ public:
     const TextShortcutList* Lookup(std::string_view text) const;
     // The text the item is filed under; FALSE when it is in no list.
     BOOL GetKey(const CItem* item, CString& text) const;
-    bool Contains(const CItem* item) const { return m_keyOf.count(item) != 0; }
+    bool Contains(const CItem* item) const;
 
     int GetCount() const { return static_cast<int>(m_lists.size()); }
     bool IsEmpty() const { return m_lists.empty(); }
@@ -79,10 +82,12 @@ private:
         size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
     void DropHalfFiled(CItem* item, const CString& text);
+    void DropList(std::string_view text);
+    void ReleaseNodes();
     void CountKeyLength(size_t length, int delta);
-    void KeyAdded(const std::string& key);
-    void KeyRemoved(const std::string& key);
-    void CountTails(const std::string& key, int delta);
+    void KeyAdded(std::string_view key);
+    void KeyRemoved(std::string_view key);
+    void CountTails(std::string_view key, int delta);
     size_t CellOf(unsigned tailHash) const;
 
     // Saturating counters of the sieve: of texts ending with a tail, and of texts equal to it.
@@ -92,8 +97,8 @@ private:
     };
     std::vector<SieveCell> m_sieve;   // a power of two, grown with the number of texts
 
-    std::unordered_map<std::string, TextShortcutList, KeyHash, std::equal_to<>> m_lists;
-    std::unordered_map<const CItem*, std::string> m_keyOf;
+    std::pmr::unsynchronized_pool_resource m_pool;   // before the map that draws on it
+    std::pmr::unordered_map<std::pmr::string, TextShortcutList, KeyHash, std::equal_to<>> m_lists{&m_pool};
     std::vector<int> m_keysOfLength;   // index: key length; value: number of keys that long
 };
 

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -16,6 +18,39 @@ CScheduleItem* NamedTask(const char* name)
     auto task = new CScheduleItem;
     task->m_name = name;
     return task;
+}
+
+// Items come from blocks of their own: made and deleted in any order, across several blocks and
+// blocks emptied whole, every living item keeps its fields and its own address.
+TEST(ItemMemory, ItemsMadeAndDeletedInAnyOrderKeepTheirFields)
+{
+    std::vector<std::unique_ptr<CItem>> items;
+    auto make = [&items](int n) {
+        for (int i = 0; i < n; ++i) {
+            items.push_back(std::make_unique<CItem>());
+            items.back()->m_name.Format("item %d", static_cast<int>(items.size()));
+            items.back()->m_macro = items.back()->m_name + " with a macro longer than a short text";
+        }
+    };
+    make(1000);
+    for (size_t i = 0; i < items.size(); i += 3)
+        items[i].reset();
+    for (size_t i = 300; i < 800; ++i)
+        items[i].reset();
+    make(700);
+    items.resize(items.size() - 100);
+    make(50);
+    std::set<const CItem*> addresses;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (!items[i])
+            continue;
+        EXPECT_TRUE(addresses.insert(items[i].get()).second) << i;
+        CString name;
+        name.Format("item %d", static_cast<int>(i + 1));
+        EXPECT_EQ(items[i]->m_name, name) << i;
+        EXPECT_EQ(items[i]->m_macro, name + " with a macro longer than a short text") << i;
+    }
+    EXPECT_EQ(addresses.size(), 983u);
 }
 
 TEST(ItemTasks, RemovingTheMiddleTaskKeepsTheOrder)
