@@ -148,6 +148,11 @@ unsigned SettingsGeneration()
     return s_generation.load();
 }
 
+void NoteSettingsChanged()
+{
+    ++s_generation;
+}
+
 BOOL WriteSettingInt(LPCSTR section, LPCSTR name, int value)
 {
     ++s_generation;

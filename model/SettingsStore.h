@@ -22,3 +22,6 @@ BOOL WriteSettingText(LPCSTR section, LPCSTR name, const CString& value);
 // Changes with every write through the functions above and every change of the shared-options
 // cache: a reader that keeps settings in memory compares it to know when to read again.
 unsigned SettingsGeneration();
+// For settings written outside these functions (an imported settings file, written by the
+// registry editor).
+void NoteSettingsChanged();
