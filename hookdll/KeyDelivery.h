@@ -50,6 +50,10 @@ struct KeyDeliveryFacts {
     bool recording = false;    // releases are delivered too
     bool waitEveryKey = true;  // the program may take any key now
     bool listed = false;       // the key's code is in the published set
+    // A window of the program is in front. The key goes to the program's own thread then, and a
+    // posted key read there later would have it bring its key state up to the system's newer one
+    // before its own key messages (Ctrl+S would reach the window without the Ctrl): such keys wait.
+    bool ownWindowInFront = false;
     DWORD vk = 0;
 };
 
@@ -59,7 +63,8 @@ constexpr KeyDelivery DecideKeyDelivery(const KeyDeliveryFacts& key)
         return KeyDelivery::Pass;
     // Enter ends a <pause> and is swallowed there; Ctrl+Break halts a playback. Both are rare
     // enough in typing to wait always, whatever the program published.
-    if (key.up || key.waitEveryKey || key.listed || key.vk == VK_RETURN || key.vk == VK_CANCEL)
+    if (key.up || key.waitEveryKey || key.listed || key.ownWindowInFront || key.vk == VK_RETURN ||
+        key.vk == VK_CANCEL)
         return KeyDelivery::Send;
     return KeyDelivery::Post;
 }

@@ -65,6 +65,22 @@ LPARAM KeystrokeFlags(const KBDLLHOOKSTRUCT& info, bool up, bool wasDown)
     return flags;
 }
 
+// Asked only for a key that would be posted: one call to the system per key, and a second when the
+// window in front changed.
+bool OwnWindowInFront()
+{
+    static HWND s_front;
+    static bool s_own;
+    HWND front = GetForegroundWindow();
+    if (front != s_front) {
+        DWORD process = 0;
+        GetWindowThreadProcessId(front, &process);
+        s_front = front;
+        s_own = front && process == GetCurrentProcessId();
+    }
+    return s_own;
+}
+
 bool IsOwnInput(ULONG_PTR extraInfo, DWORD flags)
 {
     return extraInfo == kOrbInputTag || (g_hook.expanding && (flags & LLKHF_INJECTED));
@@ -120,7 +136,11 @@ LRESULT CALLBACK KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam)
     facts.vk = info.vkCode;
     const int modifiers = g_hook.modifiers;
     facts.listed = IsKeyWaitListed(KeyWaitCode(info.vkCode, (info.flags & LLKHF_EXTENDED) != 0, modifiers));
-    const KeyDelivery delivery = DecideKeyDelivery(facts);
+    KeyDelivery delivery = DecideKeyDelivery(facts);
+    if (delivery == KeyDelivery::Post) {
+        facts.ownWindowInFront = OwnWindowInFront();
+        delivery = DecideKeyDelivery(facts);
+    }
     if (delivery == KeyDelivery::Pass)
         return CallNextHookEx(nullptr, code, wParam, lParam);
     const LPARAM flags = KeystrokeFlags(info, up, wasDown);

@@ -32,6 +32,8 @@ TEST(KeyDeliveryTest, OnlyKeysThatMayBeSwallowedWaitForTheAnswer)
         {"every key waits (recording, QuickList, chooser)", key('A', true, false), KeyDelivery::Send},
         {"Enter may end a pause", key(VK_RETURN, false, false), KeyDelivery::Send},
         {"Ctrl+Break halts a playback", key(VK_CANCEL, false, false), KeyDelivery::Send},
+        {"a window of the program in front",
+         with(key('S', false, false), [](auto& f) { f.ownWindowInFront = true; }), KeyDelivery::Send},
         {"the program's own input", with(key('Q', true, true), [](auto& f) { f.ownInput = true; }),
          KeyDelivery::Pass},
         {"hook disabled", with(key('Q', true, true), [](auto& f) { f.enabled = false; }), KeyDelivery::Pass},
