@@ -6,12 +6,19 @@ void (*g_keyShortcutFiled)(DWORD code) = nullptr;
 
 BOOL ItemList::AddTail(CItem* item)
 {
-    if (!item || Contains(item))
+    if (!item)
         return FALSE;
-    m_items.push_back(item);
-    Place& place = m_places[item];
-    place = {std::prev(m_items.end()), m_arrivals++, 0};
-    FileKeyShortcut(item, place);
+    auto [filed, isNew] = m_places.try_emplace(item);
+    if (!isNew)
+        return FALSE;
+    try {
+        m_items.push_back(item);
+    } catch (...) {
+        m_places.erase(filed);
+        throw;
+    }
+    filed->second = {std::prev(m_items.end()), m_arrivals++, 0};
+    FileKeyShortcut(item, filed->second);
     return TRUE;
 }
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <bit>
 #include <new>
-#include <tuple>
 
 ItemList GlobalItemList;
 ItemList ItemTemplateList;
@@ -35,11 +34,9 @@ int TextShortcutRegistry::Add(CItem* item, const CString& text)
     Remove(item);
     try {
         const std::string_view key = ToKey(text);
-        auto list = m_lists.find(key);
-        if (list == m_lists.end()) {
-            list = m_lists.emplace(std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple()).first;
+        auto [list, isNew] = m_lists.try_emplace(std::pmr::string(key, &m_pool));
+        if (isNew)
             KeyAdded(key);
-        }
         list->second.push_back(item);
         item->MarkInTextShortcutMap(text);
     } catch (const std::bad_alloc&) {

@@ -200,11 +200,6 @@
 #define IDP_DELETE_FOLDER 445
 #define IDP_WRONG_PASSWORD 501
 #define IDS_FOLDER_PASTE_UNREADABLE 3600
-// The tree's own folder dialog, until the folder property sheet replaces it.
-#define IDD_TREE_FOLDER 3602
-#define IDC_TREE_FOLDER_LABEL 182
-#define IDC_TREE_FOLDER_DESCRIPTION 184
-#define IDC_TREE_FOLDER_SUBFOLDERS 206
 
 // About box (dialogs/AboutDlg) and the home page its link opens
 #define IDD_ABOUTBOX 101
@@ -270,3 +265,27 @@
 #define IDR_EDITOR_TOOLBAR 652         // its one-button toolbar (Save)
 #define IDW_EDITOR_TOOLBAR 650         // the toolbar's control id
 #define IDC_EDITOR_EDIT 1              // the edit control inside the view
+
+// ---- Folder properties: the sheet and its pages General, Applications, Advanced (FolderProperties.rc) ----
+#define IDS_FOLDER_PROPERTIES 107
+#define IDP_UNKNOWN_ERROR 443
+#define IDD_FOLDER_GENERAL 108
+#define IDD_FOLDER_APPLICATIONS 110
+#define IDD_FOLDER_ADVANCED 111
+#define IDC_FOLDER_LABEL 182
+#define IDC_FOLDER_DESCRIPTION 184
+#define IDC_FOLDER_PASSWORD 185
+#define IDC_FOLDER_ICON 186
+#define IDC_FOLDER_SUBFOLDERS 206
+#define IDC_FOLDER_APP_MODE 195
+#define IDC_FOLDER_TITLE1 196
+#define IDC_FOLDER_TITLE2 197
+#define IDC_FOLDER_TITLE3 199
+#define IDC_FOLDER_TITLE4 201
+#define IDC_FOLDER_TITLE5 203
+#define IDC_FOLDER_TEXT_SHORTCUT_FONT 198
+#define IDC_FOLDER_DESCRIPTION_FONT 200
+#define IDC_FOLDER_MACRO_FONT 202
+#define IDC_FOLDER_CHANGE_TEXT_SHORTCUT_FONT 204
+#define IDC_FOLDER_CHANGE_DESCRIPTION_FONT 205
+#define IDC_FOLDER_CHANGE_MACRO_FONT 218

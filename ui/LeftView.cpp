@@ -2,6 +2,7 @@
 
 #include "engine/MacroPlayer.h"
 #include "engine/MouseGesture.h"
+#include "dialogs/folders/FolderPropertiesRules.h"
 #include "fw/FwPrompt.h"
 #include "model/ClipboardRecords.h"
 #include "model/Folder.h"
@@ -203,8 +204,14 @@ void CLeftView::OnFolderProperties()
     if (!folder || !document)
         return;
     BOOL toSubfolders = FALSE;
-    if (g_folderPrompts.folderProperties(m_hWnd, *folder, toSubfolders) != IDOK)
+    FolderPropertiesSnapshot before = SnapshotOf(*folder);
+    if (g_folderPrompts.folderProperties(m_hWnd, *folder, toSubfolders) != IDOK) {
+        // The password and the fonts are written as soon as their dialogs are confirmed, so a
+        // cancelled sheet may still have changed the folder: the document must not lose that.
+        if (!SameProperties(before, SnapshotOf(*folder)))
+            document->SetModifiedFlag(TRUE);
         return;
+    }
     m_tree->SetItemText(folder->m_treeItem, folder->m_label);
     if (m_hWnd)
         Invalidate();

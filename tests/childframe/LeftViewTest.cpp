@@ -149,6 +149,42 @@ TEST_F(LeftViewFixture, PropertiesRenameTheNodeAndReachSubfolders)
     EXPECT_EQ(Folder(f.doc, f.b)->m_appMode, NotListedApplications);
 }
 
+// The sheet writes the password and the fonts as soon as their own dialogs are confirmed: a
+// cancelled sheet that changed them leaves the document modified, an untouched one does not.
+TEST_F(LeftViewFixture, CancelledPropertiesMarkTheDocumentOnlyWhenTheFolderChanged)
+{
+    struct Case {
+        const char* name;
+        int (*sheet)(HWND, CFolder&, BOOL&);
+        bool modified;
+    } cases[] = {
+        {"font chosen, then Cancel",
+         [](HWND, CFolder& folder, BOOL&) {
+             lstrcpyA(folder.m_macroFont.lfFaceName, "Courier New");
+             return IDCANCEL;
+         },
+         true},
+        {"password set, then Cancel",
+         [](HWND, CFolder& folder, BOOL&) {
+             folder.m_password = "pw";
+             folder.m_passwordEnabled = 1;
+             return IDCANCEL;
+         },
+         true},
+        {"nothing changed, Cancel", [](HWND, CFolder&, BOOL&) { return IDCANCEL; }, false},
+    };
+    Fixture f = MakeTree();
+    Tree(f.doc).SelectItem(f.a);
+    for (const Case& c : cases) {
+        f.doc->SetModifiedFlag(FALSE);
+        g_folderPrompts.folderProperties = c.sheet;
+        NMHDR enter = {TreeOf(f.doc)->m_hWnd, 0, static_cast<UINT>(NM_RETURN)};
+        FrameOf(f.doc)->m_outerSplitter.SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&enter));
+        EXPECT_EQ(f.doc->IsModified() != FALSE, c.modified) << c.name;
+        EXPECT_STREQ(Tree(f.doc).GetItemText(f.a), "A") << c.name;
+    }
+}
+
 TEST_F(LeftViewFixture, DeleteTakesTheSubtreeOutOfEveryHolder)
 {
     Fixture f = MakeTree();

@@ -27,7 +27,7 @@ WINE = "/usr/lib/wine/wine64"
 # named here counts as DEFAULT_SECONDS.
 USUAL_SECONDS = {
     "test_about_box": 7, "test_clash_prompts": 9, "test_command_line": 14, "test_data_transfer": 29,
-    "test_editing_road": 35, "test_editor": 22, "test_folder_tree": 9, "test_frame": 6,
+    "test_editing_road": 35, "test_editor": 22, "test_folder_properties": 12, "test_folder_tree": 9, "test_frame": 6,
     "test_hook_library": 5, "test_item_list": 15, "test_item_properties": 20, "test_list_clipboard": 49, "test_main_road": 8,
     "test_menus": 24, "test_mouse_gesture": 4, "test_pane": 18, "test_recording": 14,
     "test_road_chooser": 15, "test_road_focus": 12, "test_road_halt": 12, "test_scheduled_task": 9,
