@@ -41,6 +41,10 @@ constexpr LPARAM CarryModifiers(LPARAM flags, int modifiers)
     return flags | kKeyFlagCarriesModifiers | (static_cast<LPARAM>(modifiers & 7) << kKeyFlagModifierShift);
 }
 
+// A sent key event, or a sent window event (its lParam), with keys posted before it: bit 25. Only
+// then does the program take the posted ones first; a peek for them is not free under Wine.
+constexpr LPARAM kEventFollowsPostedKeys = LPARAM(1) << 25;
+
 // The modifiers a key event carries, or -1 when it carries none.
 constexpr int CarriedModifiers(LPARAM flags)
 {

@@ -2,7 +2,6 @@
 
 #include "hookdll/HookProtocol.h"
 #include "hookdll/HookState.h"
-#include "hookdll/HookTick.h"
 #include "hookdll/KeyTiming.h"
 
 namespace {
@@ -99,7 +98,10 @@ bool SendKey(DWORD vk, LPARAM flags)
 bool PostKey(DWORD vk, LPARAM flags)
 {
     HWND window = g_hook.mainWindow;
-    return window && PostMessageA(window, g_hook.keybEventMessage, vk, flags);
+    if (!window || !PostMessageA(window, g_hook.keybEventMessage, vk, flags))
+        return false;
+    g_hook.postedSinceSent = true;
+    return true;
 }
 
 } // namespace
@@ -126,7 +128,6 @@ LRESULT CALLBACK KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam)
     if (IsOwnInput(info.dwExtraInfo, info.flags))
         return CallNextHookEx(nullptr, code, wParam, lParam);
     NoteUserInput();
-    WakeHookTick();
     KeyDeliveryFacts facts;
     facts.enabled = g_hook.enabled != 0;
     facts.hasWindow = g_hook.mainWindow.load() != nullptr;

@@ -84,11 +84,6 @@ BOOL CALLBACK NoteExistingWindow(HWND window, LPARAM)
 
 } // namespace
 
-void ReportForegroundChange()
-{
-    Activated(GetForegroundWindow());
-}
-
 void PollWindows()
 {
     std::vector<HWND> gone;

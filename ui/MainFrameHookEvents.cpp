@@ -57,15 +57,17 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         // of a key. A key it sent waits for this answer, and the keys posted before it are still in
         // the queue behind this call: they come first, so the matcher sees the keys in their order.
         const bool posted = CarriedModifiers(lParam) >= 0;
-        if (!posted && InSendMessage())
+        if (!posted && (lParam & kEventFollowsPostedKeys)) {
+            lParam &= ~kEventFollowsPostedKeys;
             TakePostedKeyEvents();
+        }
         return OnHookKeyEvent(wParam, lParam, posted ? HC_ACTION : GetHookProcCode());
     }
     if (message != 0 && message == m_mouseEventMsg)
         return OnHookMouseEvent(wParam);
     if (message != 0 && message == m_shellEventMsg) {
         // An activation empties the typed text: the keys typed before it come first.
-        if (InSendMessage()) {
+        if (lParam & kEventFollowsPostedKeys) {
             int kind = GetHookProcCode();
             TakePostedKeyEvents();
             return OnHookShellEvent(kind, reinterpret_cast<HWND>(wParam));
@@ -104,8 +106,10 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 void CMainFrame::TakePostedKeyEvents()
 {
+    // Posted messages only: under Wine a peek that may take input reads the display's next key
+    // events on this thread, and their hook would wait on the hook thread, which waits here.
     MSG msg;
-    while (PeekMessageA(&msg, m_hWnd, m_keybEventMsg, m_keybEventMsg, PM_REMOVE))
+    while (PeekMessageA(&msg, m_hWnd, m_keybEventMsg, m_keybEventMsg, PM_REMOVE | PM_NOYIELD | PM_QS_POSTMESSAGE))
         OnHookKeyEvent(msg.wParam, msg.lParam, HC_ACTION);
 }
 

@@ -486,9 +486,10 @@ namespace {
 // is pending: a pump takes a sent message before any posted one.
 void SendFromTheHookThread(HWND window, UINT message, WPARAM wParam)
 {
+    const LPARAM lParam = kEventFollowsPostedKeys;
     std::atomic<bool> answered{false};
     std::thread hook([&] {
-        SendMessageA(window, message, wParam, 0);
+        SendMessageA(window, message, wParam, lParam);
         answered = true;
     });
     while (!(HIWORD(GetQueueStatus(QS_SENDMESSAGE)) & QS_SENDMESSAGE))
