@@ -3,8 +3,10 @@
 ORB Keys runs with a document of one item; our target program is in front. Each run types the shortcut
 and sends the expand-after key (Space); from that moment it times the first and the last character of
 the expansion in the target, by the target's own record of its edit's changes (bench/desktop.py), so
-polling plays no part. Beside it, the time the target takes to receive the same text typed by xdotool.
-Printed: medians, and the first character's time against its goal of 50 ms.
+polling plays no part. Beside them: when the Space itself arrived in the target (what xdotool, Wine
+and the target take for one key, which no expansion can beat), when the erasure was complete, and
+the time the target takes to receive the same text typed by xdotool. Printed: medians, and the first character's time against its
+goal of 50 ms.
 
     bench/run.sh ExpansionLatency [runs]
 """
@@ -28,17 +30,19 @@ def changes_since(target, start):
 
 
 def expansion_times(target, before, start):
-    """(first, last) seconds from `start` to the first and the last character of the expansion: the
-    first change after the shortcut's erasure that grows the text, and the change that completes it."""
+    """(space, erased, first, last) seconds from `start` to the Space's own arrival, to the end of the
+    shortcut's erasure, and to the first and the last character of the expansion: the first change
+    after the erasure that grows the text, and the change that completes it."""
     changes = changes_since(target, start)
+    space = next(moment for moment, length in changes if length == before + len(SHORTCUT) + 1)
     erased = next(i for i, (_, length) in enumerate(changes) if length == before)
     first = next(moment for moment, length in changes[erased:] if length > before)
     last = next(moment for moment, length in changes[erased:] if length == before + len(EXPANSION))
-    return first - start, last - start
+    return space - start, changes[erased][0] - start, first - start, last - start
 
 
 def measure(runs):
-    first, last, typed = [], [], []
+    space, erased, first, last, typed = [], [], [], [], []
     target = LoggedTarget()
     try:
         wait_for_hook_to_see_the_target()
@@ -54,7 +58,9 @@ def measure(runs):
             text += EXPANSION
             if not wait_until(lambda: target.text() == text, timeout=20):
                 raise RuntimeError(f"the target holds {target.text()!r}, expected {text!r}")
-            f, l = expansion_times(target, before, start)
+            s, e, f, l = expansion_times(target, before, start)
+            space.append(s)
+            erased.append(e)
             first.append(f)
             last.append(l)
             xdotool("key", "Return")
@@ -72,7 +78,7 @@ def measure(runs):
             target.wait_length(edit_length(text), timeout=20)
     finally:
         target.stop()
-    return first, last, typed
+    return space, erased, first, last, typed
 
 
 def main():
@@ -83,11 +89,13 @@ def main():
     ujd.write(document, [ujd.Folder("Bench", [ujd.Item("fox", EXPANSION, SHORTCUT)])])
     program = start_orb_keys(document)
     try:
-        first, last, typed = measure(runs)
+        space, erased, first, last, typed = measure(runs)
     finally:
         program.stop()
     print(f"{len(EXPANSION)} characters, {runs} runs, median, min, max in ms ({load()})")
-    for label, values in (("Space to the expansion's first character", first),
+    for label, values in (("Space to the Space itself in the target", space),
+                          ("Space to the shortcut erased in the target", erased),
+                          ("Space to the expansion's first character", first),
                           ("Space to the expansion's last character", last),
                           ("the same text typed by xdotool", typed)):
         ms = [v * 1000 for v in values]

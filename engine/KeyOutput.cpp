@@ -164,7 +164,10 @@ void EraseAbbreviation(const CItem* item)
     }
     KeyboardInputArray erase;
     erase.AddBackspaces(item->m_textShortcut.GetLength() + (item->m_autoExpand ? 0 : 1)).Send();
-    WaitWithPump(10);
+    // Keys typed next queue up behind the backspaces; a command tag may act on the windows at once
+    // (switch the one in front, say), so it waits until the backspaces have gone to the target.
+    if (!HasNoCommandTags(item))
+        WaitWithPump(10);
 }
 
 BOOL HasNoCommandTags(const CItem* item)

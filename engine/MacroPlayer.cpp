@@ -111,9 +111,11 @@ void BroadcastPaint()
 void MinimizeMainWindow()
 {
     HWND main = g_mainFrame.window;
-    if (!g_minimizeOnPlay || g_testingShortcut || !main || !IsWindowVisible(main))
+    if (!g_minimizeOnPlay || g_testingShortcut || !main || !IsWindowVisible(main) || IsIconic(main))
         return;
     // From the thread of a separate-process item the main window's own thread must not be waited on.
+    // On its own thread it is minimised before the macro goes on: a window of ours that the macro
+    // opens (a QuickList, a chooser) would be hidden along with its owner by a later minimise.
     if (GetWindowThreadProcessId(main, nullptr) == GetCurrentThreadId())
         ShowWindow(main, SW_MINIMIZE);
     else

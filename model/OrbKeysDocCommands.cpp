@@ -34,9 +34,10 @@ BOOL COrbKeysDoc::OnCmdMsg(UINT id, CCmdUI* ui)
 {
     if (DispatchCommand(this, kDocumentCommands, id, ui) || CDocument::OnCmdMsg(id, ui))
         return TRUE;
-    // Add Macro and the folder's QuickList work from every view of the document: the item list
-    // (a later view) carries them out.
-    if (id == ID_INSERT_MACRO || id == ID_QUICKLIST_FROM_FOLDER) {
+    // Add Macro, Create Macro from Template, the folder's QuickList and Choose Columns work from
+    // every view of the document: the item list (a later view) carries them out.
+    if (id == ID_INSERT_MACRO || id == ID_QUICKLIST_FROM_FOLDER || id == ID_INSERT_FROM_TEMPLATE ||
+        id == ID_VIEW_CHOOSE_COLUMNS) {
         POSITION at = GetFirstViewPosition();
         if (at)
             GetNextView(at);   // the folder tree passes such commands on to the document

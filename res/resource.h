@@ -251,7 +251,6 @@
 #define IDS_CLX_CANNOT_READ 4390     // the .clx file cannot be read or is too short (path)
 #define IDS_CLX_UNKNOWN_FORMAT 4391  // the .clx file holds data of no format the program knows (path)
 #define IDS_CLX_REPLACE 4392         // the .clx file exists: replace it? (path)
-#define IDS_LOCKOUT_NOT_AVAILABLE 4393
 
 // ---- Preview/edit pane: the properties view (pane) ----
 #define ID_APPLY_PROPERTIES 612        // the properties toolbar's button; every grid change sends it
@@ -265,6 +264,34 @@
 #define IDR_EDITOR_TOOLBAR 652         // its one-button toolbar (Save)
 #define IDW_EDITOR_TOOLBAR 650         // the toolbar's control id
 #define IDC_EDITOR_EDIT 1              // the edit control inside the view
+
+// ---- Small dialogs: template picker, column chooser, export fields, test pad, lockout ----
+#define IDD_SELECT_TEMPLATE 618
+#define IDC_TEMPLATE_LIST 258
+#define IDR_TEMPLATE_MENU 505             // the picker's context menu: Properties..., Delete
+#define ID_TEMPLATE_PROPERTIES 507
+#define ID_TEMPLATE_DELETE 562
+#define IDD_COLUMN_SETTINGS 550
+#define IDC_COLUMN_LIST 341
+#define IDC_COLUMN_WIDTH 275
+#define IDC_COLUMN_UP 292
+#define IDC_COLUMN_DOWN 293
+#define IDC_COLUMN_SHOW 553
+#define IDC_COLUMN_HIDE 554
+#define IDD_EXPORT_FIELDS 142
+#define IDC_EXPORT_FOLDER_NAME 219
+#define IDC_EXPORT_DESCRIPTION 221
+#define IDC_EXPORT_MACRO 224
+#define IDC_EXPORT_KEY_SHORTCUT 236
+#define IDC_EXPORT_TEXT_SHORTCUT 245
+#define IDD_TEST_SHORTCUT 149
+#define IDC_TEST_SHORTCUT_EDIT 267
+#define IDD_LOCKOUT 143
+#define IDC_LOCKOUT_PASSWORD 185
+#define IDC_LOCKOUT_NEW_PASSWORD 240
+#define IDC_LOCKOUT_CONFIRM 242
+#define IDC_LOCKOUT_ENABLE_EDITING 243
+#define IDP_NEW_PASSWORD_MISMATCH 450
 
 // ---- Folder properties: the sheet and its pages General, Applications, Advanced (FolderProperties.rc) ----
 #define IDS_FOLDER_PROPERTIES 107

@@ -1,5 +1,6 @@
 #include "ui/FrameDialogs.h"
 
+#include "dialogs/small/TestShortcutDlg.h"
 #include "fw/FwPrompt.h"
 #include "platform/MainFrameLink.h"
 #include "platform/Seams.h"
@@ -16,19 +17,19 @@ INT_PTR NotAvailable(const char* name)
     return IDCANCEL;
 }
 
-const FrameDialogSeam kNotYetAvailable = {
+const FrameDialogSeam kProgramDialogs = {
     .options = [] { return NotAvailable("\"Options\""); },
     .scheduledTasks = [](CWnd*, CWnd*&) { return NotAvailable("\"Scheduled Tasks\""); },
     .taskProperties = [] { return NotAvailable("\"Task Properties\""); },
     .mouseActivations = [](CItem*, const CString&) { return NotAvailable("\"Mouse Activations\""); },
-    .testShortcut = [] { return NotAvailable("\"Test text shortcut\""); },
+    .testShortcut = [] { return CTestShortcutDlg().DoModal(); },
 };
 
 } // namespace
 
-FrameDialogSeam g_frameDialogs = kNotYetAvailable;
+FrameDialogSeam g_frameDialogs = kProgramDialogs;
 
 void ResetFrameDialogs()
 {
-    g_frameDialogs = kNotYetAvailable;
+    g_frameDialogs = kProgramDialogs;
 }

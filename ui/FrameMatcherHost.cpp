@@ -5,6 +5,7 @@
 #include "engine/HookLibrary.h"
 #include "engine/ItemFinders.h"
 #include "engine/MacroPlayer.h"
+#include "platform/AppState.h"
 #include "platform/Seams.h"
 #include "model/ItemRegistries.h"
 #include "res/resource.h"
@@ -121,7 +122,8 @@ void FrameMatcherHost::ReleaseModifiers()
 
 void FrameMatcherHost::SetAppState(int state)
 {
-    m_frame.SetAppState(state);
+    // A playback starts right after this: its first keys go out before the caption repaints.
+    m_frame.SetAppState(state, state != StatePlaying);
 }
 
 void FrameMatcherHost::SetDllExpanding(int on)

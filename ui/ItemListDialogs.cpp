@@ -1,6 +1,8 @@
 #include "ui/ItemListDialogs.h"
 
 #include "dialogs/items/ItemPropertiesSheet.h"
+#include "dialogs/small/ColumnSettingsDlg.h"
+#include "dialogs/small/SelectTemplateDlg.h"
 
 namespace {
 
@@ -30,8 +32,25 @@ INT_PTR NoMouseActivations(const CString&)
     return IDCANCEL;
 }
 
-constexpr ItemListDialogs kProgramDialogs = {&OpenItemProperties, &NoScheduleTask, &NoTaskProperties,
-                                        &NoMouseActivationWizard, &NoMouseActivations};
+INT_PTR ChooseColumns(std::vector<ColumnRow>& rows, HWND owner)
+{
+    CColumnSettingsDlg dialog(CWnd::FromHandle(owner));
+    dialog.m_rows = rows;
+    INT_PTR result = dialog.DoModal();
+    if (result == IDOK)
+        rows = dialog.m_rows;
+    return result;
+}
+
+CItem* SelectTemplate(HWND owner)
+{
+    CSelectTemplateDlg dialog(CWnd::FromHandle(owner));
+    return dialog.DoModal() == IDOK ? dialog.m_selectedTemplate : nullptr;
+}
+
+constexpr ItemListDialogs kProgramDialogs = {&OpenItemProperties, &NoScheduleTask,  &NoTaskProperties,
+                                             &NoMouseActivationWizard, &NoMouseActivations, &ChooseColumns,
+                                             &SelectTemplate};
 
 } // namespace
 

@@ -4,6 +4,7 @@
 // doubles here that change the item as the real windows do. The task and mouse-activation
 // windows are not in the program yet: until each is, its entry opens nothing and answers Cancel.
 
+#include "dialogs/small/ColumnSettingsRules.h"
 #include "fw/CString.h"
 
 #include <windows.h>
@@ -25,6 +26,10 @@ struct ItemListDialogs {
     INT_PTR (*mouseActivationWizard)(CItem* item, COrbKeysDoc* document);
     // The mouse-activation manager without a parent, given the document's title.
     INT_PTR (*mouseActivations)(const CString& documentTitle);
+    // The column chooser on the rows, owned by `owner`; after IDOK the rows hold the choice.
+    INT_PTR (*chooseColumns)(std::vector<ColumnRow>& rows, HWND owner);
+    // The template picker, owned by `owner`: the chosen template, null on Cancel.
+    CItem* (*selectTemplate)(HWND owner);
 };
 extern ItemListDialogs g_itemListDialogs;
 

@@ -1,9 +1,8 @@
 #include "ui/LockAndTraySeam.h"
 
+#include "dialogs/small/LockoutDlg.h"
 #include "fw/CWnd.h"
-#include "fw/FwPrompt.h"
-#include "platform/Seams.h"
-#include "res/resource.h"
+#include "ui/OrbKeysApp.h"
 
 #include <commdlg.h>
 
@@ -20,11 +19,18 @@ void ShowPopupMenu(HMENU menu, int x, int y, HWND owner)
     PostMessageA(owner, WM_NULL, 0, 0);
 }
 
-INT_PTR LockoutNotAvailable(HWND owner, BOOL)
+const LockoutHost kAppLockout = {
+    .isLocked = [] { return theApp.IsLocked(); },
+    .storedPassword = [] { return COrbKeysApp::GetLockoutPassword(); },
+    .setLocked = [](BOOL locked) { theApp.SetLocked(locked); },
+    .storePassword = [](const CString& password) { COrbKeysApp::SetLockoutPassword(password); },
+};
+
+INT_PTR RunLockoutDialog(HWND owner, BOOL cancelAllowed)
 {
-    g_prompts.messageBox(owner, LoadResourceString(IDS_LOCKOUT_NOT_AVAILABLE), kProgramCaption,
-                         MB_OK | MB_ICONINFORMATION);
-    return IDCANCEL;
+    CLockoutDlg dialog(CWnd::FromHandle(owner), kAppLockout);
+    dialog.m_cancelAllowed = cancelAllowed ? 1 : 0;
+    return dialog.DoModal();
 }
 
 BOOL ChooseFile(HWND owner, CString& path, bool save)
@@ -56,7 +62,7 @@ BOOL ChooseFile(HWND owner, CString& path, bool save)
 const LockAndTraySeam kReal = {
     .shellNotifyIcon = [](DWORD message, NOTIFYICONDATAA* data) { return Shell_NotifyIconA(message, data); },
     .showPopupMenu = ShowPopupMenu,
-    .lockoutDialog = LockoutNotAvailable,
+    .lockoutDialog = RunLockoutDialog,
     .chooseSaveFile = [](HWND owner, CString& path) { return ChooseFile(owner, path, true); },
     .chooseOpenFile = [](HWND owner, CString& path) { return ChooseFile(owner, path, false); },
 };

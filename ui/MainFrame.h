@@ -161,7 +161,10 @@ public:
     // Returns 1 when the key was swallowed by a hit. `code` is the key's HotkeyCode.
     int OnKeyEventActive(BOOL expandAfter, UINT virtualKey, int charCount, const char* chars, DWORD code,
                          DWORD hookCode);
-    void SetAppState(int state);
+    // showLookNow false: the tray icon, title and toolbar follow only if the state still holds a
+    // moment later (a short playback repaints nothing, and no playback waits for the caption).
+    void SetAppState(int state, bool showLookNow = true);
+    void ShowHeldBackLook();
     int HaltPlayback(UINT virtualKey);
     void ToggleActivation();
     void OnDeactivate();

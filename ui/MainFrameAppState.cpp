@@ -26,6 +26,16 @@ void CALLBACK BlinkTimerProc(HWND window, UINT, UINT_PTR, DWORD)
         frame->SetAppState(StateRecording);
 }
 
+// A look held back shows once the state has lasted this long: most expansions are over sooner.
+constexpr UINT kHeldLookDelayMs = 500;
+
+void CALLBACK HeldLookTimerProc(HWND window, UINT, UINT_PTR id, DWORD)
+{
+    KillTimer(window, id);
+    if (auto* frame = dynamic_cast<CMainFrame*>(CWnd::FromHandlePermanent(window)))
+        frame->ShowHeldBackLook();
+}
+
 bool OnWindowThread(HWND window)
 {
     return GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId();
@@ -35,16 +45,19 @@ bool OnWindowThread(HWND window)
 // after every key it passes on; showing the same title, icon and buttons again would repaint the
 // caption, the tray and the toolbar for each key typed anywhere.
 struct ShownLook {
+    bool valid = false;
     HWND frame = nullptr;
     int state = -1;
     int trayIcon = 0;
     CString title;
 };
 ShownLook s_shown;
+// A look that a switch held back for a moment; a switch since replaces it.
+ShownLook s_heldBack;
 
 }  // namespace
 
-void CMainFrame::SetAppState(int state)
+void CMainFrame::SetAppState(int state, bool showLookNow)
 {
     if (m_hWnd && !OnWindowThread(m_hWnd)) {
         // The tray, the title and the timer belong to the window's thread.
@@ -69,17 +82,31 @@ void CMainFrame::SetAppState(int state)
         g_blinkCount = blinkCount + 1;
         g_blinkTimer = SetTimer(kBlinkTimerId, kBlinkIntervalMs, BlinkTimerProc);
     }
-    bool shown = s_shown.frame == m_hWnd && m_hWnd && s_shown.state == state && s_shown.trayIcon == look.trayIcon &&
-                 s_shown.title == look.title;
+    bool shown = m_hWnd && s_shown.valid && s_shown.frame == m_hWnd && s_shown.state == state &&
+                 s_shown.trayIcon == look.trayIcon && s_shown.title == look.title;
+    if (s_heldBack.valid && m_hWnd)
+        KillTimer(kHeldLookTimerId);
+    s_heldBack = {};
     if (!shown) {
-        ShowTrayIcon(look.trayIcon);
-        SetWindowText(look.title);
-        if (m_wndToolBar.m_hWnd)
-            m_wndToolBar.UpdateButtons(this);
-        s_shown = {m_hWnd, state, look.trayIcon, look.title};
+        s_heldBack = {true, m_hWnd, state, look.trayIcon, look.title};
+        if (showLookNow || !m_hWnd || !SetTimer(kHeldLookTimerId, kHeldLookDelayMs, HeldLookTimerProc))
+            ShowHeldBackLook();
     }
     if (state == StateActive)
         ScheduleHeldHandOvers();
+}
+
+void CMainFrame::ShowHeldBackLook()
+{
+    if (!s_heldBack.valid || s_heldBack.frame != m_hWnd)
+        return;
+    ShownLook look = s_heldBack;
+    s_heldBack = {};
+    ShowTrayIcon(look.trayIcon);
+    SetWindowText(look.title);
+    if (m_wndToolBar.m_hWnd)
+        m_wndToolBar.UpdateButtons(this);
+    s_shown = look;
 }
 
 void CMainFrame::ShowTrayIcon(int iconResource)

@@ -23,3 +23,4 @@ constexpr UINT WM_RUN_HELD_HAND_OVERS = WM_APP + 0x70;
 // ---- Timers of the main window ----
 constexpr UINT_PTR kSchedulerTimerId = 8;     // every 1000 ms: the scheduler tick
 constexpr UINT_PTR kBlinkTimerId = 222;       // the tray icon's blink while recording
+constexpr UINT_PTR kHeldLookTimerId = 223;    // once: the look of a playback that is still going on

@@ -2,6 +2,7 @@
 
 #include "dialogs/AboutDlg.h"
 #include "dialogs/pickers/ClashPromptDialogs.h"
+#include "dialogs/small/ExportFieldsDlg.h"
 #include "engine/EngineGlobals.h"
 #include "engine/HookLibrary.h"
 #include "engine/MacroPlayer.h"
@@ -28,6 +29,7 @@
 #include "ui/MyCommandLineInfo.h"
 #include "ui/OrbKeysView.h"
 #include "ui/ProEPPane.h"
+#include "ui/ProEPPaneEditor.h"
 
 #include <commctrl.h>
 #include <commdlg.h>
@@ -184,6 +186,7 @@ BOOL COrbKeysApp::InitInstance()
     LoadStdProfileSettings(4);
     RegisterClipboardFormats();
     InstallClashPromptDialogs();
+    InstallExportFieldsDialog();
     m_docTemplate = CreateOrbKeysDocTemplate();
     if (m_docTemplate) {
         AddDocTemplate(m_docTemplate);
@@ -279,8 +282,14 @@ BOOL COrbKeysApp::OnIdle(LONG count)
         frame->m_wndStatusBar.UpdateIndicators();
         // A change made since the document window had the focus (an item deleted, say) must not
         // leave Ctrl+S meeting a greyed Save entry, which the system would not send.
-        if (auto* child = dynamic_cast<CChildFrame*>(frame->MDIGetActive()))
+        if (auto* child = dynamic_cast<CChildFrame*>(frame->MDIGetActive())) {
             child->UpdateSaveEntry();
+            // The editor's save button follows the item's text, also when it changed elsewhere.
+            CProEPPane* pane = child->GetProEPPane();
+            CProEPPaneEditor* editor = pane ? pane->GetEditor() : nullptr;
+            if (editor && editor->m_hWnd && editor->IsWindowVisible())
+                editor->UpdateToolBar();
+        }
     }
     return CWinApp::OnIdle(count);
 }

@@ -106,6 +106,12 @@ public:
     // A new item dialling the phone-book entry.
     void NewDialUpItem(const CString& entryName);
     void OnAddMacro();
+    // ---- Column chooser and template picker (ui/OrbKeysViewChoosers.cpp) ----
+    // The columns chosen in the column chooser; every item list takes them at once.
+    void OnChooseColumns();
+    // A new item copied from the template chosen in the picker, through the item sheet into the
+    // shown folder (nothing without one).
+    void OnCreateFromTemplate();
     void OnUpdateNeedsFolder(CCmdUI* ui);
     void OnUpdatePaste(CCmdUI* ui);
     // "ORB_CItem" with the selected rows' items.

@@ -70,6 +70,8 @@ void ActivateDocumentWindow(CView* view)
 
 const CommandEntry<COrbKeysView> kTransferCommands[] = {
     {.first = ID_INSERT_MACRO, .onCommand = &COrbKeysView::OnAddMacro, .onUpdate = &COrbKeysView::OnUpdateNeedsFolder},
+    {.first = ID_INSERT_FROM_TEMPLATE, .onCommand = &COrbKeysView::OnCreateFromTemplate,
+     .onUpdate = &COrbKeysView::OnUpdateNeedsFolder},
     {.first = ID_EDIT_COPY, .onCommand = &COrbKeysView::OnCopy, .onUpdate = &COrbKeysView::OnUpdateNeedsItem},
     {.first = ID_EDIT_PASTE, .onCommand = &COrbKeysView::OnPaste, .onUpdate = &COrbKeysView::OnUpdatePaste},
     {.first = ID_QUICKLIST_FROM_FOLDER, .onCommand = &COrbKeysView::CreateQuickListFromFolder,

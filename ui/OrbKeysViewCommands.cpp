@@ -57,7 +57,8 @@ const CommandEntry<COrbKeysView> kCommands[] = {
     {.first = ID_LIST_PREVIEW_EDIT_PANE, .onCommand = &COrbKeysView::OnPreviewEditPane},
     {.first = ID_VIEW_DETAILS, .onCommand = &COrbKeysView::OnViewDetails},
     {.first = ID_VIEW_LARGEICON, .onCommand = &COrbKeysView::OnViewLargeIcon},
-    {.first = ID_VIEW_CHOOSE_COLUMNS, .onUpdate = &COrbKeysView::OnUpdateChooseColumns},
+    {.first = ID_VIEW_CHOOSE_COLUMNS, .onCommand = &COrbKeysView::OnChooseColumns,
+     .onUpdate = &COrbKeysView::OnUpdateChooseColumns},
 };
 
 } // namespace

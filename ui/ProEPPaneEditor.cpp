@@ -26,11 +26,6 @@ int g_lastFindFlags = FR_DOWN;
 
 namespace {
 
-// The toolbar's buttons follow the text as it changes; the pane also changes what they depend
-// on (the item shown, read-only), so they are asked again a few times a second.
-constexpr UINT_PTR kToolBarUpdateTimer = 1;
-constexpr UINT kToolBarUpdateMs = 250;
-
 void EnableMainWindow()
 {
     if (g_mainFrame.window)
@@ -72,7 +67,6 @@ int ProEPPaneEditorView::OnCreate(LPCREATESTRUCTA cs)
     if (!m_toolBar.CreateBar(this, WS_VISIBLE | TBSTYLE_FLAT, IDW_EDITOR_TOOLBAR))
         return -1;
     m_toolBar.LoadButtons(IDR_EDITOR_TOOLBAR, {{ID_SAVE_MACRO, ImageFileSave, "Save macro"}});
-    SetTimer(kToolBarUpdateTimer, kToolBarUpdateMs);
     AdjustLayout();
     return 0;
 }
@@ -105,7 +99,6 @@ void ProEPPaneEditorView::OnSetFocus(HWND oldFocus)
 
 void ProEPPaneEditorView::OnDestroy()
 {
-    KillTimer(kToolBarUpdateTimer);
     if (m_findDialog) {
         m_findDialog->m_view = nullptr;
         m_findDialog->PostMessage(WM_CLOSE);
@@ -118,12 +111,6 @@ void ProEPPaneEditorView::OnDestroy()
         m_edit = nullptr;
     }
     CView::OnDestroy();
-}
-
-void ProEPPaneEditorView::OnTimer(UINT_PTR id)
-{
-    if (id == kToolBarUpdateTimer && IsWindowVisible())
-        UpdateToolBar();
 }
 
 void ProEPPaneEditorView::OnDraw(HDC)
@@ -294,10 +281,13 @@ void ProEPPaneEditorView::OnUpdateEditorSaveMacro(CCmdUI* ui)
         if (!m_edit)
             return;
         bool changed = MacroChanged();
+        bool wasChanged = m_edit->m_textChanged != 0;
         ui->Enable(changed);
         m_edit->m_textChanged = changed;
         ui->SetCheck(0);
-        m_toolBar.Invalidate();
+        // Asked after every message the program takes: the bar is redrawn only when the answer changes.
+        if (changed != wasChanged)
+            m_toolBar.Invalidate();
     } catch (...) {
         g_prompts.messageBox(m_hWnd, "Exception: OnUpdateEditorSaveMacro (button)", kProgramCaption, MB_OK);
     }

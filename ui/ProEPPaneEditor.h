@@ -70,13 +70,15 @@ public:
     void OnEditFind();
     // The find dialog is gone: forget it, enable the main window, take the focus back.
     void OnFindDialogGone();
+    // Asks the toolbar's button again; the application's idle pass calls it while the editor shows,
+    // for what changes without a message to the view (the item's text saved elsewhere, say).
+    void UpdateToolBar();
 
 protected:
     int OnCreate(LPCREATESTRUCTA cs) override;
     void OnSize(UINT type, int cx, int cy) override;
     void OnSetFocus(HWND oldFocus) override;
     void OnDestroy() override;
-    void OnTimer(UINT_PTR id) override;
     void OnDraw(HDC dc) override;
     void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
@@ -104,7 +106,6 @@ protected:
 private:
     bool MacroChanged() const;
     bool SaveMacro();
-    void UpdateToolBar();
 };
 
 class CProEPPaneEditor : public ProEPPaneEditorView {

@@ -32,6 +32,7 @@ USUAL_SECONDS = {
     "test_menus": 24, "test_mouse_gesture": 4, "test_pane": 18, "test_recording": 14,
     "test_road_chooser": 15, "test_road_focus": 12, "test_road_halt": 12, "test_scheduled_task": 9,
     "test_smoke": 1, "test_tray_lock": 27,
+    "test_small_dialogs": 36,
 }
 DEFAULT_SECONDS = 20
 

@@ -110,6 +110,8 @@ class DataTransferRoad(ProgramWithDocument):
             os.remove(exported)
         open_data_menu()
         key("Down", "Down", "Return")
+        # The field chooser comes first: OK keeps every field.
+        self.assertTrue(answer_box("Export"), "no field chooser before the export")
         self.assertTrue(wait_until(lambda: os.path.exists(exported) and os.path.getsize(exported) > 0, 30))
         # The folder shown in the list at start is kept sorted by name, so its items leave in that order.
         with open(exported, "rb") as f:

@@ -307,6 +307,41 @@ TEST_F(HookEventFrame, SwitchingToTheStateHeldAlreadyLeavesTheTitleAlone)
     frame->SetAppState(StateActive);
 }
 
+// The matcher's playbacks hold their look back: an expansion over within a moment repaints neither
+// caption nor tray, a longer one shows its look while it goes on, and a switch meanwhile wins.
+TEST_F(HookEventFrame, APlaybackShowsItsLookOnlyIfItLasts)
+{
+    const std::string playing = "ORB Keys - Macro playback is deactivated ";
+    frame->m_activated = 1;
+    frame->SetAppState(StateActive);
+    const int activeIcon = frame->m_trayIconResource;
+    s_titleSets = 0;
+    s_countedWindow = frame->m_hWnd;
+    HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, CountTitleSets, nullptr, GetCurrentThreadId());
+    ASSERT_NE(hook, nullptr);
+
+    frame->SetAppState(StatePlaying, false);
+    EXPECT_EQ(g_appState, StatePlaying);
+    EXPECT_EQ(HookFake::enableCalls.back(), 1);
+    PumpMessages();
+    frame->SetAppState(StateActive);
+    EXPECT_EQ(s_titleSets, 0);
+    EXPECT_EQ(frame->m_trayIconResource, activeIcon);
+
+    frame->SetAppState(StatePlaying, false);
+    EXPECT_TRUE(WaitUntil([&] { return Title() == playing; }));
+    EXPECT_EQ(frame->m_trayIconResource, 607);
+    frame->SetAppState(StateActive);
+    EXPECT_EQ(Title(), "ORB Keys");
+
+    frame->SetAppState(StatePlaying, false);
+    frame->SetAppState(StatePaused);
+    frame->ShowHeldBackLook();  // as if the timer had fired late: the pause's look stays
+    EXPECT_EQ(Title(), "ORB Keys - Macro playback is paused ");
+    UnhookWindowsHookEx(hook);
+    frame->SetAppState(StateActive);
+}
+
 TEST_F(HookEventFrame, BlinkAlternatesWhileRecordingAndStopsOnStateActive)
 {
     frame->SetAppState(StateRecording);

@@ -174,6 +174,26 @@ TEST_F(KeyOutputTest, EraseAbbreviationCountsTheExpandAfterKey)
     EXPECT_EQ("{back}{back}{back}", desktop.Typed());
 }
 
+// A plain text follows its erasure at once (its keys queue up behind the backspaces); a macro with
+// command tags, which may switch windows before typing, waits until the backspaces are through.
+TEST_F(KeyOutputTest, OnlyAMacroWithCommandTagsWaitsAfterTheErasure)
+{
+    struct Case {
+        const char* macro;
+        bool waits;
+    } cases[] = {{"plain text, no tags", false}, {"<actwin>(\"Notepad\", 0, 0, \"\")text", true}};
+    for (const Case& c : cases) {
+        CItem item;
+        item.m_textShortcut = "ab";
+        item.m_macro = c.macro;
+        DWORD start = desktop.tick;
+        EraseAbbreviation(&item);
+        EXPECT_EQ(6u, desktop.KeyEvents(VK_BACK).size()) << c.macro;
+        EXPECT_EQ(desktop.tick - start >= 10, c.waits) << c.macro;
+        desktop.events.clear();
+    }
+}
+
 TEST_F(KeyOutputTest, CommandTagsAreFoundCaseSensitively)
 {
     CItem item;

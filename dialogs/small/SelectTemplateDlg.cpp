@@ -1,0 +1,172 @@
+#include "dialogs/small/SelectTemplateDlg.h"
+
+#include "dialogs/items/ItemPropertiesSheet.h"
+#include "dialogs/small/SelectTemplateRows.h"
+#include "fw/FwPrompt.h"
+#include "kit/ListViewCells.h"
+#include "model/Item.h"
+#include "model/ItemRegistries.h"
+#include "platform/HelpSeam.h"
+#include "platform/MainFrameLink.h"
+#include "platform/Seams.h"
+#include "res/resource.h"
+
+#include <commctrl.h>
+
+namespace {
+
+constexpr char kSelectTemplateTopic[] = "::/Select_a_Template_ dialog.htm";
+
+} // namespace
+
+CSelectTemplateDlg::CSelectTemplateDlg(CWnd* parent) : CDialog(IDD_SELECT_TEMPLATE, parent) {}
+
+HWND CSelectTemplateDlg::List() const
+{
+    return GetDlgItemHandle(IDC_TEMPLATE_LIST);
+}
+
+BOOL CSelectTemplateDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    HWND list = List();
+    ListView_SetExtendedListViewStyleEx(list, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
+    for (int column = 0; column < kTemplateColumns; ++column)
+        AddListColumn(list, column, kTemplateColumnTable[column].title, kTemplateColumnTable[column].width);
+    FillList();
+    return ListView_GetItemCount(list) == 0;   // with rows, the focus stays on the list
+}
+
+void CSelectTemplateDlg::FillList()
+{
+    HWND list = List();
+    ListView_DeleteAllItems(list);
+    std::vector<CItem*> rows = SelectTemplateRows(ItemTemplateList);
+    for (CItem* item : rows) {
+        auto cells = SelectTemplateCells(*item);
+        LVITEMA entry = {};
+        entry.mask = LVIF_TEXT | LVIF_PARAM;
+        entry.iItem = ListView_GetItemCount(list);
+        entry.pszText = const_cast<char*>(cells[0].GetString());
+        entry.lParam = reinterpret_cast<LPARAM>(item);
+        // The list keeps its rows sorted: the row goes where the control puts it.
+        int row = ListView_InsertItem(list, &entry);
+        for (int column = 1; column < kTemplateColumns; ++column)
+            SetListCell(list, row, column, cells[static_cast<size_t>(column)]);
+    }
+    if (rows.empty())
+        return;
+    ListView_SetItemState(list, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    ListView_SetItemState(list, 0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    ListView_SetSelectionMark(list, 0);
+    ::SetFocus(list);
+}
+
+CItem* CSelectTemplateDlg::TemplateOfRow(int row) const
+{
+    if (row < 0)
+        return nullptr;
+    LVITEMA entry = {};
+    entry.mask = LVIF_PARAM;
+    entry.iItem = row;
+    if (!ListView_GetItem(List(), &entry))
+        return nullptr;
+    return reinterpret_cast<CItem*>(entry.lParam);
+}
+
+// The row that counts is the selected one: the selection mark may stay on a row whose selection
+// was taken away (a click on the empty part of the list).
+int CSelectTemplateDlg::SelectedRow() const
+{
+    return ListView_GetNextItem(List(), -1, LVNI_SELECTED);
+}
+
+void CSelectTemplateDlg::OnOK()
+{
+    CItem* chosen = TemplateOfRow(SelectedRow());
+    if (!chosen)
+        return;
+    m_selectedTemplate = chosen;
+    EndDialog(IDOK);
+}
+
+BOOL CSelectTemplateDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+    if (header->idFrom == IDC_TEMPLATE_LIST && header->code == NM_RCLICK) {
+        OnListRightClick();
+        return TRUE;
+    }
+    return CDialog::OnNotify(wParam, lParam, result);
+}
+
+void CSelectTemplateDlg::OnListRightClick()
+{
+    HWND list = List();
+    POINT screen = {};
+    ::GetCursorPos(&screen);
+    LVHITTESTINFO hit = {};
+    hit.pt = screen;
+    ::ScreenToClient(list, &hit.pt);
+    int row = ListView_HitTest(list, &hit);
+    if (row < 0)
+        return;
+    ListView_SetItemState(list, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    ListView_SetItemState(list, row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    ListView_SetSelectionMark(list, row);
+    HMENU menu = ::LoadMenuA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_TEMPLATE_MENU));
+    if (!menu)
+        return;
+    UINT command = static_cast<UINT>(::TrackPopupMenu(::GetSubMenu(menu, 0), TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD,
+                                                      screen.x, screen.y, 0, m_hWnd, nullptr));
+    ::DestroyMenu(menu);
+    if (command == ID_TEMPLATE_DELETE)
+        OnDeleteTemplate();
+    else if (command == ID_TEMPLATE_PROPERTIES)
+        OnTemplateProperties();
+}
+
+void CSelectTemplateDlg::OnDeleteTemplate()
+{
+    CItem* chosen = TemplateOfRow(SelectedRow());
+    if (chosen && g_prompts.messageBox(m_hWnd, LoadResourceString(IDP_DELETE_FOLDER), kProgramCaption,
+                                       MB_YESNOCANCEL | MB_ICONQUESTION) == IDYES) {
+        ItemTemplateList.Remove(chosen);
+        delete chosen;
+    }
+    FillList();
+}
+
+void CSelectTemplateDlg::OnTemplateProperties()
+{
+    CItem* chosen = TemplateOfRow(SelectedRow());
+    if (!chosen)
+        return;
+    CItemPropertiesSheet sheet(chosen, TRUE, CWnd::FromHandle(g_mainFrame.window));
+    if (sheet.DoModal() == IDOK)
+        FillList();
+}
+
+BOOL CSelectTemplateDlg::OnCmdMsg(UINT id, CCmdUI* ui)
+{
+    if (id != IDHELP)
+        return CDialog::OnCmdMsg(id, ui);
+    if (!ui)
+        OnHelp();
+    return TRUE;
+}
+
+LRESULT CSelectTemplateDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // F1 anywhere in the dialog arrives here as WM_HELP.
+    if (message == WM_HELP) {
+        OnHelp();
+        return TRUE;
+    }
+    return CDialog::WindowProc(message, wParam, lParam);
+}
+
+void CSelectTemplateDlg::OnHelp()
+{
+    g_help.htmlHelp(nullptr, g_helpFilePath, kHelpDisplayTopic, reinterpret_cast<DWORD_PTR>(kSelectTemplateTopic));
+}

@@ -1,0 +1,34 @@
+#pragma once
+// CSelectTemplateDlg: "Select a template...", picks the template a new item is made from. The
+// list shows every template of ItemTemplateList by name, the first one selected. Its context
+// menu edits a template (the item properties sheet) or deletes it (after the folder-deletion
+// question). OK without a selected row does nothing; after OK m_selectedTemplate is the choice.
+
+#include "fw/CDialog.h"
+
+class CItem;
+
+class CSelectTemplateDlg : public CDialog {
+public:
+    explicit CSelectTemplateDlg(CWnd* parent = nullptr);
+
+    CItem* m_selectedTemplate = nullptr;
+
+    BOOL OnCmdMsg(UINT id, CCmdUI* ui) override;
+
+protected:
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    HWND List() const;
+    void FillList();
+    CItem* TemplateOfRow(int row) const;
+    int SelectedRow() const;
+    void OnListRightClick();
+    void OnDeleteTemplate();
+    void OnTemplateProperties();
+    void OnHelp();
+};
