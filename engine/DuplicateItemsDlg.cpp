@@ -1,6 +1,7 @@
 #include "engine/DuplicateItemsDlg.h"
 
 #include "engine/ChooserTypeAhead.h"
+#include "engine/HookEventRouting.h"
 #include "engine/DuplicateItemRows.h"
 #include "engine/FocusHandBack.h"
 #include "kit/ListViewCells.h"
@@ -20,8 +21,17 @@ INT_PTR CDuplicateItemsDlg::DoModal()
 {
     // Keys typed before the window exists are kept for it too.
     struct TypeAheadScope {
-        TypeAheadScope() { TheChooserTypeAhead().Open(); }
-        ~TypeAheadScope() { TheChooserTypeAhead().Close(); }
+        // While it is open, every key waits in the hook library for the chooser's answer.
+        TypeAheadScope()
+        {
+            TheChooserTypeAhead().Open();
+            PublishKeyWaitMode();
+        }
+        ~TypeAheadScope()
+        {
+            TheChooserTypeAhead().Close();
+            PublishKeyWaitMode();
+        }
     } scope;
     m_frontBefore = ::GetForegroundWindow();
     return CDialog::DoModal();

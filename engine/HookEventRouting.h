@@ -11,6 +11,11 @@
 
 #include <optional>
 #include <span>
+#include <vector>
+
+class CItem;
+class ItemList;
+struct MatcherSettings;
 
 // Alt+numeric-keypad composition, kept across key events.
 extern int g_asciiCode;    // code so far, kept modulo 256
@@ -113,3 +118,18 @@ KeyCharacters TranslateKey(UINT vk, const BYTE* state, HKL layout);
 // Windows 98 and Me: a modifier also counts as down when the system shows it down or it is the key
 // itself, and the hook's modifiers are added when its code differs from pressedCode.
 void CorrectLegacyModifiers(KeyEventKeyboard& keyboard, UINT vk, DWORD pressedCode);
+
+// The keys the hook library holds for the program's answer: every key while the program may take
+// any (WaitsForEveryKey), else Enter, Ctrl+Break and the codes of the key shortcuts and hotkeys
+// (CollectKeyWaitCodes: the items', the default item's and the settings', without 0). The others
+// are posted and go on to the application at once.
+bool WaitsForEveryKey(int appState, bool chooserOpen, bool legacyHook);
+std::vector<DWORD> CollectKeyWaitCodes(const MatcherSettings& settings, const ItemList& items,
+                                       const CItem* defaultItem);
+// Publishing to the library: the mode after every state change (and the chooser's opening and
+// closing), the codes whenever the settings were read again; Start also files every key shortcut
+// that joins an item list from then on.
+void PublishKeyWaitMode();
+void PublishKeyWaitCodes(const MatcherSettings& settings);
+void StartKeyWaitPublishing();
+void StopKeyWaitPublishing();

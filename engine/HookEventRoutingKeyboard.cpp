@@ -31,7 +31,9 @@ KeyEventKeyboard ReadKeyEventKeyboard(UINT vk, LPARAM flags)
     // Asking for one key first brings the thread's keyboard array up to date.
     g_keyboard.getKeyState(VK_CAPITAL);
     g_keyboard.getKeyboardState(keyboard.state);
-    keyboard.modifiers = GetDllKeybState() & (ModShift | ModCtrl | ModAlt);
+    // A posted key brings the modifiers held with it; the library's state may have moved on since.
+    int carried = CarriedModifiers(flags);
+    keyboard.modifiers = carried >= 0 ? carried : GetDllKeybState() & (ModShift | ModCtrl | ModAlt);
     SetDown(keyboard.state, VK_SHIFT, keyboard.modifiers & ModShift);
     SetDown(keyboard.state, VK_CONTROL, keyboard.modifiers & ModCtrl);
     SetDown(keyboard.state, VK_MENU, keyboard.modifiers & ModAlt);

@@ -20,6 +20,9 @@ constexpr HookApi kStandIns = {
     [](int) {},
     [](int) {},
     [](int) {},
+    [](int) {},
+    [](const DWORD*, int) {},
+    [](DWORD) {},
 };
 
 HMODULE s_library;
@@ -44,6 +47,15 @@ bool Resolve(HMODULE library, const char* name, Function& function)
     return true;
 }
 
+// Each of these may be missing; the stand-in stays for it.
+bool ResolveOptional(HMODULE library, HookApi& api)
+{
+    Resolve(library, "SetKeyWaitMode", api.setKeyWaitMode);
+    Resolve(library, "SetKeyWaitCodes", api.setKeyWaitCodes);
+    Resolve(library, "AddKeyWaitCode", api.addKeyWaitCode);
+    return true;
+}
+
 bool ResolveAll(HMODULE library, HookApi& api)
 {
     return Resolve(library, MAKEINTRESOURCEA(1), api.install) && Resolve(library, MAKEINTRESOURCEA(2), api.uninstall)
@@ -55,7 +67,7 @@ bool ResolveAll(HMODULE library, HookApi& api)
         && Resolve(library, "IsEnableMA", api.isEnableMA) && Resolve(library, "EnableMA", api.enableMA)
         && Resolve(library, "EnableRMouseMA", api.enableRMouseMA)
         && Resolve(library, "EnableMMouseMA", api.enableMMouseMA) && Resolve(library, "SetMAState", api.setMAState)
-        && Resolve(library, "SetMAExpand", api.setMAExpand);
+        && Resolve(library, "SetMAExpand", api.setMAExpand) && ResolveOptional(library, api);
 }
 
 } // namespace
@@ -110,6 +122,9 @@ void EnableRMouseMA(int on) { g_hookApi.enableRMouseMA(on); }
 void EnableMMouseMA(int on) { g_hookApi.enableMMouseMA(on); }
 void SetMAState(int on) { g_hookApi.setMAState(on); }
 void SetMAExpand(int on) { g_hookApi.setMAExpand(on); }
+void SetKeyWaitMode(int everyKey) { g_hookApi.setKeyWaitMode(everyKey); }
+void SetKeyWaitCodes(const DWORD* codes, int count) { g_hookApi.setKeyWaitCodes(codes, count); }
+void AddKeyWaitCode(DWORD code) { g_hookApi.addKeyWaitCode(code); }
 
 FILETIME GetLastInputFileTime()
 {

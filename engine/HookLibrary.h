@@ -24,6 +24,11 @@ struct HookApi {
     void (*enableMMouseMA)(int on);
     void (*setMAState)(int on);
     void (*setMAExpand)(int on);
+    // Which keys wait for the main window's answer; a library without them (an older or a fake
+    // one) keeps the stand-ins, and then every key waits as before.
+    void (*setKeyWaitMode)(int everyKey);
+    void (*setKeyWaitCodes)(const DWORD* codes, int count);
+    void (*addKeyWaitCode)(DWORD code);
 };
 extern HookApi g_hookApi;
 
@@ -49,6 +54,11 @@ void EnableRMouseMA(int on);
 void EnableMMouseMA(int on);
 void SetMAState(int on);
 void SetMAExpand(int on);
+// Every key waits for the program's answer (on), or only Enter, Ctrl+Break and the keys whose codes
+// (HotkeyCode: virtual key | modifiers << 16) were given; the others are posted, not held.
+void SetKeyWaitMode(int everyKey);
+void SetKeyWaitCodes(const DWORD* codes, int count);  // replaces the set
+void AddKeyWaitCode(DWORD code);
 
 // Time of the last input (UTC). The library gives it in two halves; they are read until the high
 // half stands still around the low one, so an input between the two calls cannot tear the value.

@@ -1,15 +1,19 @@
 #include "platform/Seams.h"
 #include "engine/ShortcutMatcher.h"
+#include "engine/HookEventRouting.h"
 #include "model/Settings.h"
+#include "model/SettingsStore.h"
 
 namespace {
 
-// The matcher runs on every key of the desktop, and each setting is a registry read. The values are
-// kept for a moment instead: a person cannot change an option and type within it, since the options
-// sheet holds the keys back (it is a configuration window) while it is open.
-constexpr DWORD kSettingsLifetimeMs = 250;
+// The matcher runs on every key of the desktop, and each setting is a registry read (several
+// failing key opens each while the section does not exist yet). The values are read once and
+// again after a setting was written, when told to forget them, and otherwise at most every few
+// seconds, for a writer outside the program (another of its processes, a registry editor).
+constexpr DWORD kSettingsLifetimeMs = 3000;
 
 MatcherSettings g_cached;
+unsigned g_readGeneration = 0;
 DWORD g_readAt = 0;
 bool g_valid = false;
 
@@ -30,11 +34,15 @@ MatcherSettings ReadFromStore()
 
 MatcherSettings ReadMatcherSettings()
 {
+    const unsigned generation = SettingsGeneration();
     const DWORD now = g_clock.tickCount();
-    if (!g_valid || now - g_readAt >= kSettingsLifetimeMs) {
+    if (!g_valid || generation != g_readGeneration || now - g_readAt >= kSettingsLifetimeMs) {
         g_cached = ReadFromStore();
+        g_readGeneration = generation;
         g_readAt = now;
         g_valid = true;
+        // The hotkeys are among the keys the hook library must hold for an answer.
+        PublishKeyWaitCodes(g_cached);
     }
     return g_cached;
 }
@@ -42,4 +50,5 @@ MatcherSettings ReadMatcherSettings()
 void ForgetMatcherSettings()
 {
     g_valid = false;
+    ReadMatcherSettings();
 }

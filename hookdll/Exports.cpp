@@ -4,6 +4,8 @@
 
 extern "C" {
 
+void AddKeyWaitCode(DWORD code);
+
 void EnableHook(int on)
 {
     g_hook.enabled = on != 0;
@@ -71,6 +73,31 @@ void SetMAState(int on)
 void SetMAExpand(int on)
 {
     g_hook.gestureFired = on != 0;
+}
+
+// Which keys wait for the program's answer (KeyDelivery.h). Called on the program's
+// user-interface thread while the hook thread reads; a set being replaced counts as "every key"
+// meanwhile, so no key that may be swallowed slips through half a change.
+void SetKeyWaitMode(int everyKey)
+{
+    g_hook.waitEveryKey = everyKey != 0;
+}
+
+void SetKeyWaitCodes(const DWORD* codes, int count)
+{
+    int mode = g_hook.waitEveryKey.exchange(1);
+    for (auto& word : g_hook.waitKeyBits)
+        word.store(0, std::memory_order_relaxed);
+    for (int i = 0; codes && i < count; ++i)
+        AddKeyWaitCode(codes[i]);
+    g_hook.waitEveryKey = mode;
+}
+
+void AddKeyWaitCode(DWORD code)
+{
+    int bit = KeyWaitBit(code);
+    if (bit >= 0)
+        g_hook.waitKeyBits[bit / 32].fetch_or(uint32_t(1) << (bit % 32), std::memory_order_release);
 }
 
 } // extern "C"

@@ -27,3 +27,26 @@ enum HookModifierBits {
     HookCtrlBit = 2,
     HookAltBit = 4,
 };
+
+// A key event the hook posted (it did not wait for the answer) carries the modifiers held with it
+// in bits 25 to 27 of the keystroke flags (HookModifierBits), and bit 28 says so: by the time the
+// program reads a posted key, the library's key state may have moved on. A sent key carries
+// nothing: while it waits, GetDllKeybState is its state; and the mark tells the two apart.
+constexpr LPARAM kKeyFlagCarriesModifiers = LPARAM(1) << 28;
+constexpr int kKeyFlagModifierShift = 25;
+constexpr LPARAM kKeyFlagCarriedBits = kKeyFlagCarriesModifiers | (LPARAM(7) << kKeyFlagModifierShift);
+
+constexpr LPARAM CarryModifiers(LPARAM flags, int modifiers)
+{
+    return flags | kKeyFlagCarriesModifiers | (static_cast<LPARAM>(modifiers & 7) << kKeyFlagModifierShift);
+}
+
+// A sent key event, or a sent window event (its lParam), with keys posted before it: bit 25. Only
+// then does the program take the posted ones first; a peek for them is not free under Wine.
+constexpr LPARAM kEventFollowsPostedKeys = LPARAM(1) << 25;
+
+// The modifiers a key event carries, or -1 when it carries none.
+constexpr int CarriedModifiers(LPARAM flags)
+{
+    return flags & kKeyFlagCarriesModifiers ? static_cast<int>((flags >> kKeyFlagModifierShift) & 7) : -1;
+}

@@ -1,5 +1,6 @@
 #include "hookdll/HookState.h"
 
+#include "hookdll/HookProtocol.h"
 #include "hookdll/HookTimings.h"
 
 HookState g_hook;
@@ -16,9 +17,20 @@ void NoteHookSawInput()
     g_hook.lastSeenTick = GetTickCount();
 }
 
+bool IsKeyWaitListed(DWORD code)
+{
+    int bit = KeyWaitBit(code);
+    if (bit < 0)
+        return true;
+    return (g_hook.waitKeyBits[bit / 32].load(std::memory_order_acquire) >> (bit % 32)) & 1;
+}
+
 bool SendToMainWindow(UINT message, WPARAM wParam, LPARAM lParam, DWORD_PTR& reply)
 {
     HWND window = g_hook.mainWindow;
+    if (g_hook.postedSinceSent && (message == g_hook.keybEventMessage || message == g_hook.shellEventMessage))
+        lParam |= kEventFollowsPostedKeys;
+    g_hook.postedSinceSent = false;
     DWORD wait = HookReplyWait(g_hook.mainWindowLate != 0, g_hook.replyTimeout);
     bool answered = SendMessageTimeoutA(window, message, wParam, lParam, SMTO_BLOCK | SMTO_ABORTIFHUNG, wait, &reply);
     g_hook.mainWindowLate = answered ? 0 : 1;

@@ -2,6 +2,8 @@
 // The switches and readings of the hook library, shared by the hook thread (which writes most of
 // them) and the program's calls (on its user-interface thread).
 
+#include "hookdll/KeyDelivery.h"
+
 #include <windows.h>
 
 #include <atomic>
@@ -37,9 +39,19 @@ struct HookState {
     // Tick count of the last event either input hook saw, the program's own included: the watchdog
     // compares it with the system's last input.
     std::atomic<DWORD> lastSeenTick{0};
+
+    // What the program published about the keys it may swallow (KeyDelivery.h): every key waits
+    // for its answer until it says otherwise, and then the keys whose codes are set here.
+    std::atomic<int> waitEveryKey{1};
+    // The hook thread posted keys since it last sent an event (hook thread only).
+    bool postedSinceSent = false;
+    std::atomic<uint32_t> waitKeyBits[kKeyWaitWords] = {};
 };
 
 extern HookState g_hook;
+
+// True when the key's code is in the published set of keys that wait.
+bool IsKeyWaitListed(DWORD code);
 
 // Called for every input event that the user made (not the program's own playback).
 void NoteUserInput();

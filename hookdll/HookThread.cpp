@@ -2,10 +2,13 @@
 // loop, so that the hooks never depend on the program's user-interface thread being free.
 #include "hookdll/HookProtocol.h"
 #include "hookdll/HookState.h"
+#include "hookdll/HookTick.h"
 #include "hookdll/HookWatchdog.h"
 #include "hookdll/KeyboardHook.h"
 #include "hookdll/MouseHook.h"
 #include "hookdll/WindowEvents.h"
+
+extern "C" void SetKeyWaitCodes(const DWORD* codes, int count);
 
 namespace {
 
@@ -61,7 +64,7 @@ DWORD WINAPI HookThreadProc(LPVOID parameter)
     SetEvent(startUp->ready);  // startUp is gone after this
 
     if (installed) {
-        StartHookWatchdog(ReinstallInputHooks);
+        StartHookTick(ReinstallInputHooks);
         while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
             if (!msg.hwnd && msg.message == kDropKeyboardHook) {
                 UnhookWindowsHookEx(s_keyboard);
@@ -71,7 +74,7 @@ DWORD WINAPI HookThreadProc(LPVOID parameter)
             TranslateMessage(&msg);
             DispatchMessageA(&msg);
         }
-        StopHookWatchdog();
+        StopHookTick();
     }
     StopWindowEvents();
     RemoveInputHooks();
@@ -100,6 +103,9 @@ extern "C" int InstallHook(HWND mainWindow)
     g_hook.shellEventMessage = RegisterWindowMessageA(ORB_SHELL_EVENT_MESSAGE);
     g_hook.mainWindow = mainWindow;
     g_hook.mainWindowLate = 0;
+    // Every key waits until the program says which keys it may swallow.
+    SetKeyWaitCodes(nullptr, 0);
+    g_hook.waitEveryKey = 1;
     ReadSystemHookLimit();
 
     StartUp startUp = {CreateEventA(nullptr, TRUE, FALSE, nullptr), false};

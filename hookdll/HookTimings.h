@@ -17,6 +17,16 @@ constexpr DWORD kMaxSystemHookLimit = 1000;
 // How often the hook thread checks that its hooks still see the input the system takes.
 constexpr UINT kHookWatchdogInterval = 1000;
 
+// The hook thread's one timer: the watchdog's check, and where the platform does not deliver
+// window ends and activations (Wine), the window poll, every kWindowPollInterval. (Slowing the
+// poll down while the user is away cost the focus of the program's own pop-ups under Wine.)
+constexpr UINT kWindowPollInterval = 150;
+
+constexpr UINT HookTickInterval(bool windowPoll)
+{
+    return windowPoll ? kWindowPollInterval : kHookWatchdogInterval;
+}
+
 // The limit the system applies, from the registry value (present: whether it exists).
 constexpr DWORD SystemHookLimit(bool present, DWORD value)
 {

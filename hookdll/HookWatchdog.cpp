@@ -8,21 +8,20 @@
 namespace {
 
 // Hook thread only.
-UINT_PTR s_timer;
 bool (*s_reinstall)();
 
-void CALLBACK CheckHooks(HWND, UINT, UINT_PTR, DWORD)
+} // namespace
+
+void CheckHooks()
 {
     LASTINPUTINFO input = {sizeof(input), 0};
-    if (!GetLastInputInfo(&input))
+    if (!s_reinstall || !GetLastInputInfo(&input))
         return;
     if (!HookMissedInput(GetTickCount(), input.dwTime, g_hook.lastSeenTick, g_hook.systemHookLimit))
         return;
     if (s_reinstall())
         NoteHookSawInput();  // the input that went past is not missed again
 }
-
-} // namespace
 
 void ReadSystemHookLimit()
 {
@@ -53,12 +52,4 @@ void StartHookWatchdog(bool (*reinstall)())
 {
     s_reinstall = reinstall;
     NoteHookSawInput();
-    s_timer = SetTimer(nullptr, 0, kHookWatchdogInterval, CheckHooks);
-}
-
-void StopHookWatchdog()
-{
-    if (s_timer)
-        KillTimer(nullptr, s_timer);
-    s_timer = 0;
 }

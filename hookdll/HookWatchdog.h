@@ -1,7 +1,7 @@
 #pragma once
 // The watchdog of the input hooks: the system removes a low-level hook that kept it waiting too
-// often, silently. On a timer of the hook thread the watchdog compares the system's last input with
-// the last event the hooks saw, and has them installed again when input went past them.
+// often, silently. On the hook thread's tick (HookTick.h) the watchdog compares the system's last
+// input with the last event the hooks saw, and has them installed again when input went past them.
 
 #include <windows.h>
 
@@ -11,4 +11,4 @@ void ReadSystemHookLimit();
 // On the hook thread. reinstall puts both input hooks back, keeping the library's state; it
 // returns false when the system refused, and the next check tries again.
 void StartHookWatchdog(bool (*reinstall)());
-void StopHookWatchdog();
+void CheckHooks();

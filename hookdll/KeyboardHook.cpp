@@ -64,17 +64,44 @@ LPARAM KeystrokeFlags(const KBDLLHOOKSTRUCT& info, bool up, bool wasDown)
     return flags;
 }
 
+// Asked only for a key that would be posted: one call to the system per key, and a second when the
+// window in front changed.
+bool OwnWindowInFront()
+{
+    static HWND s_front;
+    static bool s_own;
+    HWND front = GetForegroundWindow();
+    if (front != s_front) {
+        DWORD process = 0;
+        GetWindowThreadProcessId(front, &process);
+        s_front = front;
+        s_own = front && process == GetCurrentProcessId();
+    }
+    return s_own;
+}
+
 bool IsOwnInput(ULONG_PTR extraInfo, DWORD flags)
 {
     return extraInfo == kOrbInputTag || (g_hook.expanding && (flags & LLKHF_INJECTED));
 }
 
 // True when the main window answers nonzero: the key is swallowed.
-bool DeliverKey(DWORD vk, LPARAM flags)
+bool SendKey(DWORD vk, LPARAM flags)
 {
     DWORD_PTR reply = 0;
     g_hook.hookCode = HC_ACTION;
     return SendToMainWindow(g_hook.keybEventMessage, vk, flags, reply) && reply != 0;
+}
+
+// Tells the main window without waiting; false when its queue would not take the message (full),
+// and the key is then sent instead rather than lost to the program.
+bool PostKey(DWORD vk, LPARAM flags)
+{
+    HWND window = g_hook.mainWindow;
+    if (!window || !PostMessageA(window, g_hook.keybEventMessage, vk, flags))
+        return false;
+    g_hook.postedSinceSent = true;
+    return true;
 }
 
 } // namespace
@@ -101,9 +128,26 @@ LRESULT CALLBACK KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam)
     if (IsOwnInput(info.dwExtraInfo, info.flags))
         return CallNextHookEx(nullptr, code, wParam, lParam);
     NoteUserInput();
-    if (!g_hook.enabled || !g_hook.mainWindow || (up && !g_hook.recording))
+    KeyDeliveryFacts facts;
+    facts.enabled = g_hook.enabled != 0;
+    facts.hasWindow = g_hook.mainWindow.load() != nullptr;
+    facts.up = up;
+    facts.recording = g_hook.recording != 0;
+    facts.waitEveryKey = g_hook.waitEveryKey != 0;
+    facts.vk = info.vkCode;
+    const int modifiers = g_hook.modifiers;
+    facts.listed = IsKeyWaitListed(KeyWaitCode(info.vkCode, (info.flags & LLKHF_EXTENDED) != 0, modifiers));
+    KeyDelivery delivery = DecideKeyDelivery(facts);
+    if (delivery == KeyDelivery::Post) {
+        facts.ownWindowInFront = OwnWindowInFront();
+        delivery = DecideKeyDelivery(facts);
+    }
+    if (delivery == KeyDelivery::Pass)
         return CallNextHookEx(nullptr, code, wParam, lParam);
-    if (DeliverKey(info.vkCode, KeystrokeFlags(info, up, wasDown)))
+    const LPARAM flags = KeystrokeFlags(info, up, wasDown);
+    if (delivery == KeyDelivery::Post && PostKey(info.vkCode, CarryModifiers(flags, modifiers)))
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    if (SendKey(info.vkCode, flags))
         return 1;
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }

@@ -10,7 +10,6 @@ namespace {
 
 // Hook thread only.
 HWINEVENTHOOK s_objectHook, s_foregroundHook;
-UINT_PTR s_pollTimer;
 std::vector<HWND> s_topLevelWindows;  // seen alive, so their end can be reported
 HWND s_lastForeground;
 
@@ -76,7 +75,16 @@ void CALLBACK WinEventProc(HWINEVENTHOOK, DWORD event, HWND window, LONG object,
         Destroyed(window);
 }
 
-void CALLBACK PollWindows(HWND, UINT, UINT_PTR, DWORD)
+BOOL CALLBACK NoteExistingWindow(HWND window, LPARAM)
+{
+    if (IsReportedWindow(window))
+        s_topLevelWindows.push_back(window);
+    return TRUE;
+}
+
+} // namespace
+
+void PollWindows()
 {
     std::vector<HWND> gone;
     for (HWND window : s_topLevelWindows) {
@@ -88,21 +96,12 @@ void CALLBACK PollWindows(HWND, UINT, UINT_PTR, DWORD)
     Activated(GetForegroundWindow());
 }
 
-BOOL CALLBACK NoteExistingWindow(HWND window, LPARAM)
-{
-    if (IsReportedWindow(window))
-        s_topLevelWindows.push_back(window);
-    return TRUE;
-}
-
 // Wine delivers window creation only; Windows delivers every event and needs no poll.
-bool IsWine()
+bool WindowPollNeeded()
 {
     HMODULE ntdll = GetModuleHandleA("ntdll.dll");
     return ntdll && GetProcAddress(ntdll, "wine_get_version");
 }
-
-} // namespace
 
 bool StartWindowEvents()
 {
@@ -113,20 +112,15 @@ bool StartWindowEvents()
                                    WINEVENT_OUTOFCONTEXT);
     s_foregroundHook = SetWinEventHook(EVENT_SYSTEM_FOREGROUND, EVENT_SYSTEM_FOREGROUND, nullptr, WinEventProc, 0,
                                        0, WINEVENT_OUTOFCONTEXT);
-    if (IsWine())
-        s_pollTimer = SetTimer(nullptr, 0, kWindowPollInterval, PollWindows);
     return s_objectHook != nullptr;
 }
 
 void StopWindowEvents()
 {
-    if (s_pollTimer)
-        KillTimer(nullptr, s_pollTimer);
     if (s_objectHook)
         UnhookWinEvent(s_objectHook);
     if (s_foregroundHook)
         UnhookWinEvent(s_foregroundHook);
-    s_pollTimer = 0;
     s_objectHook = s_foregroundHook = nullptr;
     s_topLevelWindows.clear();
 }

@@ -1,11 +1,13 @@
 #pragma once
 // Window events for "OrbShellEvent": top-level windows created, destroyed and activated, from
-// WinEvent hooks, plus a light poll where the platform does not deliver the last two (Wine).
+// WinEvent hooks, plus a light poll where the platform does not deliver the last two (Wine); the
+// hook thread's tick (HookTick.h) runs it.
 
 #include <windows.h>
 
 bool StartWindowEvents();  // on the hook thread
 void StopWindowEvents();
 
-// How often the poll looks at the foreground window and the windows seen so far.
-constexpr UINT kWindowPollInterval = 150;
+bool WindowPollNeeded();
+// Reports the windows seen so far that are gone, and a changed foreground window.
+void PollWindows();

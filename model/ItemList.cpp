@@ -2,6 +2,8 @@
 
 #include "model/Item.h"
 
+void (*g_keyShortcutFiled)(DWORD code) = nullptr;
+
 BOOL ItemList::AddTail(CItem* item)
 {
     if (!item)
@@ -73,8 +75,20 @@ void ItemList::RefileKeyShortcut(CItem* item)
 void ItemList::FileKeyShortcut(CItem* item, Place& place)
 {
     place.keyShortcut = item->m_keyShortcut;
-    if (place.keyShortcut != 0)
-        m_byKeyShortcut[place.keyShortcut].emplace(place.arrival, item);
+    if (place.keyShortcut == 0)
+        return;
+    m_byKeyShortcut[place.keyShortcut].emplace(place.arrival, item);
+    if (g_keyShortcutFiled)
+        g_keyShortcutFiled(place.keyShortcut);
+}
+
+std::vector<DWORD> ItemList::KeyShortcutCodes() const
+{
+    std::vector<DWORD> codes;
+    codes.reserve(m_byKeyShortcut.size());
+    for (const auto& [code, items] : m_byKeyShortcut)
+        codes.push_back(code);
+    return codes;
 }
 
 void ItemList::UnfileKeyShortcut(const Place& place)

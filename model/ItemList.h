@@ -21,6 +21,10 @@
 
 class CItem;
 
+// Told of each key shortcut any list files, as it is filed (null: nobody listens). The program
+// keeps the hook library's set of keys to hold for an answer up to date with it.
+extern void (*g_keyShortcutFiled)(DWORD code);
+
 class ItemList {
 public:
     using const_iterator = std::pmr::list<CItem*>::const_iterator;
@@ -50,6 +54,8 @@ public:
     // filed when it joins; one changed later must be re-filed (SetItemKeyShortcut does both).
     std::vector<CItem*> FindKeyShortcut(DWORD code) const;
     void RefileKeyShortcut(CItem* item);
+    // Every key shortcut filed now, each once.
+    std::vector<DWORD> KeyShortcutCodes() const;
 
     // ---- For caches of the members: changes whenever an item joins (never on removal) ----
     unsigned long long GetArrivals() const { return m_arrivals; }

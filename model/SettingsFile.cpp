@@ -500,6 +500,7 @@ BOOL ImportSettingsFile(SettingsImportHost& host, const CString& path)
         DeleteFileA(copyPath);
     }
     if (ran) {
+        NoteSettingsChanged();  // written by the registry editor, not through this program
         host.RefreshItemLists();
         if (!g_sharedOptions && DefaultItem)
             LoadDefaultItem();

@@ -3,6 +3,7 @@
 #include "fw/CProfile.h"
 #include "model/Settings.h"
 
+#include <atomic>
 #include <map>
 
 int g_sharedOptions = 0;
@@ -138,13 +139,29 @@ CString ReadSettingText(LPCSTR section, LPCSTR name, LPCSTR registryDefault)
     return AppProfile().GetProfileString(section, name, registryDefault);
 }
 
+namespace {
+std::atomic<unsigned> s_generation{0};
+} // namespace
+
+unsigned SettingsGeneration()
+{
+    return s_generation.load();
+}
+
+void NoteSettingsChanged()
+{
+    ++s_generation;
+}
+
 BOOL WriteSettingInt(LPCSTR section, LPCSTR name, int value)
 {
+    ++s_generation;
     return AppProfile().WriteProfileInt(section, name, value);
 }
 
 BOOL WriteSettingText(LPCSTR section, LPCSTR name, const CString& value)
 {
+    ++s_generation;
     return AppProfile().WriteProfileString(section, name, value);
 }
 
@@ -154,6 +171,7 @@ bool SetSharedOptionInt(LPCSTR valueName, int value)
     if (slot == Cache().ints.end())
         return false;
     slot->second = value;
+    ++s_generation;
     return true;
 }
 
@@ -163,10 +181,12 @@ bool SetSharedOptionText(LPCSTR valueName, const CString& value)
     if (slot == Cache().texts.end())
         return false;
     slot->second = value;
+    ++s_generation;
     return true;
 }
 
 void ResetSharedOptionsCache()
 {
     FillInitialValues(Cache());
+    ++s_generation;
 }

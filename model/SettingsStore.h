@@ -18,3 +18,10 @@ int ReadSettingInt(LPCSTR section, LPCSTR name, int registryDefault);
 CString ReadSettingText(LPCSTR section, LPCSTR name, LPCSTR registryDefault);
 BOOL WriteSettingInt(LPCSTR section, LPCSTR name, int value);
 BOOL WriteSettingText(LPCSTR section, LPCSTR name, const CString& value);
+
+// Changes with every write through the functions above and every change of the shared-options
+// cache: a reader that keeps settings in memory compares it to know when to read again.
+unsigned SettingsGeneration();
+// For settings written outside these functions (an imported settings file, written by the
+// registry editor).
+void NoteSettingsChanged();

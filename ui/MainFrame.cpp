@@ -3,6 +3,7 @@
 #include "fw/FwPrompt.h"
 #include "platform/AppState.h"
 #include "engine/EngineGlobals.h"
+#include "engine/HookEventRouting.h"
 #include "engine/HookLibrary.h"
 #include "engine/MouseGesture.h"
 #include "platform/Seams.h"
@@ -191,6 +192,7 @@ BOOL CMainFrame::InstallHook()
     m_shellEventMsg = messages.shellEvent;
     g_appState = StateActive;
     m_hookInstalled = true;
+    StartKeyWaitPublishing();
     return TRUE;
 }
 
@@ -241,6 +243,7 @@ void CMainFrame::OnDestroy()
     if (g_mainFrame.window == m_hWnd)
         g_mainFrame.window = nullptr;
     m_hookInstalled = false;
+    StopKeyWaitPublishing();
     if (!UninstallHookLibrary())
         g_prompts.messageBox(nullptr, "Error in HOOK uninstallation", kProgramCaption, MB_OK | MB_TASKMODAL | MB_ICONERROR);
 }

@@ -152,6 +152,8 @@ public:
     // ---- Engine: hook event routing, state, matcher, gestures, scheduler (ui/MainFrame*.cpp) ----
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     LRESULT OnHookKeyEvent(WPARAM virtualKey, LPARAM keyFlags, int hookCode);
+    // Routes the key events the hook library posted that are still queued, in order.
+    void TakePostedKeyEvents();
     LRESULT OnHookMouseEvent(WPARAM mouseMessage);
     LRESULT OnHookShellEvent(int eventKind, HWND window);
     int FeedMouseGesture(UINT mouseMessage);

@@ -8,6 +8,7 @@
 #include "engine/AppStateSwitch.h"
 #include "engine/EngineGlobals.h"
 #include "engine/FocusHandBack.h"
+#include "engine/HookEventRouting.h"
 #include "engine/HookLibrary.h"
 #include "engine/MacroPlayer.h"
 #include "platform/OsVersion.h"
@@ -64,6 +65,7 @@ void CMainFrame::SetAppState(int state, bool showLookNow)
         return;
     }
     g_appState = state;
+    PublishKeyWaitMode();
     // Back to idle: a pause toggled meanwhile (from the tray, say) must not hold the next playback.
     if (state == StateActive)
         g_pauseFlag = 0;

@@ -10,6 +10,7 @@
 #include "platform/OsVersion.h"
 #include "engine/HookEventRouting.h"
 #include "engine/HookLibrary.h"
+#include "engine/ShortcutMatcher.h"
 #include "platform/Seams.h"
 #include "engine/TagTables.h"
 #include "engine/WindowMatch.h"
@@ -51,12 +52,28 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         SatisfyWait();
         g_clipboardSetSeen = 0;
     }
-    if (message != 0 && message == m_keybEventMsg)
-        return OnHookKeyEvent(wParam, lParam, GetHookProcCode());
+    if (message != 0 && message == m_keybEventMsg) {
+        // A key the hook library posted carries its modifiers and did not wait; its code is that
+        // of a key. A key it sent waits for this answer, and the keys posted before it are still in
+        // the queue behind this call: they come first, so the matcher sees the keys in their order.
+        const bool posted = CarriedModifiers(lParam) >= 0;
+        if (!posted && (lParam & kEventFollowsPostedKeys)) {
+            lParam &= ~kEventFollowsPostedKeys;
+            TakePostedKeyEvents();
+        }
+        return OnHookKeyEvent(wParam, lParam, posted ? HC_ACTION : GetHookProcCode());
+    }
     if (message != 0 && message == m_mouseEventMsg)
         return OnHookMouseEvent(wParam);
-    if (message != 0 && message == m_shellEventMsg)
+    if (message != 0 && message == m_shellEventMsg) {
+        // An activation empties the typed text: the keys typed before it come first.
+        if (lParam & kEventFollowsPostedKeys) {
+            int kind = GetHookProcCode();
+            TakePostedKeyEvents();
+            return OnHookShellEvent(kind, reinterpret_cast<HWND>(wParam));
+        }
         return OnHookShellEvent(GetHookProcCode(), reinterpret_cast<HWND>(wParam));
+    }
     switch (message) {
     case WM_DESTROYCLIPBOARD:
         if (g_waitState == WaitClipboardEmpty)
@@ -87,6 +104,15 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return CMDIFrameWnd::WindowProc(message, wParam, lParam);
 }
 
+void CMainFrame::TakePostedKeyEvents()
+{
+    // Posted messages only: under Wine a peek that may take input reads the display's next key
+    // events on this thread, and their hook would wait on the hook thread, which waits here.
+    MSG msg;
+    while (PeekMessageA(&msg, m_hWnd, m_keybEventMsg, m_keybEventMsg, PM_REMOVE | PM_NOYIELD | PM_QS_POSTMESSAGE))
+        OnHookKeyEvent(msg.wParam, msg.lParam, HC_ACTION);
+}
+
 LRESULT CMainFrame::OnHookKeyEvent(WPARAM virtualKey, LPARAM keyFlags, int hookCode)
 {
     try {
@@ -110,6 +136,7 @@ int CMainFrame::RouteHookKeyEvent(UINT vk, LPARAM flags, int hookCode)
         g_rightCtrl = extended;
 
     KeyEventKeyboard keyboard = ReadKeyEventKeyboard(vk, flags);
+    flags &= ~kKeyFlagCarriedBits;
     DWORD code = PressedKeyCode(vk, flags, keyboard.modifiers);
     DWORD keyTextCode = vk | static_cast<DWORD>(keyboard.modifiers) << 16;
     int recorderModifiers = keyboard.modifiers;
@@ -132,7 +159,7 @@ int CMainFrame::RouteHookKeyEvent(UINT vk, LPARAM flags, int hookCode)
         keyboard.state[VK_CONTROL] = keyboard.state[VK_LCONTROL] = keyboard.state[VK_RCONTROL] = 0;
     }
     KeyCharacters typed = TranslateKey(vk, keyboard.state, g_keyboard.foregroundLayout());
-    bool expandAfter = IsExpandAfterKey(GetExpandAfterPressing(), vk, typed.count, typed.First());
+    bool expandAfter = IsExpandAfterKey(ReadMatcherSettings().expandAfterPressing, vk, typed.count, typed.First());
 
     CString keyText = HotkeyToText(keyTextCode);
     switch (DecideKeyWait(g_waitState, g_continueFlag != 0, g_waitText, vk, flags, typed.count, typed.First(),

@@ -235,6 +235,54 @@ TEST_F(HookLibraryTest, NonzeroReplySwallowsTheKey)
     EXPECT_EQ("z", EditText());
 }
 
+TEST_F(HookLibraryTest, OnlyPublishedKeysWaitTheOthersArePostedWithTheirModifiers)
+{
+    Install();
+    s_keyReply = 1;  // whatever the program would answer
+    SetKeyWaitMode(0);
+    const DWORD ctrlQ = 'Q' | DWORD(HookCtrlBit) << 16;
+    SetKeyWaitCodes(&ctrlQ, 1);
+    SendFromAnotherThread({Key('Z', false), Key('Z', true)});
+    EXPECT_EQ("", EditText()) << "with a window of the program in front every key waits";
+
+    TargetProcess target("ORB Hook Keys");
+    ASSERT_TRUE(target.Window());
+    PumpFor(100);
+    s_delivered.clear();
+    SendFromAnotherThread({Key(VK_SHIFT, false), Key('Z', false), Key('Z', true), Key(VK_SHIFT, true),
+                           Key('Q', false), Key('Q', true)});
+    EXPECT_EQ("Zq", target.WaitForText("Zq")) << "posted keys go on: nobody waited for the answer";
+    auto keys = Of(s_messages.keybEvent);
+    ASSERT_EQ(3u, keys.size());
+    EXPECT_EQ(WPARAM(VK_SHIFT), keys[0].wParam);
+    EXPECT_EQ(WPARAM('Z'), keys[1].wParam);
+    EXPECT_EQ(HookShiftBit, CarriedModifiers(keys[1].lParam)) << "the Shift held with it";
+    EXPECT_EQ(0, CarriedModifiers(keys[2].lParam)) << "released by the time of the Q";
+
+    // A listed code waits and is swallowed; a code added later waits too.
+    s_delivered.clear();
+    SendFromAnotherThread({Key(VK_CONTROL, false), Key('Q', false), Key('Q', true), Key(VK_CONTROL, true)});
+    AddKeyWaitCode('Z');
+    SendFromAnotherThread({Key('Z', false), Key('Z', true), Key('Y', false), Key('Y', true)});
+    EXPECT_EQ("Zqy", target.WaitForText("Zqy")) << "Ctrl+Q and Z swallowed, Y posted";
+    ASSERT_EQ(4u, Of(s_messages.keybEvent).size()) << "Ctrl, Ctrl+Q, Z, Y: the program sees every key";
+    for (const Delivered& event : Of(s_messages.keybEvent)) {
+        bool waited = event.wParam == 'Q' || event.wParam == 'Z';
+        EXPECT_EQ(waited, CarriedModifiers(event.lParam) < 0) << "only a posted key carries its modifiers";
+    }
+
+    // Replacing the set drops Z; reinstalling waits for every key until told otherwise.
+    SetKeyWaitCodes(nullptr, 0);
+    SendFromAnotherThread({Key('Z', false), Key('Z', true)});
+    EXPECT_EQ("Zqyz", target.WaitForText("Zqyz"));
+    Install();
+    s_keyReply = 1;
+    SendFromAnotherThread({Key('X', false), Key('X', true), Key(VK_SPACE, false), Key(VK_SPACE, true)});
+    s_keyReply = 0;
+    SendFromAnotherThread({Key('W', false), Key('W', true)});
+    EXPECT_EQ("Zqyzw", target.WaitForText("Zqyzw"));
+}
+
 TEST_F(HookLibraryTest, DisabledHookAndTheProgramsOwnInputDeliverNothing)
 {
     Install();

@@ -7,6 +7,8 @@
 #include "engine/HookEventRouting.h"
 #include "engine/MacroPlayer.h"
 #include "model/Item.h"
+#include "model/ItemRegistries.h"
+#include "model/Settings.h"
 #include "ui/MainFrame.h"
 
 #include "tests/support/HookFakes.h"
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <thread>
 #include <vector>
@@ -508,6 +511,74 @@ TEST_F(HookEventFrame, SetAppStateFromAnotherThreadIsCarriedOutOnTheWindowsThrea
     PumpFor(50);
     EXPECT_EQ(g_appState, StatePlaying);
     EXPECT_EQ(frame->m_trayIconResource, 607);
+}
+
+}  // namespace
+
+namespace {
+
+// Sends as the hook thread does, from another thread, and dispatches here only once the message
+// is pending: a pump takes a sent message before any posted one.
+void SendFromTheHookThread(HWND window, UINT message, WPARAM wParam)
+{
+    const LPARAM lParam = kEventFollowsPostedKeys;
+    std::atomic<bool> answered{false};
+    std::thread hook([&] {
+        SendMessageA(window, message, wParam, lParam);
+        answered = true;
+    });
+    while (!(HIWORD(GetQueueStatus(QS_SENDMESSAGE)) & QS_SENDMESSAGE))
+        Sleep(1);
+    while (!answered)
+        PumpFor(10);
+    hook.join();
+}
+
+TEST_F(HookEventFrame, KeysPostedBeforeASentKeyReachTheMatcherFirstWithTheirOwnModifiers)
+{
+    frame->m_typedLength = 0;
+    frame->m_typedText[0] = '\0';
+    HookFake::keybState = ModCtrl;  // the library's state has moved on since the keys were posted
+    PostMessageA(frame->m_hWnd, frame->m_keybEventMsg, 'A', CarryModifiers(0, 0));
+    PostMessageA(frame->m_hWnd, frame->m_keybEventMsg, 'B', CarryModifiers(0, ModShift));
+    HookFake::keybState = 0;
+    SendFromTheHookThread(frame->m_hWnd, frame->m_keybEventMsg, 'C');
+    EXPECT_EQ(std::string(frame->m_typedText, frame->m_typedLength), "aBc");
+
+    // An activation empties the typed text after the keys typed before it, not before them.
+    PostMessageA(frame->m_hWnd, frame->m_keybEventMsg, 'D', CarryModifiers(0, 0));
+    HookFake::procCode = HookShellActivated;
+    SendFromTheHookThread(frame->m_hWnd, frame->m_shellEventMsg, 0);
+    HookFake::procCode = 0;
+    EXPECT_EQ(frame->m_typedLength, 0);
+}
+
+TEST_F(HookEventFrame, StateChangesAndFiledShortcutsArePublishedToTheHook)
+{
+    frame->SetAppState(StateRecording);
+    EXPECT_EQ(HookFake::waitEveryKey, 1);
+    frame->SetAppState(StatePlaying);
+    EXPECT_EQ(HookFake::waitEveryKey, 0);
+    frame->SetAppState(StateQuickList);
+    EXPECT_EQ(HookFake::waitEveryKey, 1);
+    frame->SetAppState(StateActive);
+    EXPECT_EQ(HookFake::waitEveryKey, 0);
+
+    StartKeyWaitPublishing();
+    CItem item;
+    item.m_keyShortcut = VK_F7 | DWORD(ModAlt) << 16;
+    GlobalItemList.AddTail(&item);
+    GlobalItemList.Remove(&item);
+    EXPECT_EQ(HookFake::addedWaitCodes, std::vector<DWORD>{item.m_keyShortcut}) << "filed as it joined";
+
+    // A setting written (a hotkey, say) has the set read and published whole again at the next key.
+    HookFake::waitCodes = {0xFFFF};
+    Key('X');
+    EXPECT_EQ(HookFake::waitCodes, std::vector<DWORD>{0xFFFF}) << "settings are not read per key";
+    SetExpandAfterPressing(GetExpandAfterPressing());
+    Key('X');
+    EXPECT_NE(HookFake::waitCodes, std::vector<DWORD>{0xFFFF});
+    StopKeyWaitPublishing();
 }
 
 }  // namespace

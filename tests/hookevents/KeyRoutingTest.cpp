@@ -1,9 +1,13 @@
 #include "platform/AppState.h"
 #include "engine/EngineGlobals.h"
 #include "engine/HookEventRouting.h"
+#include "engine/ShortcutMatcher.h"
+#include "model/Item.h"
+#include "model/ItemList.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -256,6 +260,57 @@ TEST(AltKeypad, OemTableEnds)
     EXPECT_EQ(OemToAnsi(127), 166);
     EXPECT_EQ(OemToAnsi(254), 166);
     EXPECT_EQ(OemToAnsi(255), 160);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KeyWaits, EveryKeyWaitsWhereTheProgramMayTakeAnyKey)
+{
+    struct Case {
+        int state;
+        bool chooserOpen;
+        bool legacyHook;
+        bool everyKey;
+    };
+    const Case cases[] = {
+        {StateActive, false, false, false},    // key shortcuts and hotkeys only
+        {StatePlaying, false, false, false},   // a busy playback holds no key
+        {StatePlaying, true, false, true},     // the chooser takes letters, Enter and Escape
+        {StateActive, false, true, true},      // Windows 98 and Me correct the modifiers while it waits
+        {StateRecording, false, false, true},
+        {StateQuickList, false, false, true},
+        {StateDialog, false, false, true},
+        {StateBusy, false, false, true},
+        {StatePaused, false, false, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.everyKey, WaitsForEveryKey(c.state, c.chooserOpen, c.legacyHook))
+            << "state " << c.state << " chooser " << c.chooserOpen << " legacy " << c.legacyHook;
+    }
+}
+
+TEST(KeyWaits, CodesAreTheItemsTheDefaultItemsAndTheHotkeys)
+{
+    CItem shortcut, plain, same, defaults;
+    shortcut.m_keyShortcut = 'Q' | 2u << 16;
+    same.m_keyShortcut = 'Q' | 2u << 16;
+    defaults.m_keyShortcut = VK_F9;
+    ItemList items;
+    items.AddTail(&shortcut);
+    items.AddTail(&plain);
+    items.AddTail(&same);
+    MatcherSettings settings;
+    settings.keyFindDialog = 'F' | 6u << 16;
+    settings.keyAutoAdd = VK_F2;
+
+    std::vector<DWORD> codes = CollectKeyWaitCodes(settings, items, &defaults);
+    std::sort(codes.begin(), codes.end());
+    EXPECT_EQ((std::vector<DWORD>{VK_F2, VK_F9, 'Q' | 2u << 16, 'F' | 6u << 16}), codes);
+    codes = CollectKeyWaitCodes(settings, items, nullptr);
+    std::sort(codes.begin(), codes.end());
+    EXPECT_EQ((std::vector<DWORD>{VK_F2, 'Q' | 2u << 16, 'F' | 6u << 16}), codes) << "no default item";
 }
 
 }  // namespace

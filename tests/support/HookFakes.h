@@ -13,6 +13,9 @@ struct HookFake {
     static inline std::vector<int> enableCalls;
     static inline std::vector<int> asciiCodes;
     static inline BYTE systemKeys[256] = {};  // what the system's key state shows
+    static inline int waitEveryKey = -1;      // SetKeyWaitMode's last value, -1 before any
+    static inline std::vector<DWORD> waitCodes;    // SetKeyWaitCodes's last set
+    static inline std::vector<DWORD> addedWaitCodes;  // AddKeyWaitCode since
 
     static void Install()
     {
@@ -21,6 +24,15 @@ struct HookFake {
         enableCalls.clear();
         asciiCodes.clear();
         memset(systemKeys, 0, sizeof(systemKeys));
+        waitEveryKey = -1;
+        waitCodes.clear();
+        addedWaitCodes.clear();
+        g_hookApi.setKeyWaitMode = [](int everyKey) { waitEveryKey = everyKey; };
+        g_hookApi.setKeyWaitCodes = [](const DWORD* codes, int count) {
+            waitCodes.assign(codes, codes + count);
+            addedWaitCodes.clear();
+        };
+        g_hookApi.addKeyWaitCode = [](DWORD code) { addedWaitCodes.push_back(code); };
         g_hookApi.install = [](HWND) { return 1; };
         g_hookApi.uninstall = []() { return 1; };
         g_hookApi.enableHook = [](int on) { enableCalls.push_back(on); };
