@@ -3,9 +3,6 @@
 #include "ui/MainFrame.h"
 
 #include "engine/HookLibrary.h"
-#include "fw/CDocTemplate.h"
-#include "fw/CDocument.h"
-#include "fw/CWinApp.h"
 #include "model/OrbKeysDoc.h"
 #include "model/SettingsFile.h"
 #include "model/TextExport.h"
@@ -41,22 +38,7 @@ public:
     }
 
     // Every open item list takes its columns from the registry again, keeping its sort order.
-    void RefreshItemLists() override
-    {
-        CWinApp* app = CWinApp::GetApp();
-        for (POSITION tpos = app->GetFirstDocTemplatePosition(); tpos;) {
-            CDocTemplate* docTemplate = app->GetNextDocTemplate(tpos);
-            for (POSITION dpos = docTemplate->GetFirstDocPosition(); dpos;) {
-                CDocument* document = docTemplate->GetNextDoc(dpos);
-                for (POSITION vpos = document->GetFirstViewPosition(); vpos;) {
-                    if (auto* list = dynamic_cast<COrbKeysView*>(document->GetNextView(vpos))) {
-                        list->InsertColumns();
-                        list->RefreshList();
-                    }
-                }
-            }
-        }
-    }
+    void RefreshItemLists() override { COrbKeysView::RebuildAllLists(); }
 
 private:
     HWND m_frame;

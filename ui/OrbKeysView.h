@@ -130,6 +130,8 @@ public:
     void UpdateCopyFlag();
     // FriendlyCache of HKEY_CLASSES_ROOT\Applications\<file name>\shell; empty when missing.
     static CString LookupFriendlyAppName(const CString& fileName);
+    // Every open item list takes its columns from the registry again and rebuilds its rows.
+    static void RebuildAllLists();
     // The view's OLE drop target notifications.
     DWORD OnDragEnter(IDataObject* data, DWORD keyState, POINT point);
     DWORD OnDragOver(IDataObject* data, DWORD keyState, POINT point);

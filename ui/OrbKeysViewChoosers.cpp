@@ -13,10 +13,8 @@
 #include "ui/ItemListDialogs.h"
 #include "ui/OrbKeysApp.h"
 
-namespace {
-
 // Every open item list takes its columns from the registry again and rebuilds its rows.
-void RebuildItemLists()
+void COrbKeysView::RebuildAllLists()
 {
     CWinApp* app = CWinApp::GetApp();
     for (POSITION tpos = app->GetFirstDocTemplatePosition(); tpos;) {
@@ -33,8 +31,6 @@ void RebuildItemLists()
     }
 }
 
-} // namespace
-
 void COrbKeysView::OnChooseColumns()
 {
     std::vector<CString> titles;
@@ -44,7 +40,7 @@ void COrbKeysView::OnChooseColumns()
     if (g_itemListDialogs.chooseColumns(rows, g_mainFrame.window) != IDOK)
         return;
     StoreChosenColumns(rows, AppProfile(), g_columnOrder);
-    RebuildItemLists();
+    RebuildAllLists();
 }
 
 void COrbKeysView::OnCreateFromTemplate()

@@ -12,7 +12,7 @@ constexpr char kPasswordTopic[] = "::/Password.htm";
 
 } // namespace
 
-CSetPasswordDlg::CSetPasswordDlg(CWnd* parent) : CDialog(IDD_SET_PASSWORD, parent) {}
+CSetPasswordDlg::CSetPasswordDlg(CWnd* parent) : CHelpDialog(IDD_SET_PASSWORD, parent) {}
 
 void CSetPasswordDlg::DoDataExchange(CDataExchange* dx)
 {
@@ -23,7 +23,7 @@ void CSetPasswordDlg::DoDataExchange(CDataExchange* dx)
 
 BOOL CSetPasswordDlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
+    CHelpDialog::OnInitDialog();
     if (m_fixedPassword) {
         ::EnableWindow(GetDlgItemHandle(IDC_PASSWORD), FALSE);
         ::EnableWindow(GetDlgItemHandle(IDC_PASSWORD_CONFIRM), FALSE);
@@ -41,25 +41,6 @@ void CSetPasswordDlg::OnOK()
         return;
     }
     EndDialog(IDOK);
-}
-
-BOOL CSetPasswordDlg::OnCmdMsg(UINT id, CCmdUI* ui)
-{
-    if (id != IDHELP)
-        return CDialog::OnCmdMsg(id, ui);
-    if (!ui)
-        OnHelp();
-    return TRUE;
-}
-
-LRESULT CSetPasswordDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    // F1 anywhere in the dialog arrives here as WM_HELP.
-    if (message == WM_HELP) {
-        OnHelp();
-        return TRUE;
-    }
-    return CDialog::WindowProc(message, wParam, lParam);
 }
 
 void CSetPasswordDlg::OnHelp()

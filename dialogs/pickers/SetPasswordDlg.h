@@ -4,9 +4,9 @@
 // the flag into m_enabled and, when the password may not be edited here, sets m_fixedPassword;
 // on IDOK it reads m_password and m_enabled. OK refuses a confirmation that differs (message 444).
 
-#include "fw/CDialog.h"
+#include "dialogs/HelpDialog.h"
 
-class CSetPasswordDlg : public CDialog {
+class CSetPasswordDlg : public CHelpDialog {
 public:
     explicit CSetPasswordDlg(CWnd* parent = nullptr);
 
@@ -19,9 +19,7 @@ protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
     void DoDataExchange(CDataExchange* dx) override;
-    BOOL OnCmdMsg(UINT id, CCmdUI* ui) override;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    void OnHelp();
+    void OnHelp() override;
 };

@@ -12,7 +12,7 @@ constexpr DWORD_PTR kColumnSettingsHelpContext = 100;
 
 } // namespace
 
-CColumnSettingsDlg::CColumnSettingsDlg(CWnd* parent) : CDialog(IDD_COLUMN_SETTINGS, parent) {}
+CColumnSettingsDlg::CColumnSettingsDlg(CWnd* parent) : CHelpDialog(IDD_COLUMN_SETTINGS, parent) {}
 
 HWND CColumnSettingsDlg::List() const
 {
@@ -45,7 +45,7 @@ BOOL CColumnSettingsDlg::OnInitDialog()
         ShowRow(row);
     }
     m_filling = false;
-    return CDialog::OnInitDialog();
+    return CHelpDialog::OnInitDialog();
 }
 
 // Puts row `row` of m_rows into the list (text and check mark; the width stays in m_rows).
@@ -96,7 +96,7 @@ BOOL CColumnSettingsDlg::OnCommand(WPARAM wParam, LPARAM lParam)
             break;
         }
     }
-    return CDialog::OnCommand(wParam, lParam);
+    return CHelpDialog::OnCommand(wParam, lParam);
 }
 
 BOOL CColumnSettingsDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
@@ -115,7 +115,7 @@ BOOL CColumnSettingsDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
                 OnListClick();
         }
     }
-    return CDialog::OnNotify(wParam, lParam, result);
+    return CHelpDialog::OnNotify(wParam, lParam, result);
 }
 
 void CColumnSettingsDlg::OnListClick()
@@ -174,25 +174,6 @@ void CColumnSettingsDlg::OnOK()
     // The width edit is not read back here: each change already went into its row, and a cleared
     // edit would otherwise refuse OK.
     EndDialog(IDOK);
-}
-
-BOOL CColumnSettingsDlg::OnCmdMsg(UINT id, CCmdUI* ui)
-{
-    if (id != IDHELP)
-        return CDialog::OnCmdMsg(id, ui);
-    if (!ui)
-        OnHelp();
-    return TRUE;
-}
-
-LRESULT CColumnSettingsDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    // F1 anywhere in the dialog arrives here as WM_HELP.
-    if (message == WM_HELP) {
-        OnHelp();
-        return TRUE;
-    }
-    return CDialog::WindowProc(message, wParam, lParam);
 }
 
 void CColumnSettingsDlg::OnHelp()

@@ -4,16 +4,14 @@
 // display order; after OK m_rows holds the user's choice, top row first.
 
 #include "dialogs/small/ColumnSettingsRules.h"
-#include "fw/CDialog.h"
+#include "dialogs/HelpDialog.h"
 
-class CColumnSettingsDlg : public CDialog {
+class CColumnSettingsDlg : public CHelpDialog {
 public:
     explicit CColumnSettingsDlg(CWnd* parent = nullptr);
 
     std::vector<ColumnRow> m_rows;
     int m_width = 0;   // the selected row's width, in edit 275
-
-    BOOL OnCmdMsg(UINT id, CCmdUI* ui) override;
 
 protected:
     BOOL OnInitDialog() override;
@@ -21,7 +19,6 @@ protected:
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     HWND List() const;
@@ -32,7 +29,7 @@ private:
     void OnWidthChange();
     void SetShown(bool shown);
     void Move(int step);
-    void OnHelp();
+    void OnHelp() override;
 
     bool m_filling = false;   // the list or the edit is being set from m_rows
 };

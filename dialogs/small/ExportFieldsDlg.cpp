@@ -12,7 +12,7 @@ constexpr char kExportTopic[] = "::/Export_dialog_box.htm";
 
 } // namespace
 
-CExportFieldsDlg::CExportFieldsDlg(CWnd* parent) : CDialog(IDD_EXPORT_FIELDS, parent) {}
+CExportFieldsDlg::CExportFieldsDlg(CWnd* parent) : CHelpDialog(IDD_EXPORT_FIELDS, parent) {}
 
 UINT CExportFieldsDlg::GetFields() const
 {
@@ -43,26 +43,7 @@ BOOL CExportFieldsDlg::OnInitDialog()
 {
     // Every box starts checked, whatever the members hold.
     m_description = m_macro = m_folderName = m_keyShortcut = m_textShortcut = 1;
-    return CDialog::OnInitDialog();
-}
-
-BOOL CExportFieldsDlg::OnCmdMsg(UINT id, CCmdUI* ui)
-{
-    if (id != IDHELP)
-        return CDialog::OnCmdMsg(id, ui);
-    if (!ui)
-        OnHelp();
-    return TRUE;
-}
-
-LRESULT CExportFieldsDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    // F1 anywhere in the dialog arrives here as WM_HELP.
-    if (message == WM_HELP) {
-        OnHelp();
-        return TRUE;
-    }
-    return CDialog::WindowProc(message, wParam, lParam);
+    return CHelpDialog::OnInitDialog();
 }
 
 void CExportFieldsDlg::OnHelp()

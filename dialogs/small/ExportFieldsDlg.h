@@ -2,9 +2,9 @@
 // CExportFieldsDlg: "Export", which fields the text export writes. Every box starts checked; after
 // OK the opener reads the five flags (GetFields gives them as the export's field bits).
 
-#include "fw/CDialog.h"
+#include "dialogs/HelpDialog.h"
 
-class CExportFieldsDlg : public CDialog {
+class CExportFieldsDlg : public CHelpDialog {
 public:
     explicit CExportFieldsDlg(CWnd* parent = nullptr);
 
@@ -16,15 +16,12 @@ public:
 
     UINT GetFields() const;
 
-    BOOL OnCmdMsg(UINT id, CCmdUI* ui) override;
-
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    void OnHelp();
+    void OnHelp() override;
 };
 
 // Makes the text export ask its fields through this dialog (over the main window).

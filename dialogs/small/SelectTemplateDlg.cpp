@@ -19,7 +19,7 @@ constexpr char kSelectTemplateTopic[] = "::/Select_a_Template_ dialog.htm";
 
 } // namespace
 
-CSelectTemplateDlg::CSelectTemplateDlg(CWnd* parent) : CDialog(IDD_SELECT_TEMPLATE, parent) {}
+CSelectTemplateDlg::CSelectTemplateDlg(CWnd* parent) : CHelpDialog(IDD_SELECT_TEMPLATE, parent) {}
 
 HWND CSelectTemplateDlg::List() const
 {
@@ -28,7 +28,7 @@ HWND CSelectTemplateDlg::List() const
 
 BOOL CSelectTemplateDlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
+    CHelpDialog::OnInitDialog();
     HWND list = List();
     ListView_SetExtendedListViewStyleEx(list, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
     for (int column = 0; column < kTemplateColumns; ++column)
@@ -97,7 +97,7 @@ BOOL CSelectTemplateDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
         OnListRightClick();
         return TRUE;
     }
-    return CDialog::OnNotify(wParam, lParam, result);
+    return CHelpDialog::OnNotify(wParam, lParam, result);
 }
 
 void CSelectTemplateDlg::OnListRightClick()
@@ -145,25 +145,6 @@ void CSelectTemplateDlg::OnTemplateProperties()
     CItemPropertiesSheet sheet(chosen, TRUE, CWnd::FromHandle(g_mainFrame.window));
     if (sheet.DoModal() == IDOK)
         FillList();
-}
-
-BOOL CSelectTemplateDlg::OnCmdMsg(UINT id, CCmdUI* ui)
-{
-    if (id != IDHELP)
-        return CDialog::OnCmdMsg(id, ui);
-    if (!ui)
-        OnHelp();
-    return TRUE;
-}
-
-LRESULT CSelectTemplateDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    // F1 anywhere in the dialog arrives here as WM_HELP.
-    if (message == WM_HELP) {
-        OnHelp();
-        return TRUE;
-    }
-    return CDialog::WindowProc(message, wParam, lParam);
 }
 
 void CSelectTemplateDlg::OnHelp()

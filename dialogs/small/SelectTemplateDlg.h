@@ -4,23 +4,20 @@
 // menu edits a template (the item properties sheet) or deletes it (after the folder-deletion
 // question). OK without a selected row does nothing; after OK m_selectedTemplate is the choice.
 
-#include "fw/CDialog.h"
+#include "dialogs/HelpDialog.h"
 
 class CItem;
 
-class CSelectTemplateDlg : public CDialog {
+class CSelectTemplateDlg : public CHelpDialog {
 public:
     explicit CSelectTemplateDlg(CWnd* parent = nullptr);
 
     CItem* m_selectedTemplate = nullptr;
 
-    BOOL OnCmdMsg(UINT id, CCmdUI* ui) override;
-
 protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     HWND List() const;
@@ -30,5 +27,5 @@ private:
     void OnListRightClick();
     void OnDeleteTemplate();
     void OnTemplateProperties();
-    void OnHelp();
+    void OnHelp() override;
 };
