@@ -135,17 +135,30 @@ constexpr int kHandOverStepMs = 10;
 
 // A macro started from the program's own window (the list's Run, a toolbar button) types into the
 // window that comes forward once the program is minimised. The system moves the foreground a
-// moment after the minimise (under Wine only when the window manager has answered); keys sent
-// before would reach no one, so the playback waits for the move, a bounded time.
+// moment after the minimise, and that window's thread takes the activation later still (under Wine
+// it sets its focus when it gets round to the message); keys sent before would reach no control,
+// so the playback waits for both, a bounded time.
+// The window's thread has taken the activation: it is its active window and has put the keyboard
+// focus somewhere (keys that arrive before go to no control).
+bool HasTakenActivation(HWND window)
+{
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof(info);
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info))
+        return true;
+    return info.hwndActive == window && info.hwndFocus != nullptr;
+}
+
 HWND WaitForWindowBehind(HWND main)
 {
+    HWND front = nullptr;
     for (int step = 0; step < kHandOverSteps; ++step) {
-        HWND front = g_input.getForegroundWindow();
-        if (front && !IsMainWindowOrOwned(front, main))
+        front = g_input.getForegroundWindow();
+        if (front && !IsMainWindowOrOwned(front, main) && HasTakenActivation(front))
             return front;
         WaitWithPump(kHandOverStepMs);
     }
-    return nullptr;
+    return front && !IsMainWindowOrOwned(front, main) ? front : nullptr;
 }
 
 class Playback {

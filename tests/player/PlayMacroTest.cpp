@@ -424,6 +424,8 @@ TEST_F(PlayMacroTest, StartedFromTheMainWindowTypesIntoTheWindowThatComesForward
         g_mainFrame.window = main;
         g_minimizeOnPlay = 1;
         desktop.events.clear();
+        SetActiveWindow(target);   // the window behind has its activation and focus at once here
+        SetFocus(target);
         desktop.foreground = c.stepsUntilForward == 0 ? target : (c.ownedWindowFirst ? owned : main);
         int sleeps = 0;
         size_t keysBeforeForward = c.stepsUntilForward > 0 ? SIZE_MAX : 0;   // the move must come
