@@ -11,6 +11,8 @@
 #include "platform/Seams.h"
 #include "res/resource.h"
 
+#include "tests/support/DialogDriving.h"
+
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
@@ -58,32 +60,10 @@ HWND RecordHelp(HWND, const char*, UINT, DWORD_PTR data)
 }
 
 // The sheet's windows, seen from a script; `Show` turns to another page.
-struct Sheet {
-    HWND sheet;
-
-    HWND Page() const { return PropSheet_GetCurrentPageHwnd(sheet); }
+struct Sheet : SheetPageScript<Sheet> {
+    HWND PageWindow() const { return PropSheet_GetCurrentPageHwnd(sheet); }
     void Show(int index) const { PropSheet_SetCurSel(sheet, nullptr, index); }
-    HWND Control(int id) const { return GetDlgItem(Page(), id); }
-    std::string Text(int id) const
-    {
-        char buffer[512] = {};
-        GetWindowTextA(Control(id), buffer, sizeof(buffer));
-        return buffer;
-    }
-    void Type(int id, const char* text) const
-    {
-        SendMessageA(Control(id), EM_SETSEL, 0, -1);
-        SendMessageA(Control(id), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text));
-    }
-    bool Checked(int id) const { return SendMessageA(Control(id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
-    void Click(int id) const { SendMessageA(Control(id), BM_CLICK, 0, 0); }
-    void ClickSheet(int id) const { SendMessageA(GetDlgItem(sheet, id), BM_CLICK, 0, 0); }
-    void Choose(int id, int index) const
-    {
-        SendMessageA(Control(id), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-        SendMessageA(Page(), WM_COMMAND, MAKEWPARAM(id, CBN_SELENDOK), reinterpret_cast<LPARAM>(Control(id)));
-    }
-    int Selection(int id) const { return static_cast<int>(SendMessageA(Control(id), CB_GETCURSEL, 0, 0)); }
+    void Choose(int id, int index) const { ChooseWith(CBN_SELENDOK, id, index); }
 };
 
 class FolderSheetTest : public ::testing::Test {
@@ -125,7 +105,7 @@ protected:
                 return;
             ++g_sheetsShown;
             m_stateWhileShown = g_appState;
-            script(Sheet{dialog.m_hWnd});
+            script(Sheet{{dialog.m_hWnd}});
             if (IsWindow(dialog.m_hWnd) && PropSheet_GetCurrentPageHwnd(dialog.m_hWnd))
                 SendMessageA(dialog.m_hWnd, WM_SYSCOMMAND, SC_CLOSE, 0);   // a script that forgot to end
         });

@@ -56,32 +56,11 @@ const char* const kSaveQuestion = "Save your item before exiting Item Properties
 const char* const kNameMissing = "Please enter a name for the macro!\r\nThis will be used to identify the macro. ";
 
 // What the page's windows are, seen from a script.
-struct Page {
-    HWND sheet;
+struct Page : SheetPageScript<Page> {
     HWND page;
 
-    HWND Control(int id) const { return GetDlgItem(page, id); }
-    std::string Text(int id) const
-    {
-        char buffer[4096] = {};
-        SendMessageA(Control(id), WM_GETTEXT, sizeof(buffer), reinterpret_cast<LPARAM>(buffer));
-        return buffer;
-    }
-    // As typed: the edit's whole text replaced through its selection, so it tells its page.
-    void Type(int id, const char* text) const
-    {
-        SendMessageA(Control(id), EM_SETSEL, 0, -1);
-        SendMessageA(Control(id), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text));
-    }
-    bool Checked(int id) const { return SendMessageA(Control(id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
-    void Click(int id) const { SendMessageA(Control(id), BM_CLICK, 0, 0); }
-    void ClickSheet(int id) const { SendMessageA(GetDlgItem(sheet, id), BM_CLICK, 0, 0); }
-    int Selection(int id) const { return static_cast<int>(SendMessageA(Control(id), CB_GETCURSEL, 0, 0)); }
-    void Choose(int id, int index) const
-    {
-        SendMessageA(Control(id), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-        SendMessageA(page, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(Control(id)));
-    }
+    HWND PageWindow() const { return page; }
+    void Choose(int id, int index) const { ChooseWith(CBN_SELCHANGE, id, index); }
     bool IsOpen() const { return PropSheet_GetCurrentPageHwnd(sheet) != nullptr; }
     std::string Title() const
     {
@@ -155,7 +134,7 @@ protected:
         SetDialogTestHook([&](CWnd& dialog, DialogTestEvent event) {
             if (event != DialogTestEvent::Initialised || &dialog != &sheet)
                 return;
-            script(Page{sheet.m_hWnd, PropSheet_GetCurrentPageHwnd(sheet.m_hWnd)});
+            script(Page{{sheet.m_hWnd}, PropSheet_GetCurrentPageHwnd(sheet.m_hWnd)});
             if (sheet.m_hWnd && PropSheet_GetCurrentPageHwnd(sheet.m_hWnd))
                 SendMessageA(sheet.m_hWnd, WM_SYSCOMMAND, SC_CLOSE, 0);   // a script that forgot to end
         });

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 // Dispatches this thread's messages as the dialog box's own loop does (Tab, Esc and the default
@@ -133,4 +134,36 @@ private:
     std::vector<BYTE> m_bytes;
     int m_items = 0;
     short m_nextY = 5;
+};
+
+// The controls of a sheet's page, driven by a script as the user's input would: `Script::Page()`
+// names the page, `sheet` is the sheet around it.
+template <class Script>
+struct SheetPageScript {
+    HWND sheet;
+
+    HWND Control(int id) const { return GetDlgItem(static_cast<const Script&>(*this).PageWindow(), id); }
+    std::string Text(int id) const
+    {
+        char buffer[4096] = {};
+        SendMessageA(Control(id), WM_GETTEXT, sizeof(buffer), reinterpret_cast<LPARAM>(buffer));
+        return buffer;
+    }
+    // As typed: the edit's whole text replaced through its selection, so it tells its page.
+    void Type(int id, const char* text) const
+    {
+        SendMessageA(Control(id), EM_SETSEL, 0, -1);
+        SendMessageA(Control(id), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text));
+    }
+    bool Checked(int id) const { return SendMessageA(Control(id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+    void Click(int id) const { SendMessageA(Control(id), BM_CLICK, 0, 0); }
+    void ClickSheet(int id) const { SendMessageA(GetDlgItem(sheet, id), BM_CLICK, 0, 0); }
+    int Selection(int id) const { return static_cast<int>(SendMessageA(Control(id), CB_GETCURSEL, 0, 0)); }
+    // A combo box entry chosen; the page hears of it as `notification` (CBN_SELCHANGE, CBN_SELENDOK).
+    void ChooseWith(WORD notification, int id, int index) const
+    {
+        SendMessageA(Control(id), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+        SendMessageA(static_cast<const Script&>(*this).PageWindow(), WM_COMMAND, MAKEWPARAM(id, notification),
+                     reinterpret_cast<LPARAM>(Control(id)));
+    }
 };
