@@ -133,32 +133,31 @@ bool IsMainWindowOrOwned(HWND window, HWND main)
 constexpr int kHandOverSteps = 50;
 constexpr int kHandOverStepMs = 10;
 
-// A macro started from the program's own window (the list's Run, a toolbar button) types into the
-// window that comes forward once the program is minimised. The system moves the foreground a
-// moment after the minimise, and that window's thread takes the activation later still (under Wine
-// it sets its focus when it gets round to the message); keys sent before would reach no control,
-// so the playback waits for both, a bounded time.
-// The window's thread has taken the activation: it is its active window and has put the keyboard
-// focus somewhere (keys that arrive before go to no control).
-bool HasTakenActivation(HWND window)
+// The window's thread has handled its activation (a dialog sets its focus then, and selects the
+// focused edit's text): the system hands the activation over as a message sent to that thread, so
+// a message sent after it is answered only once the activation is done.
+void WaitForActivationHandled(HWND window)
 {
-    GUITHREADINFO info = {};
-    info.cbSize = sizeof(info);
-    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info))
-        return true;
-    return info.hwndActive == window && info.hwndFocus != nullptr;
+    DWORD_PTR result = 0;
+    SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kHandOverSteps * kHandOverStepMs, &result);
 }
 
+// A macro started from the program's own window (the list's Run, a toolbar button) types into the
+// window that comes forward once the program is minimised. The system moves the foreground a
+// moment after the minimise, and that window's thread handles the activation later still; keys
+// sent before would reach no control or be selected over, so the playback waits for both, a
+// bounded time.
 HWND WaitForWindowBehind(HWND main)
 {
-    HWND front = nullptr;
     for (int step = 0; step < kHandOverSteps; ++step) {
-        front = g_input.getForegroundWindow();
-        if (front && !IsMainWindowOrOwned(front, main) && HasTakenActivation(front))
+        HWND front = g_input.getForegroundWindow();
+        if (front && !IsMainWindowOrOwned(front, main)) {
+            WaitForActivationHandled(front);
             return front;
+        }
         WaitWithPump(kHandOverStepMs);
     }
-    return front && !IsMainWindowOrOwned(front, main) ? front : nullptr;
+    return nullptr;
 }
 
 class Playback {
