@@ -316,3 +316,25 @@
 #define IDC_FOLDER_CHANGE_TEXT_SHORTCUT_FONT 204
 #define IDC_FOLDER_CHANGE_DESCRIPTION_FONT 205
 #define IDC_FOLDER_CHANGE_MACRO_FONT 218
+
+// ---- Command dialogs: the controls several of them share ----
+#define IDC_CMD_BROWSE 188             // "...", "Browse ..." or the item picker "?"
+#define IDC_CMD_WINDOW_STATE 322       // "Normal", "Minimized", "Maximized", "As it is ..."
+
+// ---- Single-tag command dialogs (Commands.rc) ----
+
+// ---- File, folder, FTP, window, system, wait-for, date and time command dialogs (CommandFamilies.rc) ----
+
+// ---- Command catalogue, Insert syntax and Edit syntax (Syntax.rc) ----
+
+// ---- Macro wizard, QuickList dialog and QuickList wizard (Wizards.rc) ----
+
+// ---- Task properties sheet, its task page and the three task dialogs (Tasks.rc) ----
+
+// ---- Scheduled tasks list and task schedule wizard (TaskList.rc) ----
+
+// ---- Mouse activations: the manager and its wizard (MouseActivations.rc) ----
+
+// ---- Options sheet (Options.rc) ----
+
+// ---- Search dialog and criteria files (Search.rc) ----
