@@ -326,6 +326,38 @@
 // ---- File, folder, FTP, window, system, wait-for, date and time command dialogs (CommandFamilies.rc) ----
 
 // ---- Command catalogue, Insert syntax and Edit syntax (Syntax.rc) ----
+#define IDD_INSERT_SYNTAX 151          // the modeless "Insert syntax" dialog
+#define IDR_SYNTAX_FREQUENT_MENU 154   // "Frequently used commands" (first popup)
+#define IDC_SYNTAX_FREQUENT 273        // the dialog's menu button
+#define IDC_SYNTAX_TREE 340            // the catalogue tree, in the dialog and in the bar
+#define IDP_SYNTAX_ERROR 477           // "Syntax error." (Edit syntax)
+#define IDS_NO_RAS 478                 // dial-up dialog without the Remote Access Service
+#define ID_FREQ_ACTIVATE_WINDOW 466
+#define ID_FREQ_SOUND 467
+#define ID_FREQ_CLOSE_MESSAGE 468
+#define ID_FREQ_COMMENT 469
+#define ID_FREQ_DATE 470
+#define ID_FREQ_FOLDER 471
+#define ID_FREQ_EMAIL 473
+#define ID_FREQ_ENTER 475
+#define ID_FREQ_OPEN_APPLICATION 477
+#define ID_FREQ_EXIT_MACRO 479
+#define ID_FREQ_EXTERNAL_MACRO 481
+#define ID_FREQ_FILE 482
+#define ID_FREQ_INTERNET 484
+#define ID_FREQ_QUICKLIST 485
+#define ID_FREQ_MESSAGE_BOX 486
+#define ID_FREQ_PAUSE 487
+#define ID_FREQ_RUN_MACRO 488
+#define ID_FREQ_SYSTEM 489
+#define ID_FREQ_TIME 490
+#define ID_FREQ_WAIT 491
+#define ID_FREQ_WINDOW 492
+#define ID_FREQ_CONTROL_PANEL 560
+#define ID_FREQ_INSERT_CHARACTERS 593
+#define ID_SYNTAX_FREQUENT_BUTTON 614  // the bar's toolbar button that carries the menu
+#define IDW_SYNTAX_TOOLBAR 652         // the bar's toolbar (control id)
+#define IDR_SYNTAX_TOOLBAR 656         // the bar's toolbar buttons
 
 // ---- Macro wizard, QuickList dialog and QuickList wizard (Wizards.rc) ----
 

@@ -1,11 +1,41 @@
 #pragma once
-// CInsertSyntaxBar: the "Insert Syntax" docking bar of the main window. Its command catalogue
-// is added with the macro-command front ends; until then it is an empty docked panel.
+// CInsertSyntaxBar: the "Insert Syntax" docking bar of the main window. It shows the command
+// catalogue as a tree (dialogs/syntax/SyntaxFrontEnd.h); a double click on an entry inserts its
+// text, or the result of the command dialog it asks for, at the caret of the macro editor of the
+// active document window. With no document window, or with the pane's Properties tab in front,
+// nothing is inserted. The toolbar's "Frequently Used Commands" button and the bar's context menu
+// offer the short list of the Insert syntax dialog.
 
 #include "kit/CDockingBar.h"
+#include "kit/COwnerToolBar.h"
 #include "res/resource.h"
 
 class CInsertSyntaxBar : public CDockingBar {
 public:
     static constexpr UINT kBarId = IDW_INSERT_SYNTAX_BAR;
+
+    // The bar with its toolbar and filled tree.
+    BOOL CreateBar(LPCSTR title, CFrameWnd* frame, const CRect& rect, UINT id, DWORD style);
+
+    HWND GetTree() const { return m_tree; }
+    // Acts on the tree's selected entry (a double click does it).
+    void InsertEntry();
+    // Into the active document's macro editor at its caret; FALSE when there is none in front.
+    BOOL InsertText(LPCSTR text);
+    // A command of the frequently used commands' menu.
+    void OnFrequentCommand(UINT command);
+    // The popup of the frequently used commands at a screen point.
+    void ShowFrequentCommands(POINT screenPoint);
+    // The tree is enabled while a document window is active and the bar shown (idle time).
+    void UpdateTreeEnabled();
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void LayoutContent() override;
+    void OnPaint() override;
+
+private:
+    COwnerToolBar m_toolBar;
+    HWND m_tree = nullptr;
+    HMENU m_menu = nullptr;   // menu resource of the frequently used commands, owned
 };

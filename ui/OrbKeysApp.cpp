@@ -280,6 +280,7 @@ BOOL COrbKeysApp::OnIdle(LONG count)
     if (count == 0 && frame && frame->m_hWnd) {
         frame->m_wndToolBar.UpdateButtons(frame);
         frame->m_wndStatusBar.UpdateIndicators();
+        frame->m_wndInsertSyntax.UpdateTreeEnabled();
         // A change made since the document window had the focus (an item deleted, say) must not
         // leave Ctrl+S meeting a greyed Save entry, which the system would not send.
         if (auto* child = dynamic_cast<CChildFrame*>(frame->MDIGetActive())) {

@@ -2,6 +2,7 @@
 
 #include "dialogs/items/ItemPagePickers.h"
 #include "dialogs/items/ItemPropertiesRules.h"
+#include "dialogs/syntax/InsertSyntaxDlg.h"
 #include "platform/AppState.h"
 #include "platform/MainFrameLink.h"
 #include "platform/Seams.h"
@@ -67,6 +68,7 @@ const CommandEntry<CItemPropertiesMacro> kCommands[] = {
     {.first = IDC_ITEM_PICK, .onCommand = &CItemPropertiesMacro::OnPickItem},
     {.first = IDC_ITEM_PASSWORD, .onCommand = &CItemPropertiesMacro::OnPassword},
     {.first = IDC_ITEM_REMOVE, .onCommand = &CItemPropertiesMacro::OnRemoveMenu},
+    {.first = IDC_ITEM_INSERT_SYNTAX, .onCommand = &CItemPropertiesMacro::OnInsertSyntax},
     {.first = ID_REMOVE_MOUSE, .onCommand = &CItemPropertiesMacro::OnRemoveMouse},
     {.first = ID_REMOVE_TIMING, .onCommand = &CItemPropertiesMacro::OnRemoveTiming},
 };
@@ -74,7 +76,8 @@ const CommandEntry<CItemPropertiesMacro> kCommands[] = {
 } // namespace
 
 CItemPropertiesMacro::CItemPropertiesMacro(CItem* item, BOOL loadMacro)
-    : CMyBCGPropertyPage(IDD_ITEM_MACRO), m_loadMacro(loadMacro), m_item(item)
+    : CMyBCGPropertyPage(IDD_ITEM_MACRO), m_loadMacro(loadMacro), m_item(item),
+      m_insertSyntax(std::make_unique<CInsertSyntaxDlg>(this))
 {
     ChangeAppState(StateDialog);
 }
@@ -82,6 +85,7 @@ CItemPropertiesMacro::CItemPropertiesMacro(CItem* item, BOOL loadMacro)
 CItemPropertiesMacro::~CItemPropertiesMacro()
 {
     ChangeAppState(StateActive);
+    m_insertSyntax.reset();
     // The page's window goes first, so no control is left holding a font deleted here.
     if (m_hWnd)
         DestroyWindow();
@@ -324,6 +328,30 @@ BOOL CItemPropertiesMacro::OnQueryCancel()
 void CItemPropertiesMacro::InsertText(LPCSTR text)
 {
     ::SendMessageA(GetDlgItemHandle(IDC_ITEM_MACRO), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text));
+}
+
+void CItemPropertiesMacro::OnInsertSyntax()
+{
+    m_insertSyntax->SetHost(this);
+    if (m_insertSyntax->m_hWnd) {
+        ::SetForegroundWindow(m_insertSyntax->m_hWnd);
+        return;
+    }
+    if (!m_insertSyntax->Create(IDD_INSERT_SYNTAX, this))
+        return;
+    // The sheet moves right of the screen's middle and the dialog stands left of it, both keeping
+    // their top and size.
+    const int middle = GetSystemMetrics(SM_CXSCREEN) / 2;
+    if (CPropertySheet* sheet = GetParentSheet()) {
+        RECT r;
+        ::GetWindowRect(sheet->m_hWnd, &r);
+        ::SetWindowPos(sheet->m_hWnd, nullptr, middle, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    RECT own;
+    ::GetWindowRect(m_insertSyntax->m_hWnd, &own);
+    ::SetWindowPos(m_insertSyntax->m_hWnd, nullptr, middle - (own.right - own.left), own.top, 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER);
+    ::ShowWindow(m_insertSyntax->m_hWnd, SW_SHOW);
 }
 
 void CItemPropertiesMacro::OnPickItem()

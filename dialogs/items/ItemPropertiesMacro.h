@@ -13,6 +13,9 @@
 #include "dialogs/pickers/HotKeyEdit.h"
 #include "kit/CMenuButton.h"
 
+#include <memory>
+
+class CInsertSyntaxDlg;
 class CItem;
 
 class CItemPropertiesMacro : public CMyBCGPropertyPage {
@@ -45,6 +48,8 @@ public:
     void OnRemoveMenu();
     void OnRemoveMouse();
     void OnRemoveTiming();
+    // "&Insert syntax": shows the command catalogue beside the sheet.
+    void OnInsertSyntax();
 
 protected:
     BOOL OnInitDialog() override;
@@ -71,6 +76,7 @@ private:
     HFONT m_descriptionFont = nullptr;     // owned; built from the folder's fonts
     HFONT m_macroFont = nullptr;
     HFONT m_textShortcutFont = nullptr;
+    std::unique_ptr<CInsertSyntaxDlg> m_insertSyntax;   // its window made on first use
     HMENU m_menu = nullptr;                // menu 529, owned
     CMenuButton m_removeButton;
     CHotKeyEdit m_keyEdit;

@@ -1,0 +1,95 @@
+"""The Insert syntax dialog as a person uses it: the item properties opened on an item, "Insert
+syntax" pressed, a key chosen in the catalogue's tree and inserted, then a command that asks for
+its dialog, the dialog closed, OK, Ctrl+S; the saved macro read back."""
+import os
+import time
+import unittest
+
+import ujd
+import ujd_reader
+from document_road import DocumentRoad
+from harness import button_center, has_keyboard, key, wait_until, window_texts, xdotool
+from orbkeys import find_window
+from test_item_list import click, read_list, wait_for_names
+
+SHEET = "Macro Properties"
+DIALOG = "Insert syntax"
+
+
+def saved_macros(path):
+    try:
+        return {item.name: item.macro for folder in ujd_reader.read(path).folders for item in folder.items}
+    except (ValueError, OSError):
+        return None
+
+
+class InsertSyntaxRoad(DocumentRoad, unittest.TestCase):
+    NAME = "syntax"
+    FOLDERS = [ujd.Folder("Work", [ujd.Item("Greeter", "Hello", "gq")])]
+
+    def open_sheet(self):
+        shown = wait_for_names(["Greeter"], timeout=30)
+        self.assertIsNotNone(shown, "no item list in the document window")
+        click(shown.row_center("Greeter"), repeat=2)
+        self.assertTrue(wait_until(lambda: find_window("^" + SHEET + "$", "--onlyvisible"), timeout=20),
+                        "no sheet on a double click")
+        macro = wait_until(lambda: button_center(SHEET, "Hello"), timeout=20)
+        self.assertTrue(macro, "the macro edit is not found")
+        # The caret at the end of the macro text.
+        xdotool("mousemove", str(macro[0]), str(macro[1]), "click", "1")
+        time.sleep(0.3)
+        key("ctrl+End")
+
+    def open_insert_syntax(self):
+        click(button_center(SHEET, "Insert syntax"))
+        dialog = wait_until(lambda: find_window("^" + DIALOG + "$", "--onlyvisible"), timeout=15)
+        self.assertTrue(dialog, "Insert syntax opened no dialog")
+        if not wait_until(lambda: has_keyboard(dialog), timeout=5):
+            xdotool("windowactivate", dialog)
+        self.assertTrue(wait_until(lambda: has_keyboard(dialog), timeout=10), "the dialog has no keyboard")
+        return dialog
+
+    def test_a_key_and_a_command_inserted_from_the_catalogue_are_saved(self):
+        self.open_sheet()
+        self.open_insert_syntax()
+        texts = window_texts(DIALOG)
+        for field in ("&Insert", "&Close", "&Frequently used commands"):
+            self.assertIn(field, texts)
+        self.screenshot("insert-syntax-dialog.png")
+
+        # "Page down" of the keys: the first category opened with Right, fifteen entries down.
+        key("Home", "Right")
+        key(*["Down"] * 15)
+        key("alt+i")
+        self.assertTrue(wait_until(lambda: "Hello<pgdn>" in window_texts(SHEET), timeout=10),
+                        "Insert put no <pgdn> into the macro")
+
+        # "Wait" of "Wait-Pause": back in the tree (the button has the keyboard now), the keys
+        # collapsed, down to the tenth category, into it.
+        click(button_center(DIALOG, ""))
+        key("Home", "Left")
+        key(*["Down"] * 9)
+        key("Right", "Down")
+        key("alt+i")
+        inserted = wait_until(lambda: next((t for t in window_texts(SHEET) if t.startswith("Hello<pgdn><wx>(")),
+                                           None), timeout=10)
+        self.assertTrue(inserted, "the wait command was not inserted")
+        self.screenshot("insert-syntax-inserted.png")
+
+        key("alt+c")
+        self.assertTrue(wait_until(lambda: not find_window("^" + DIALOG + "$", "--onlyvisible"), timeout=10),
+                        "Close left the dialog open")
+        click(button_center(SHEET, "OK"))
+        self.assertTrue(wait_until(lambda: not find_window("^" + SHEET + "$"), timeout=20), "OK left the sheet open")
+
+        # Saved with Ctrl+S in the document window.
+        before = os.path.getmtime(self.document)
+        click(read_list().row_center("Greeter"))
+        key("ctrl+s")
+        self.assertTrue(wait_until(lambda: os.path.getmtime(self.document) != before, timeout=15),
+                        "Ctrl+S wrote nothing")
+        self.assertEqual({"Greeter": inserted}, wait_until(lambda: saved_macros(self.document), timeout=10))
+
+
+if __name__ == "__main__":
+    unittest.main()
