@@ -79,13 +79,16 @@ INT_PTR CPropertySheet::DoModal()
     PROPSHEETHEADERA header = {};
     header.dwSize = sizeof(header);
     // Modeless underneath: our own loop runs the sheet, so that pre-translation reaches its windows.
-    header.dwFlags = PSH_PROPSHEETPAGE | PSH_NOAPPLYNOW | PSH_MODELESS | (m_helpButton ? PSH_HASHELP : 0);
+    header.dwFlags = PSH_PROPSHEETPAGE | PSH_MODELESS | (m_applyButton ? 0 : PSH_NOAPPLYNOW) |
+                     (m_helpButton ? PSH_HASHELP : 0);
     HWND owner = OwnerWindow();
     header.hwndParent = owner;
     header.hInstance = ResourceInstance();
     header.pszCaption = m_caption;
     header.nPages = static_cast<UINT>(pages.size());
     header.ppsp = pages.data();
+    if (m_startPage > 0 && m_startPage < static_cast<int>(pages.size()))
+        header.nStartPage = static_cast<UINT>(m_startPage);
 
     m_ended = false;
     m_result = IDCANCEL;
