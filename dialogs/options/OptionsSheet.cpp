@@ -34,7 +34,7 @@ COptionsSheet::COptionsSheet(CWnd* parent, const OptionsFrameHost& frame)
     AddPage(&m_advance);
     m_activeIndex = OptionsStartPage(
         static_cast<int>(AppProfile().GetProfileInt(kLastOptionsPageSection, kLastOptionsPageValue, 0)));
-    SetStartPage(m_activeIndex);
+    SetActivePage(m_activeIndex);
 }
 
 void COptionsSheet::OnPageActivated(CPropertyPage& page)

@@ -22,7 +22,6 @@ public:
 
     BOOL OnCmdMsg(UINT id, CCmdUI* ui) override;
     void OnPageActivated(CPropertyPage& page) override;
-    int GetActiveIndex() const { return m_activeIndex; }
 
     OptionsGeneral m_general;
     OptionsSettings m_settings;
