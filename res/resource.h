@@ -322,6 +322,43 @@
 #define IDC_CMD_WINDOW_STATE 322       // "Normal", "Minimized", "Maximized", "As it is ..."
 
 // ---- Single-tag command dialogs (Commands.rc) ----
+#define IDD_ACTIVATE_WINDOW 400
+#define IDD_SOUND_FILE 179
+#define IDD_EMAIL 169
+#define IDD_EXECUTE_APP 401
+#define IDD_EXTERNAL_MACRO 157
+#define IDD_INSERT_SPACES 644
+#define IDD_WEB_PAGE 167
+#define IDD_MESSAGE_BOX 160
+#define IDD_MOUSE_MOVE 163
+#define IDD_PAUSE 609
+#define IDD_RUN_MACRO 403
+#define IDD_WAIT 155
+#define IDD_SELECT_DIALUP 619
+#define IDC_CMD_MACRO 224              // a macro's text shortcut or name
+#define IDC_CMD_MATCH_MODE 318
+#define IDC_CMD_RUN_IF_MISSING 366
+#define IDC_CMD_WINDOW_TITLE 109
+#define IDC_CMD_SOUND_COUNT 343
+#define IDC_CMD_SOUND_FILE 319
+#define IDC_CMD_PLAY 269
+#define IDC_CMD_EMAIL_ADDRESS 347
+#define IDC_CMD_APPLICATION 103
+#define IDC_CMD_ARGUMENTS 376
+#define IDC_CMD_SHOW 295
+#define IDC_CMD_THROUGH_CLIPBOARD 212
+#define IDC_CMD_MACRO_PATH 346
+#define IDC_CMD_SPACE_COUNT 611
+#define IDC_CMD_SPACE_CHARACTER 612
+#define IDC_CMD_WEB_ADDRESS 407
+#define IDC_CMD_MESSAGE 105
+#define IDC_CMD_MESSAGE_TITLE 300
+#define IDC_CMD_X 353
+#define IDC_CMD_Y 326
+#define IDC_CMD_OK_BUTTON 333
+#define IDC_CMD_CORNER 206
+#define IDC_CMD_WAIT_TIME 104
+#define IDC_CMD_CONNECTION 281
 
 // ---- File, folder, FTP, window, system, wait-for, date and time command dialogs (CommandFamilies.rc) ----
 
@@ -364,6 +401,37 @@
 // ---- Scheduled tasks list and task schedule wizard (TaskList.rc) ----
 
 // ---- Mouse activations: the manager and its wizard (MouseActivations.rc) ----
+#define IDD_MOUSE_ACTIVATIONS 566
+#define IDD_MOUSE_WIZ_ITEM 604
+#define IDD_MOUSE_WIZ_METHOD 605
+#define IDD_MOUSE_WIZ_FINISHED 606
+#define IDR_MOUSE_ACTIVATION_MENU 601
+#define ID_MOUSE_ACTIVATION_DELETE 567
+#define IDP_DELETE_MOUSE_ACTIVATION 478
+#define IDP_MEMORY_ALLOCATION_ERROR 473
+#define IDC_MA_HORIZONTAL 571
+#define IDC_MA_VERTICAL 176
+#define IDC_MA_LEFT 572
+#define IDC_MA_RIGHT 573
+#define IDC_MA_UP 179
+#define IDC_MA_DOWN 180
+#define IDC_MA_BUTTON_LEFT 574
+#define IDC_MA_BUTTON_RIGHT 362
+#define IDC_MA_BUTTON_MIDDLE 364
+#define IDC_MA_KEYS 575
+#define IDC_MA_LIST 576
+#define IDC_MA_TABS 577
+#define IDC_MA_MOVEMENT_GROUP 578
+#define IDC_MA_BUTTONS_GROUP 579
+#define IDC_MA_KEYS_GROUP 580
+#define IDC_MA_DISABLED 206
+#define IDC_MA_APPLY 232
+#define IDC_MA_NEW 570
+#define IDC_MA_HELP 584
+#define IDC_MA_WIZ_TABS 257
+#define IDC_MA_WIZ_LIST 258
+#define IDC_MA_WIZ_MACRO_NAME 267
+#define IDC_MA_WIZ_SUMMARY 587
 
 // ---- Options sheet (Options.rc) ----
 #define IDS_OPTIONS 112
