@@ -8,6 +8,9 @@
 #include "fw/DialogTestHook.h"
 #include "fw/FrameworkIds.h"
 #include "fw/FwPrompt.h"
+#include "model/Item.h"
+#include "model/ItemRegistries.h"
+#include "platform/MainFrameLink.h"
 #include "platform/HelpSeam.h"
 #include "res/resource.h"
 
@@ -271,6 +274,88 @@ TEST_F(OptionsSheetTest, SoundDialogPlaysTheTypedFileAndStoresItEvenInSharedMode
     EXPECT_EQ(s_startFolder, SoundFolder());
     EXPECT_TRUE(s_startFolder.Right(6) == "\\Media");
     EXPECT_EQ(GetPlaySoundFileName(), "C:\\chosen.wav");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OptionsSheetTest, PickedDocumentsAndItemFillTheStartupFields)
+{
+    AppProfile().WriteProfileInt("Settings", "LastOptionsPage", 1);
+    SetLoadUJDFilesOnStartup(1);
+    static CString s_startFolder;
+    g_optionsPrompts.chooseDocuments = [](HWND, const CString& start, CString& folder, std::vector<CString>& paths) {
+        s_startFolder = start;
+        folder = "C:\\Docs";
+        paths = {"C:\\Docs\\a.ujd", "C:\\Docs\\b.ujd"};
+        return true;
+    };
+    g_optionsPrompts.selectItem = [](HWND, CString& textShortcut) {
+        textShortcut = "sig";
+        return true;
+    };
+    CString savedLast = g_lastDirectory;
+    g_lastDirectory = "C:\\Last\\doc.ujd";
+    Run([&](const Sheet& sheet) {
+        sheet.Click(IDC_OPTIONS_BROWSE_FILES);
+        sheet.Click(IDC_OPTIONS_PICK_MACRO);
+        sheet.ClickSheet(IDOK);
+    });
+    EXPECT_EQ(s_startFolder, "C:\\Last");
+    EXPECT_EQ(g_lastDirectory, "C:\\Docs");
+    EXPECT_EQ(GetOpenUJDFileName(), "C:\\Docs\\a.ujd|C:\\Docs\\b.ujd");
+    EXPECT_EQ(GetOpenItem(), "sig");
+    g_lastDirectory = savedLast;
+}
+
+class DefaultMacroTest : public OptionsTest {
+protected:
+    void SetUp() override
+    {
+        OptionsTest::SetUp();
+        DefaultItem = new CItem;
+        DefaultItem->m_macro = "old macro";
+        DefaultItem->m_folder = reinterpret_cast<CFolder*>(&m_someFolder);
+    }
+
+    void TearDown() override
+    {
+        CPropertySheet::SetModalOverride(nullptr);
+        delete DefaultItem;
+        DefaultItem = nullptr;
+        OptionsTest::TearDown();
+    }
+
+    // The item sheet answered with `result` after the macro was changed in the item.
+    static void AnswerItemSheet(INT_PTR result)
+    {
+        static INT_PTR s_result;
+        s_result = result;
+        CPropertySheet::SetModalOverride([](CPropertySheet&) {
+            DefaultItem->m_macro = "new macro";
+            return s_result;
+        });
+    }
+
+    int m_someFolder = 0;
+};
+
+TEST_F(DefaultMacroTest, DefaultMacroIsStoredOnlyAfterOkAndOutsideSharedMode)
+{
+    AnswerItemSheet(IDCANCEL);
+    g_optionsPrompts.editDefaultItem(nullptr);
+    EXPECT_EQ(DefaultItem->m_folder, nullptr);
+    EXPECT_EQ(AppProfile().GetProfileString("Settings_General", "DefItem_Macro", "none"), "none");
+
+    g_sharedOptions = 1;
+    AnswerItemSheet(IDOK);
+    g_optionsPrompts.editDefaultItem(nullptr);
+    EXPECT_TRUE(Snapshot().empty());
+
+    g_sharedOptions = 0;
+    g_optionsPrompts.editDefaultItem(nullptr);
+    EXPECT_EQ(AppProfile().GetProfileString("Settings_General", "DefItem_Macro", "none"), "new macro");
 }
 
 } // namespace
