@@ -1,12 +1,17 @@
 #pragma once
-// CPropertySheet: a modal property sheet, the system's tab dialog with OK and Cancel (no Apply
-// button: a page saves on OK) and, when asked, a Help button.
+// CPropertySheet: a modal property sheet, the system's tab dialog with OK and Cancel (a page saves
+// on OK) and, when asked, Apply (every page made so far saves, the sheet stays) and Help.
 //
 // The sheet's pages are added before DoModal and stay owned by the caller. DoModal returns IDOK
 // when OK (or Enter) passed every page's OnKillActive and OnApply, IDCANCEL when Cancel, Esc or
 // the close box passed the active page's OnQueryCancel; a page may also end the sheet with
 // EndDialog. The sheet runs its own message loop, so every message passes PreTranslateMessage of
 // the windows it is meant for (a page's own pre-translation works as in a frame).
+//
+// In wizard mode (SetWizardMode before DoModal) the sheet shows Back, Next, Finish and Cancel in
+// place of tabs, OK and Cancel; the pages answer Back, Next and Finish (fw/CPropertyPage.h) and
+// set the buttons with SetWizardButtons. DoModal then returns ID_WIZFINISH when Finish ended it.
+// SetActivePage before DoModal chooses the page the sheet starts on.
 //
 // OnInitDialog runs once the system's sheet has made its window and the first page (whose own
 // OnInitDialog has run by then). Help (the Help button, F1, or a page's help) arrives as the
@@ -33,6 +38,15 @@ public:
     void SetTitle(LPCSTR title);
     CString GetTitle() const;
     void SetHelpButton(bool shown) { m_helpButton = shown; }
+    // Apply is available while a page is marked modified (CPropertyPage::SetModified).
+    void SetApplyButton(bool shown) { m_applyButton = shown; }
+    void SetWizardMode() { m_wizard = true; }
+    bool IsWizard() const { return m_wizard; }
+    // PSWIZB_BACK, PSWIZB_NEXT, PSWIZB_FINISH combined; only while the sheet is up.
+    void SetWizardButtons(DWORD buttons);
+    // Before DoModal: the page shown first; while up: turns to that page.
+    BOOL SetActivePage(int index);
+    int GetActiveIndex() const;
 
     virtual INT_PTR DoModal();
     void EndDialog(int result);
@@ -59,6 +73,9 @@ private:
     CWnd* m_pParentWnd = nullptr;
     std::vector<CPropertyPage*> m_pages;
     bool m_helpButton = false;
+    bool m_applyButton = false;
+    bool m_wizard = false;
+    int m_startPage = 0;
     bool m_ended = false;
     int m_result = IDCANCEL;
 };

@@ -322,6 +322,43 @@
 #define IDC_CMD_WINDOW_STATE 322       // "Normal", "Minimized", "Maximized", "As it is ..."
 
 // ---- Single-tag command dialogs (Commands.rc) ----
+#define IDD_ACTIVATE_WINDOW 400
+#define IDD_SOUND_FILE 179
+#define IDD_EMAIL 169
+#define IDD_EXECUTE_APP 401
+#define IDD_EXTERNAL_MACRO 157
+#define IDD_INSERT_SPACES 644
+#define IDD_WEB_PAGE 167
+#define IDD_MESSAGE_BOX 160
+#define IDD_MOUSE_MOVE 163
+#define IDD_PAUSE 609
+#define IDD_RUN_MACRO 403
+#define IDD_WAIT 155
+#define IDD_SELECT_DIALUP 619
+#define IDC_CMD_MACRO 224              // a macro's text shortcut or name
+#define IDC_CMD_MATCH_MODE 318
+#define IDC_CMD_RUN_IF_MISSING 366
+#define IDC_CMD_WINDOW_TITLE 109
+#define IDC_CMD_SOUND_COUNT 343
+#define IDC_CMD_SOUND_FILE 319
+#define IDC_CMD_PLAY 269
+#define IDC_CMD_EMAIL_ADDRESS 347
+#define IDC_CMD_APPLICATION 103
+#define IDC_CMD_ARGUMENTS 376
+#define IDC_CMD_SHOW 295
+#define IDC_CMD_THROUGH_CLIPBOARD 212
+#define IDC_CMD_MACRO_PATH 346
+#define IDC_CMD_SPACE_COUNT 611
+#define IDC_CMD_SPACE_CHARACTER 612
+#define IDC_CMD_WEB_ADDRESS 407
+#define IDC_CMD_MESSAGE 105
+#define IDC_CMD_MESSAGE_TITLE 300
+#define IDC_CMD_X 353
+#define IDC_CMD_Y 326
+#define IDC_CMD_OK_BUTTON 333
+#define IDC_CMD_CORNER 206
+#define IDC_CMD_WAIT_TIME 104
+#define IDC_CMD_CONNECTION 281
 
 // ---- File, folder, FTP, window, system, wait-for, date and time command dialogs (CommandFamilies.rc) ----
 
@@ -362,11 +399,135 @@
 // ---- Macro wizard, QuickList dialog and QuickList wizard (Wizards.rc) ----
 
 // ---- Task properties sheet, its task page and the three task dialogs (Tasks.rc) ----
+#define IDS_TASK_PROPERTIES 541           // the sheet's caption
+#define IDD_TASK_PAGE 115                 // the task page "General"
+#define IDC_TASK_NAME 239
+#define IDC_TASK_KIND_TIME 504            // first of the kind radio group: time schedule, idle, shutdown
+#define IDC_TASK_KIND_IDLE 363
+#define IDC_TASK_KIND_SHUTDOWN 365
+#define IDC_TASK_DISABLED 208
+#define IDC_TASK_NAME_GROUP 569           // its right edge places the task dialogs
+#define IDC_TASK_SCHEDULE 270             // "Schedule a Task"
+#define IDC_TASK_LIST 341
+#define IDC_TASK_TABS 257
+#define IDC_TASK_UNUSED 534
+#define IDR_TASK_MENU 602                 // the task list's context menu: Delete
+#define ID_TASK_DELETE 568
+#define IDP_DELETE_TASK 481
+#define IDP_TASK_INTERVAL_TOO_SMALL 3620    // an interval below 1 refused
+// The time schedule dialog; the task schedule wizard's last page has the same controls.
+#define IDD_TASK_TIME 520
+#define IDC_TASK_CURRENT_TIME 272
+#define IDC_TASK_RUN_INDEFINITELY 207
+#define IDC_TASK_START_DATE 521
+#define IDC_TASK_START_TIME 523
+#define IDC_TASK_END_DATE 524
+#define IDC_TASK_END_TIME 526
+#define IDC_TASK_PERIOD 282               // Once, Second (s) .. Year (s): the repeat kind
+#define IDC_TASK_INTERVAL 556
+#define IDD_TASK_IDLE 513
+#define IDC_TASK_IDLE_MINUTES 506
+#define IDD_TASK_SHUTDOWN 512
+#define IDH_TASK_PROPERTIES 93            // help context
 
 // ---- Scheduled tasks list and task schedule wizard (TaskList.rc) ----
 
 // ---- Mouse activations: the manager and its wizard (MouseActivations.rc) ----
+#define IDD_MOUSE_ACTIVATIONS 566
+#define IDD_MOUSE_WIZ_ITEM 604
+#define IDD_MOUSE_WIZ_METHOD 605
+#define IDD_MOUSE_WIZ_FINISHED 606
+#define IDR_MOUSE_ACTIVATION_MENU 601
+#define ID_MOUSE_ACTIVATION_DELETE 567
+#define IDP_DELETE_MOUSE_ACTIVATION 478
+#define IDP_MEMORY_ALLOCATION_ERROR 473
+#define IDC_MA_HORIZONTAL 571
+#define IDC_MA_VERTICAL 176
+#define IDC_MA_LEFT 572
+#define IDC_MA_RIGHT 573
+#define IDC_MA_UP 179
+#define IDC_MA_DOWN 180
+#define IDC_MA_BUTTON_LEFT 574
+#define IDC_MA_BUTTON_RIGHT 362
+#define IDC_MA_BUTTON_MIDDLE 364
+#define IDC_MA_KEYS 575
+#define IDC_MA_LIST 576
+#define IDC_MA_TABS 577
+#define IDC_MA_MOVEMENT_GROUP 578
+#define IDC_MA_BUTTONS_GROUP 579
+#define IDC_MA_KEYS_GROUP 580
+#define IDC_MA_DISABLED 206
+#define IDC_MA_APPLY 232
+#define IDC_MA_NEW 570
+#define IDC_MA_HELP 584
+#define IDC_MA_WIZ_TABS 257
+#define IDC_MA_WIZ_LIST 258
+#define IDC_MA_WIZ_MACRO_NAME 267
+#define IDC_MA_WIZ_SUMMARY 587
 
 // ---- Options sheet (Options.rc) ----
+#define IDS_OPTIONS 112
+#define IDD_OPTIONS_GENERAL 114
+#define IDD_OPTIONS_SETTINGS 116
+#define IDD_OPTIONS_NETWORK 118
+#define IDD_OPTIONS_ADVANCE 564          // a dialog; the bitmap 564 is another resource type
+#define IDD_OPTIONS_SOUND 405
+// General page
+#define IDC_OPTIONS_AUTO_EXPAND 246
+#define IDC_OPTIONS_AUTO_RECORD 331
+#define IDC_OPTIONS_PASS_CLIPBOARD 332
+#define IDC_OPTIONS_PART_OF_WORD 334
+#define IDC_OPTIONS_KEY_FIND 261
+#define IDC_OPTIONS_KEY_ACTIVATE 262
+#define IDC_OPTIONS_KEY_RECORDING 263
+#define IDC_OPTIONS_KEY_HIDE_RESTORE 264
+#define IDC_OPTIONS_KEY_MACRO_WIZARD 265
+#define IDC_OPTIONS_KEY_AUTO_ADD 266
+#define IDC_OPTIONS_DEFAULT_MACRO 269
+// Settings page
+#define IDC_OPTIONS_PLAY_SOUND 222
+#define IDC_OPTIONS_SAVE_ON_EXIT 228
+#define IDC_OPTIONS_PICK_MACRO 235
+#define IDC_OPTIONS_DEAD_ZONE 269
+#define IDC_OPTIONS_EXPAND_AFTER 283
+#define IDC_OPTIONS_TRAY_ICON 302
+#define IDC_OPTIONS_LOCKOUT_HIDES 305
+#define IDC_OPTIONS_LOAD_HIDDEN 308
+#define IDC_OPTIONS_WINDOWS_STARTUP 311
+#define IDC_OPTIONS_LOG_MACROS 317
+#define IDC_OPTIONS_LOAD_LAST 318
+#define IDC_OPTIONS_LOG_TASKS 319
+#define IDC_OPTIONS_HIDE_MINIMIZED 320
+#define IDC_OPTIONS_OPEN_ON_STARTUP 321
+#define IDC_OPTIONS_STARTUP_FILES 325
+#define IDC_OPTIONS_STARTUP_MACRO 329
+#define IDC_OPTIONS_BROWSE_FILES 337
+// Network page
+#define IDC_OPTIONS_BROWSE_SHARED 188
+#define IDC_OPTIONS_ALLOW_SHARED 211
+#define IDC_OPTIONS_SHARED_PATH 335
+// Advanced page
+#define IDC_OPTIONS_TEXT_RESET 269
+#define IDC_OPTIONS_KEY_RESET 270
+#define IDC_OPTIONS_LEADING_KEY 562
+#define IDC_OPTIONS_TEXT_SEQ 563
+#define IDC_OPTIONS_LEADING_TEXT 564
+#define IDC_OPTIONS_KEY_SEQ 569
+#define IDC_OPTIONS_NEXT_TEXT 571
+#define IDC_OPTIONS_NEXT_KEY 573
+#define IDC_OPTIONS_EXCEPT_CHARS 575
+#define IDC_OPTIONS_NUM_IN_SEQ 576
+#define IDC_OPTIONS_EXCEPT_KEYS 577
+#define IDC_OPTIONS_OPEN_TIMEOUT 610
+#define IDC_OPTIONS_LEADING_TEXT_LABEL 6101
+#define IDC_OPTIONS_EXCEPT_CHARS_LABEL 6102
+#define IDC_OPTIONS_NEXT_TEXT_LABEL 6103
+#define IDC_OPTIONS_LEADING_KEY_LABEL 6104
+#define IDC_OPTIONS_EXCEPT_KEYS_LABEL 6105
+#define IDC_OPTIONS_NEXT_KEY_LABEL 6106
+// Sound file dialog
+#define IDC_SOUND_BROWSE 188
+#define IDC_SOUND_PLAY 279
+#define IDC_SOUND_FILE 319
 
 // ---- Search dialog and criteria files (Search.rc) ----

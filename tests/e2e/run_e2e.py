@@ -34,6 +34,7 @@ USUAL_SECONDS = {
     "test_smoke": 1, "test_tray_lock": 27,
     "test_small_dialogs": 36,
     "test_insert_syntax": 15,
+    "test_options": 15,
 }
 DEFAULT_SECONDS = 20
 
