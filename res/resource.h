@@ -368,7 +368,6 @@
 #define IDC_SYNTAX_FREQUENT 273        // the dialog's menu button
 #define IDC_SYNTAX_TREE 340            // the catalogue tree, in the dialog and in the bar
 #define IDP_SYNTAX_ERROR 477           // "Syntax error." (Edit syntax)
-#define IDS_NO_RAS 478                 // dial-up dialog without the Remote Access Service
 #define ID_FREQ_ACTIVATE_WINDOW 466
 #define ID_FREQ_SOUND 467
 #define ID_FREQ_CLOSE_MESSAGE 468
