@@ -3,6 +3,8 @@
 #include "fw/CWnd.h"
 #include "fw/FwPrompt.h"
 
+#include <commctrl.h>
+
 #include <climits>
 #include <cstdlib>
 
@@ -200,4 +202,17 @@ void DDX_CBStringExact(CDataExchange* dx, int id, CString& value)
     }
     SendMessageA(h, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
     SetWindowTextA(h, value);
+}
+
+void DDX_DateTimeCtrl(CDataExchange* dx, int id, CTime& value)
+{
+    HWND h = dx->PrepareCtrl(id);
+    SYSTEMTIME local = {};
+    if (dx->m_bSaveAndValidate) {
+        if (SendMessageA(h, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&local)) == GDT_VALID)
+            value = CTime(local);
+        return;
+    }
+    if (value.GetAsSystemTime(local))
+        SendMessageA(h, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&local));
 }

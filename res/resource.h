@@ -322,6 +322,43 @@
 #define IDC_CMD_WINDOW_STATE 322       // "Normal", "Minimized", "Maximized", "As it is ..."
 
 // ---- Single-tag command dialogs (Commands.rc) ----
+#define IDD_ACTIVATE_WINDOW 400
+#define IDD_SOUND_FILE 179
+#define IDD_EMAIL 169
+#define IDD_EXECUTE_APP 401
+#define IDD_EXTERNAL_MACRO 157
+#define IDD_INSERT_SPACES 644
+#define IDD_WEB_PAGE 167
+#define IDD_MESSAGE_BOX 160
+#define IDD_MOUSE_MOVE 163
+#define IDD_PAUSE 609
+#define IDD_RUN_MACRO 403
+#define IDD_WAIT 155
+#define IDD_SELECT_DIALUP 619
+#define IDC_CMD_MACRO 224              // a macro's text shortcut or name
+#define IDC_CMD_MATCH_MODE 318
+#define IDC_CMD_RUN_IF_MISSING 366
+#define IDC_CMD_WINDOW_TITLE 109
+#define IDC_CMD_SOUND_COUNT 343
+#define IDC_CMD_SOUND_FILE 319
+#define IDC_CMD_PLAY 269
+#define IDC_CMD_EMAIL_ADDRESS 347
+#define IDC_CMD_APPLICATION 103
+#define IDC_CMD_ARGUMENTS 376
+#define IDC_CMD_SHOW 295
+#define IDC_CMD_THROUGH_CLIPBOARD 212
+#define IDC_CMD_MACRO_PATH 346
+#define IDC_CMD_SPACE_COUNT 611
+#define IDC_CMD_SPACE_CHARACTER 612
+#define IDC_CMD_WEB_ADDRESS 407
+#define IDC_CMD_MESSAGE 105
+#define IDC_CMD_MESSAGE_TITLE 300
+#define IDC_CMD_X 353
+#define IDC_CMD_Y 326
+#define IDC_CMD_OK_BUTTON 333
+#define IDC_CMD_CORNER 206
+#define IDC_CMD_WAIT_TIME 104
+#define IDC_CMD_CONNECTION 281
 
 // ---- File, folder, FTP, window, system, wait-for, date and time command dialogs (CommandFamilies.rc) ----
 #define IDC_CMD_ACTION 284             // the action list that chooses the tag
@@ -345,10 +382,6 @@
 #define IDC_FTP_LOCAL_LABEL 350
 #define IDC_FTP_BROWSE 274
 #define IDD_WINDOW_ACTION 161
-#define IDC_WINACT_TITLE 109
-#define IDC_WINACT_MATCH 318
-#define IDC_WINACT_X 353
-#define IDC_WINACT_Y 326
 #define IDC_WINACT_WIDTH 275
 #define IDC_WINACT_HEIGHT 330
 #define IDC_WINACT_STATE 322           // editable: "MIN", "RESTORE", "MAX", "ALWAYS_TOP", "NOT_ALWAYS_TOP"
@@ -389,10 +422,71 @@
 // ---- Macro wizard, QuickList dialog and QuickList wizard (Wizards.rc) ----
 
 // ---- Task properties sheet, its task page and the three task dialogs (Tasks.rc) ----
+#define IDS_TASK_PROPERTIES 541           // the sheet's caption
+#define IDD_TASK_PAGE 115                 // the task page "General"
+#define IDC_TASK_NAME 239
+#define IDC_TASK_KIND_TIME 504            // first of the kind radio group: time schedule, idle, shutdown
+#define IDC_TASK_KIND_IDLE 363
+#define IDC_TASK_KIND_SHUTDOWN 365
+#define IDC_TASK_DISABLED 208
+#define IDC_TASK_NAME_GROUP 569           // its right edge places the task dialogs
+#define IDC_TASK_SCHEDULE 270             // "Schedule a Task"
+#define IDC_TASK_LIST 341
+#define IDC_TASK_TABS 257
+#define IDC_TASK_UNUSED 534
+#define IDR_TASK_MENU 602                 // the task list's context menu: Delete
+#define ID_TASK_DELETE 568
+#define IDP_DELETE_TASK 481
+#define IDP_TASK_INTERVAL_TOO_SMALL 3620    // an interval below 1 refused
+// The time schedule dialog; the task schedule wizard's last page has the same controls.
+#define IDD_TASK_TIME 520
+#define IDC_TASK_CURRENT_TIME 272
+#define IDC_TASK_RUN_INDEFINITELY 207
+#define IDC_TASK_START_DATE 521
+#define IDC_TASK_START_TIME 523
+#define IDC_TASK_END_DATE 524
+#define IDC_TASK_END_TIME 526
+#define IDC_TASK_PERIOD 282               // Once, Second (s) .. Year (s): the repeat kind
+#define IDC_TASK_INTERVAL 556
+#define IDD_TASK_IDLE 513
+#define IDC_TASK_IDLE_MINUTES 506
+#define IDD_TASK_SHUTDOWN 512
+#define IDH_TASK_PROPERTIES 93            // help context
 
 // ---- Scheduled tasks list and task schedule wizard (TaskList.rc) ----
 
 // ---- Mouse activations: the manager and its wizard (MouseActivations.rc) ----
+#define IDD_MOUSE_ACTIVATIONS 566
+#define IDD_MOUSE_WIZ_ITEM 604
+#define IDD_MOUSE_WIZ_METHOD 605
+#define IDD_MOUSE_WIZ_FINISHED 606
+#define IDR_MOUSE_ACTIVATION_MENU 601
+#define ID_MOUSE_ACTIVATION_DELETE 567
+#define IDP_DELETE_MOUSE_ACTIVATION 478
+#define IDP_MEMORY_ALLOCATION_ERROR 473
+#define IDC_MA_HORIZONTAL 571
+#define IDC_MA_VERTICAL 176
+#define IDC_MA_LEFT 572
+#define IDC_MA_RIGHT 573
+#define IDC_MA_UP 179
+#define IDC_MA_DOWN 180
+#define IDC_MA_BUTTON_LEFT 574
+#define IDC_MA_BUTTON_RIGHT 362
+#define IDC_MA_BUTTON_MIDDLE 364
+#define IDC_MA_KEYS 575
+#define IDC_MA_LIST 576
+#define IDC_MA_TABS 577
+#define IDC_MA_MOVEMENT_GROUP 578
+#define IDC_MA_BUTTONS_GROUP 579
+#define IDC_MA_KEYS_GROUP 580
+#define IDC_MA_DISABLED 206
+#define IDC_MA_APPLY 232
+#define IDC_MA_NEW 570
+#define IDC_MA_HELP 584
+#define IDC_MA_WIZ_TABS 257
+#define IDC_MA_WIZ_LIST 258
+#define IDC_MA_WIZ_MACRO_NAME 267
+#define IDC_MA_WIZ_SUMMARY 587
 
 // ---- Options sheet (Options.rc) ----
 

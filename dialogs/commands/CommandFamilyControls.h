@@ -1,6 +1,8 @@
 #pragma once
 // Small helpers the action-list command dialogs share for their lists and controls.
 
+#include "dialogs/commands/CommandDialogParts.h"
+
 #include <windows.h>
 
 #include <initializer_list>
@@ -9,9 +11,7 @@
 // Replaces a combo box's list with the texts, in order.
 inline void FillComboBox(HWND combo, const std::vector<const char*>& texts)
 {
-    SendMessageA(combo, CB_RESETCONTENT, 0, 0);
-    for (const char* text : texts)
-        SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+    FillComboTexts(combo, texts.data(), static_cast<int>(texts.size()));
 }
 
 inline void FillComboBox(HWND combo, std::initializer_list<const char*> texts)

@@ -1,5 +1,6 @@
 #include "dialogs/commands/FileActionDlg.h"
 
+#include "dialogs/commands/CommandDialogParts.h"
 #include "dialogs/commands/CommandFamilyControls.h"
 #include "dialogs/commands/FileActionRules.h"
 #include "fw/DataExchange.h"
@@ -65,7 +66,9 @@ void CFileActionDlg::OnActionChange()
 void CFileActionDlg::OnBrowse(CString& path)
 {
     UpdateData(TRUE);
-    (void)path;
+    if (!g_commandDialogPickers.browseFile(this, CommandFileBrowse{"*", "All Files (*.*)|*.*", CString()}, path))
+        return;
+    UpdateData(FALSE);
 }
 
 void CFileActionDlg::OnOK()

@@ -2,6 +2,7 @@
 
 #include "dialogs/commands/CommandFamilyControls.h"
 #include "dialogs/commands/FtpTransferRules.h"
+#include "fw/CFileDialog.h"
 #include "fw/DataExchange.h"
 #include "res/resource.h"
 
@@ -54,6 +55,11 @@ void CFtpTransferDlg::OnActionChange()
 void CFtpTransferDlg::OnBrowse()
 {
     UpdateData(TRUE);
+    CFileDialog dialog(FALSE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "All Files (*.*)|*.*", this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    m_localFile = dialog.GetPathName();
+    UpdateData(FALSE);
 }
 
 void CFtpTransferDlg::OnOK()

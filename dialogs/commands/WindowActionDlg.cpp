@@ -9,20 +9,20 @@ CWindowActionDlg::CWindowActionDlg(CWnd* parent) : CDialog(IDD_WINDOW_ACTION, pa
 
 void CWindowActionDlg::DoDataExchange(CDataExchange* dx)
 {
-    DDX_Control(dx, IDC_WINACT_Y, m_yCtrl);
-    DDX_Control(dx, IDC_WINACT_X, m_xCtrl);
+    DDX_Control(dx, IDC_CMD_Y, m_yCtrl);
+    DDX_Control(dx, IDC_CMD_X, m_xCtrl);
     DDX_Control(dx, IDC_WINACT_STATE, m_stateCtrl);
-    DDX_Control(dx, IDC_WINACT_TITLE, m_windowTitleCtrl);
+    DDX_Control(dx, IDC_CMD_WINDOW_TITLE, m_windowTitleCtrl);
     DDX_Control(dx, IDC_WINACT_WIDTH, m_widthCtrl);
-    DDX_Control(dx, IDC_WINACT_MATCH, m_matchModeCtrl);
+    DDX_Control(dx, IDC_CMD_MATCH_MODE, m_matchModeCtrl);
     DDX_Control(dx, IDC_WINACT_HEIGHT, m_heightCtrl);
     DDX_CBIndex(dx, IDC_CMD_ACTION, m_action);
     DDX_Text(dx, IDC_WINACT_HEIGHT, m_height);
-    DDX_CBIndex(dx, IDC_WINACT_MATCH, m_matchMode);
+    DDX_CBIndex(dx, IDC_CMD_MATCH_MODE, m_matchMode);
     DDX_Text(dx, IDC_WINACT_WIDTH, m_width);
-    DDX_Text(dx, IDC_WINACT_TITLE, m_windowTitle);
-    DDX_Text(dx, IDC_WINACT_X, m_x);
-    DDX_Text(dx, IDC_WINACT_Y, m_y);
+    DDX_Text(dx, IDC_CMD_WINDOW_TITLE, m_windowTitle);
+    DDX_Text(dx, IDC_CMD_X, m_x);
+    DDX_Text(dx, IDC_CMD_Y, m_y);
     DDX_CBStringExact(dx, IDC_WINACT_STATE, m_state);
 }
 
@@ -32,7 +32,7 @@ BOOL CWindowActionDlg::OnInitDialog()
                  {"Move Window", "Resize Window", "Change Window State", "Close Window", "Minimize All Windows",
                   "Undo Minimize All Windows", "Minimize Active Window", "Minimize Active Window (Focused)",
                   "Maximize Active Window", "Restore Active Window"});
-    FillComboBox(GetDlgItemHandle(IDC_WINACT_MATCH), {"Substring", "Exact"});
+    FillComboBox(GetDlgItemHandle(IDC_CMD_MATCH_MODE), {"Substring", "Exact"});
     FillComboBox(GetDlgItemHandle(IDC_WINACT_STATE), {"MIN", "RESTORE", "MAX", "ALWAYS_TOP", "NOT_ALWAYS_TOP"});
     CDialog::OnInitDialog();
     OnActionChange();

@@ -2,7 +2,9 @@
 // Shared by the command dialogs' tests: messages recorded in place of being shown, a real dialog run
 // with a scenario once it is up, and the controls read and used as a person would.
 #include "tests/support/DialogDriving.h"
+#include "dialogs/commands/CommandDialogParts.h"
 #include "fw/CDialog.h"
+#include "fw/CFileDialog.h"
 #include "fw/DialogTestHook.h"
 #include "fw/FwPrompt.h"
 #include "platform/Seams.h"
@@ -36,6 +38,8 @@ protected:
     {
         SetDialogTestHook(nullptr);
         g_fwMessageBox = m_savedFwMessageBox;
+        ResetCommandDialogPickers();
+        CFileDialog::SetModalOverride(nullptr);
         ResetSeams();
     }
 

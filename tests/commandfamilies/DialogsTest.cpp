@@ -82,6 +82,33 @@ TEST_F(FileActionDlgTest, OpensOnTheOpenersActionAndValues)
     EXPECT_STREQ("<fileopen>(\"C:\\readme.txt\", 2)", dialog.m_result.GetString());
 }
 
+TEST_F(FileActionDlgTest, TheDotsButtonsBrowseForTheFileAndTheDestination)
+{
+    static std::vector<std::string> asked;
+    static const char* answer;
+    asked.clear();
+    g_commandDialogPickers.browseFile = [](CWnd*, const CommandFileBrowse& browse, CString& path) {
+        asked.push_back(std::string(browse.defaultExtension) + " " + browse.filter);
+        if (!answer)
+            return false;
+        path = answer;
+        return true;
+    };
+    CFileActionDlg dialog;
+    dialog.m_action = 3;
+    Run<CFileActionDlg>(dialog, [](CFileActionDlg& d) {
+        Type(d, IDC_FILEACT_DESTINATION, "D:\\kept");
+        answer = "C:\\data\\a.txt";
+        Click(d, IDC_FILEACT_BROWSE_FILE);
+        answer = nullptr;
+        Click(d, IDC_CMD_BROWSE_DESTINATION);
+        EXPECT_EQ("D:\\kept", Text(d, IDC_FILEACT_DESTINATION)) << "a cancelled browse changes nothing";
+        Click(d, IDOK);
+    });
+    EXPECT_EQ((std::vector<std::string>{"* All Files (*.*)|*.*", "* All Files (*.*)|*.*"}), asked);
+    EXPECT_STREQ("<filemove>(\"C:\\data\\a.txt\", \"D:\\kept\", 0, 0)", dialog.m_result.GetString());
+}
+
 TEST_F(FolderActionDlgTest, TheDotsButtonsFillFolderAndDestinationFromTheFolderBrowser)
 {
     static std::vector<std::string> titles;
@@ -155,6 +182,30 @@ TEST_F(FtpTransferDlgTest, RenameUsesTheLocalFileEditForTheOldName)
     EXPECT_STREQ("<ftp_renamefile>(\"/pub/old.txt\", \"/pub/new.txt\", \"anna\", \"s3cret\")", dialog.m_result.GetString());
 }
 
+TEST_F(FtpTransferDlgTest, TheDotsButtonAsksForALocalFileToSave)
+{
+    static bool asked;
+    asked = false;
+    CFileDialog::SetModalOverride([](CFileDialog& files) -> INT_PTR {
+        asked = true;
+        EXPECT_FALSE(files.IsOpenDialog());
+        EXPECT_EQ(DWORD(OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT), files.m_ofn.Flags & (OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT));
+        EXPECT_STREQ("All Files (*.*)|*.*", files.GetFilterText().GetString());
+        files.SetPathName("C:\\in\\report.csv");
+        return IDOK;
+    });
+    CFtpTransferDlg dialog;
+    dialog.m_action = 0;
+    Run<CFtpTransferDlg>(dialog, [](CFtpTransferDlg& d) {
+        Type(d, IDC_FTP_REMOTE_FILE, "/out/report.csv");
+        Click(d, IDC_FTP_BROWSE);
+        EXPECT_EQ("C:\\in\\report.csv", Text(d, IDC_FTP_LOCAL_FILE));
+        Click(d, IDOK);
+    });
+    EXPECT_TRUE(asked);
+    EXPECT_STREQ("<ftp_getfile>(\"C:\\in\\report.csv\", \"/out/report.csv\", \"\", \"\")", dialog.m_result.GetString());
+}
+
 TEST_F(WindowActionDlgTest, ATypedStateIsWrittenAsTyped)
 {
     CWindowActionDlg dialog;
@@ -163,14 +214,14 @@ TEST_F(WindowActionDlgTest, ATypedStateIsWrittenAsTyped)
         EXPECT_EQ("MA", Text(d, IDC_WINACT_STATE)) << "not completed to the list's \"MAX\"";
         EXPECT_FALSE(Enabled(d, IDC_WINACT_STATE));
         EXPECT_FALSE(Enabled(d, IDC_WINACT_WIDTH));
-        EXPECT_TRUE(Enabled(d, IDC_WINACT_X));
+        EXPECT_TRUE(Enabled(d, IDC_CMD_X));
 
         Choose(d, IDC_CMD_ACTION, 2);
         EXPECT_TRUE(Enabled(d, IDC_WINACT_STATE));
-        EXPECT_TRUE(Enabled(d, IDC_WINACT_TITLE));
-        for (int id : {IDC_WINACT_MATCH, IDC_WINACT_X, IDC_WINACT_Y, IDC_WINACT_WIDTH, IDC_WINACT_HEIGHT})
+        EXPECT_TRUE(Enabled(d, IDC_CMD_WINDOW_TITLE));
+        for (int id : {IDC_CMD_MATCH_MODE, IDC_CMD_X, IDC_CMD_Y, IDC_WINACT_WIDTH, IDC_WINACT_HEIGHT})
             EXPECT_FALSE(Enabled(d, id)) << id;
-        Type(d, IDC_WINACT_TITLE, "Calculator");
+        Type(d, IDC_CMD_WINDOW_TITLE, "Calculator");
         Type(d, IDC_WINACT_STATE, "AL");
         Choose(d, IDC_CMD_ACTION, 2);
         EXPECT_EQ("AL", Text(d, IDC_WINACT_STATE));
@@ -185,7 +236,7 @@ TEST_F(WindowActionDlgTest, ANumberFieldWithoutANumberKeepsTheDialogOpen)
     bool stayedOpen = false;
     Run<CWindowActionDlg>(dialog, [&](CWindowActionDlg& d) {
         Choose(d, IDC_CMD_ACTION, 1);
-        Type(d, IDC_WINACT_TITLE, "Note");
+        Type(d, IDC_CMD_WINDOW_TITLE, "Note");
         Type(d, IDC_WINACT_WIDTH, "wide");
         Type(d, IDC_WINACT_HEIGHT, "480");
         Click(d, IDOK);
