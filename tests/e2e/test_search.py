@@ -3,17 +3,37 @@ results written as a new document ("Create UJD File", read back in list order), 
 saved to a criteria file and loaded again after New Search (the file's bytes, the boxes filled
 again, the history kept in the registry). Screenshots go to build/e2e-shots/."""
 import os
+import subprocess
+import tempfile
 import time
 import unittest
 
 import ujd
 import ujd_reader
 from document_road import DocumentRoad
-from harness import has_keyboard, key, type_text, wait_until, window_texts, windows_path, xdotool
+from harness import BIN_DIR, WINE, has_keyboard, key, type_text, wait_until, window_texts, windows_path, xdotool
 from orbkeys import find_window
+from test_item_list import click, read_list
 from test_small_dialogs import reg_value
 
 CTRL_M = 2 << 16 | ord("M")
+
+
+def child_rect(window_title, text):
+    """The screen rectangle of the child window of `window_title` with that text, or None."""
+    report = os.path.join(tempfile.mkdtemp(prefix="orb-wintext-"), "rects.txt")
+    subprocess.run([WINE, os.path.join(BIN_DIR, "e2e_wintext.exe"), windows_path(report), window_title, "rects"],
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
+    try:
+        with open(report, "rb") as f:
+            lines = f.read().decode("cp1252").split("\n")
+    except FileNotFoundError:
+        return None
+    for line in lines[1:]:
+        found, tab, rect = line.rpartition("\t")
+        if tab and found == text:
+            return tuple(int(n) for n in rect.split())
+    return None
 
 
 class SearchRoad(DocumentRoad, unittest.TestCase):
@@ -83,6 +103,23 @@ class SearchRoad(DocumentRoad, unittest.TestCase):
         self.assertEqual("mail signature", document.folders[0].items[2].macro)
         self.close_search()
         self.assertEqual("mail|", (reg_value("Search", "Text") or "")[:5])
+
+    def test_display_shows_the_found_item_in_its_folder(self):
+        self.open_search()
+        type_text("home")
+        key("alt+a", "Return")
+        rect = wait_until(lambda: child_rect("Search", "List1"), timeout=10)
+        self.assertTrue(rect, "no result list")
+        time.sleep(0.5)
+        click((rect[0] + 30, rect[1] + 25), repeat=2)   # the first row: Beta, the only one
+        self.assertTrue(wait_until(lambda: not find_window("^Search$", "--onlyvisible"), timeout=20),
+                        "Display did not close the search dialog")
+        listed = wait_until(lambda: (lambda l: l and l.names() == ["Beta"] and l)(read_list()), timeout=15)
+        self.assertTrue(listed, "the list does not show the item's folder: %r" % (read_list() and read_list().names()))
+        self.assertTrue(listed.rows[0]["selected"], "the item is not selected")
+        self.screenshot("search-display.png")
+        # Back to the first folder for the other cases.
+        key("Home")
 
     def test_criteria_saved_and_loaded_again(self):
         criteria = os.path.join(self.dir, "mine.cri")
