@@ -86,6 +86,21 @@ BOOL CPropertyPage::OnQueryCancel()
     return TRUE;
 }
 
+LRESULT CPropertyPage::OnWizardBack()
+{
+    return 0;
+}
+
+LRESULT CPropertyPage::OnWizardNext()
+{
+    return 0;
+}
+
+BOOL CPropertyPage::OnWizardFinish()
+{
+    return TRUE;
+}
+
 void CPropertyPage::OnOK()
 {
     SetModified(FALSE);
@@ -130,6 +145,16 @@ BOOL CPropertyPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
         break;
     case PSN_QUERYCANCEL:
         *result = OnQueryCancel() ? FALSE : TRUE;
+        break;
+    case PSN_WIZBACK:
+        *result = OnWizardBack();
+        break;
+    case PSN_WIZNEXT:
+        *result = OnWizardNext();
+        break;
+    case PSN_WIZFINISH:
+        // A non-zero answer keeps the wizard open.
+        *result = OnWizardFinish() ? 0 : 1;
         break;
     case PSN_HELP:
         if (CPropertySheet* sheet = GetParentSheet())

@@ -12,6 +12,10 @@
 //                  (default: OnOK, TRUE)
 //   OnQueryCancel  Cancel, Esc or the close box; FALSE keeps the sheet open (default TRUE)
 //   OnReset        the sheet is cancelled (default: OnCancel)
+// and in a wizard:
+//   OnWizardBack   Back was pressed: 0 goes to the page before, -1 stays, a dialog id goes there
+//   OnWizardNext   Next was pressed: 0 goes to the page after, -1 stays, a dialog id goes there
+//   OnWizardFinish Finish was pressed: FALSE keeps the wizard open (default TRUE)
 // A page never ends a dialog itself: OK and Cancel belong to the sheet. SetModified marks the
 // sheet's modified state, which the sheet shows no Apply button for; IsModified reads it back.
 
@@ -40,6 +44,9 @@ public:
     virtual BOOL OnApply();
     virtual void OnReset();
     virtual BOOL OnQueryCancel();
+    virtual LRESULT OnWizardBack();
+    virtual LRESULT OnWizardNext();
+    virtual BOOL OnWizardFinish();
 
     // The sheet keeps the page's focus and dialog keys (Tab runs across page and buttons).
     BOOL PreTranslateMessage(MSG* msg) override;

@@ -13,6 +13,9 @@ namespace {
 
 CPropertySheet::ModalOverride g_sheetOverride = nullptr;
 
+// The system sheet's Finish button of a wizard.
+constexpr UINT kWizardFinishButton = 0x3025;
+
 } // namespace
 
 CPropertySheet::CPropertySheet(UINT captionId, CWnd* parent)
@@ -32,6 +35,31 @@ void CPropertySheet::SetModalOverride(ModalOverride handler)
 void CPropertySheet::AddPage(CPropertyPage* page)
 {
     m_pages.push_back(page);
+}
+
+void CPropertySheet::SetWizardButtons(DWORD buttons)
+{
+    if (m_hWnd)
+        ::SendMessageA(m_hWnd, PSM_SETWIZBUTTONS, 0, static_cast<LPARAM>(buttons));
+}
+
+BOOL CPropertySheet::SetActivePage(int index)
+{
+    if (index < 0 || index >= GetPageCount())
+        return FALSE;
+    if (!m_hWnd) {
+        m_startPage = index;
+        return TRUE;
+    }
+    return PropSheet_SetCurSel(m_hWnd, nullptr, index);
+}
+
+int CPropertySheet::GetActiveIndex() const
+{
+    if (!m_hWnd)
+        return m_startPage;
+    HWND page = PropSheet_GetCurrentPageHwnd(m_hWnd);
+    return page ? PropSheet_HwndToIndex(m_hWnd, page) : -1;
 }
 
 CPropertyPage* CPropertySheet::GetActivePage() const
@@ -79,13 +107,15 @@ INT_PTR CPropertySheet::DoModal()
     PROPSHEETHEADERA header = {};
     header.dwSize = sizeof(header);
     // Modeless underneath: our own loop runs the sheet, so that pre-translation reaches its windows.
-    header.dwFlags = PSH_PROPSHEETPAGE | PSH_NOAPPLYNOW | PSH_MODELESS | (m_helpButton ? PSH_HASHELP : 0);
+    header.dwFlags = PSH_PROPSHEETPAGE | PSH_NOAPPLYNOW | PSH_MODELESS | (m_helpButton ? PSH_HASHELP : 0) |
+                     (m_wizard ? PSH_WIZARD : 0);
     HWND owner = OwnerWindow();
     header.hwndParent = owner;
     header.hInstance = ResourceInstance();
     header.pszCaption = m_caption;
     header.nPages = static_cast<UINT>(pages.size());
     header.ppsp = pages.data();
+    header.nStartPage = static_cast<UINT>(m_startPage);
 
     m_ended = false;
     m_result = IDCANCEL;
@@ -163,8 +193,9 @@ LRESULT CPropertySheet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         UINT id = LOWORD(wParam);
         LRESULT result = CWnd::WindowProc(message, wParam, lParam);
         // The system's sheet has no current page once OK or Cancel went through.
-        if ((id == IDOK || id == IDCANCEL) && !m_ended && m_hWnd && !PropSheet_GetCurrentPageHwnd(m_hWnd))
-            m_result = id;
+        if ((id == IDOK || id == IDCANCEL || id == kWizardFinishButton) && !m_ended && m_hWnd &&
+            !PropSheet_GetCurrentPageHwnd(m_hWnd))
+            m_result = id == kWizardFinishButton ? ID_WIZFINISH : static_cast<int>(id);
         return result;
     }
     default:

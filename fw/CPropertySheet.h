@@ -8,6 +8,11 @@
 // EndDialog. The sheet runs its own message loop, so every message passes PreTranslateMessage of
 // the windows it is meant for (a page's own pre-translation works as in a frame).
 //
+// In wizard mode (SetWizardMode before DoModal) the sheet shows Back, Next, Finish and Cancel in
+// place of tabs, OK and Cancel; the pages answer Back, Next and Finish (fw/CPropertyPage.h) and
+// set the buttons with SetWizardButtons. DoModal then returns ID_WIZFINISH when Finish ended it.
+// SetActivePage before DoModal chooses the page the sheet starts on.
+//
 // OnInitDialog runs once the system's sheet has made its window and the first page (whose own
 // OnInitDialog has run by then). Help (the Help button, F1, or a page's help) arrives as the
 // command ID_HELP through OnCmdMsg.
@@ -33,6 +38,13 @@ public:
     void SetTitle(LPCSTR title);
     CString GetTitle() const;
     void SetHelpButton(bool shown) { m_helpButton = shown; }
+    void SetWizardMode() { m_wizard = true; }
+    bool IsWizard() const { return m_wizard; }
+    // PSWIZB_BACK, PSWIZB_NEXT, PSWIZB_FINISH combined; only while the sheet is up.
+    void SetWizardButtons(DWORD buttons);
+    // Before DoModal: the page shown first; while up: turns to that page.
+    BOOL SetActivePage(int index);
+    int GetActiveIndex() const;
 
     virtual INT_PTR DoModal();
     void EndDialog(int result);
@@ -59,6 +71,8 @@ private:
     CWnd* m_pParentWnd = nullptr;
     std::vector<CPropertyPage*> m_pages;
     bool m_helpButton = false;
+    bool m_wizard = false;
+    int m_startPage = 0;
     bool m_ended = false;
     int m_result = IDCANCEL;
 };

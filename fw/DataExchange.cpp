@@ -3,6 +3,8 @@
 #include "fw/CWnd.h"
 #include "fw/FwPrompt.h"
 
+#include <commctrl.h>
+
 #include <climits>
 #include <cstdlib>
 
@@ -177,4 +179,17 @@ void DDV_MinMaxInt(CDataExchange* dx, int value, int minValue, int maxValue)
     CString text;
     text.Format("Please enter an integer between %d and %d.", minValue, maxValue);
     Complain(dx, text);
+}
+
+void DDX_DateTimeCtrl(CDataExchange* dx, int id, CTime& value)
+{
+    HWND h = dx->PrepareCtrl(id);
+    SYSTEMTIME local = {};
+    if (dx->m_bSaveAndValidate) {
+        if (SendMessageA(h, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&local)) == GDT_VALID)
+            value = CTime(local);
+        return;
+    }
+    if (value.GetAsSystemTime(local))
+        SendMessageA(h, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&local));
 }

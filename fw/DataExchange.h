@@ -7,6 +7,7 @@
 // CDialog::UpdateData catches: the dialog then stays open.
 
 #include "fw/CString.h"
+#include "fw/CTime.h"
 
 #include <windows.h>
 
@@ -38,6 +39,9 @@ void DDX_CBIndex(CDataExchange* dx, int id, int& index);          // combo box s
 void DDX_CBString(CDataExchange* dx, int id, CString& value);     // combo box text
 void DDX_LBIndex(CDataExchange* dx, int id, int& index);          // list box selection, -1 none
 void DDX_Control(CDataExchange* dx, int id, CWnd& control);       // binds the control once
+// A date or time picker's full local value: a time picker keeps the date it was set with, and a
+// date picker the time of day. A picker without a valid value leaves the member as it is.
+void DDX_DateTimeCtrl(CDataExchange* dx, int id, CTime& value);
 
 void DDV_MaxChars(CDataExchange* dx, const CString& value, int maxChars);
 void DDV_MinMaxInt(CDataExchange* dx, int value, int minValue, int maxValue);

@@ -330,6 +330,36 @@
 // ---- Macro wizard, QuickList dialog and QuickList wizard (Wizards.rc) ----
 
 // ---- Task properties sheet, its task page and the three task dialogs (Tasks.rc) ----
+#define IDS_TASK_PROPERTIES 541           // the sheet's caption
+#define IDD_TASK_PAGE 115                 // the task page "General"
+#define IDC_TASK_NAME 239
+#define IDC_TASK_KIND_TIME 504            // first of the kind radio group: time schedule, idle, shutdown
+#define IDC_TASK_KIND_IDLE 363
+#define IDC_TASK_KIND_SHUTDOWN 365
+#define IDC_TASK_DISABLED 208
+#define IDC_TASK_NAME_GROUP 569           // its right edge places the task dialogs
+#define IDC_TASK_SCHEDULE 270             // "Schedule a Task"
+#define IDC_TASK_LIST 341
+#define IDC_TASK_TABS 257
+#define IDC_TASK_UNUSED 534
+#define IDR_TASK_MENU 602                 // the task list's context menu: Delete
+#define ID_TASK_DELETE 568
+#define IDP_DELETE_TASK 481
+#define IDP_TASK_INTERVAL_TOO_SMALL 3620    // an interval below 1 refused
+// The time schedule dialog; the task schedule wizard's last page has the same controls.
+#define IDD_TASK_TIME 520
+#define IDC_TASK_CURRENT_TIME 272
+#define IDC_TASK_RUN_INDEFINITELY 207
+#define IDC_TASK_START_DATE 521
+#define IDC_TASK_START_TIME 523
+#define IDC_TASK_END_DATE 524
+#define IDC_TASK_END_TIME 526
+#define IDC_TASK_PERIOD 282               // Once, Second (s) .. Year (s): the repeat kind
+#define IDC_TASK_INTERVAL 556
+#define IDD_TASK_IDLE 513
+#define IDC_TASK_IDLE_MINUTES 506
+#define IDD_TASK_SHUTDOWN 512
+#define IDH_TASK_PROPERTIES 93            // help context
 
 // ---- Scheduled tasks list and task schedule wizard (TaskList.rc) ----
 

@@ -269,4 +269,91 @@ TEST(PropertySheets, HelpButtonAndF1ArriveAsTheHelpCommand)
     EXPECT_EQ(sheet.helpCommands, 2);
 }
 
+// A wizard page: records the wizard notifications and answers them as told.
+class WizardPage : public RecordingPage {
+public:
+    using RecordingPage::RecordingPage;
+    LRESULT nextAnswer = 0;
+    BOOL finishAnswer = TRUE;
+    DWORD buttons = PSWIZB_NEXT;
+    BOOL OnSetActive() override
+    {
+        GetParentSheet()->SetWizardButtons(buttons);
+        return CPropertyPage::OnSetActive();
+    }
+    LRESULT OnWizardNext() override
+    {
+        calls.push_back("next");
+        return nextAnswer;
+    }
+    LRESULT OnWizardBack() override
+    {
+        calls.push_back("back");
+        return 0;
+    }
+    BOOL OnWizardFinish() override
+    {
+        calls.push_back("finish");
+        return finishAnswer;
+    }
+};
+
+constexpr int kBackButton = 0x3023, kNextButton = 0x3024, kFinishButton = 0x3025;
+
+TEST(Wizards, NextBackAndFinishRunThroughThePagesAnswers)
+{
+    PageTemplate t;
+    WizardPage first(t), second(t);
+    second.buttons = PSWIZB_BACK | PSWIZB_FINISH;
+    CPropertySheet sheet("Wizard");
+    sheet.SetWizardMode();
+    sheet.AddPage(&first);
+    sheet.AddPage(&second);
+    int stayedOn = -2, afterNext = -2, afterBack = -2, afterRefusedFinish = -2;
+    bool finishShown = false;
+    INT_PTR result = RunSheet(sheet, [&](HWND hwnd) {
+        first.nextAnswer = -1;
+        Click(hwnd, kNextButton);
+        stayedOn = sheet.GetActiveIndex();
+        first.nextAnswer = 0;
+        Click(hwnd, kNextButton);
+        afterNext = sheet.GetActiveIndex();
+        finishShown = IsWindowVisible(GetDlgItem(hwnd, kFinishButton)) && IsWindowEnabled(GetDlgItem(hwnd, kFinishButton));
+        Click(hwnd, kBackButton);
+        afterBack = sheet.GetActiveIndex();
+        Click(hwnd, kNextButton);
+        second.finishAnswer = FALSE;
+        Click(hwnd, kFinishButton);
+        afterRefusedFinish = sheet.GetActiveIndex();
+        second.finishAnswer = TRUE;
+        Click(hwnd, kFinishButton);
+    });
+    EXPECT_EQ(stayedOn, 0);
+    EXPECT_EQ(afterNext, 1);
+    EXPECT_TRUE(finishShown);
+    EXPECT_EQ(afterBack, 0);
+    EXPECT_EQ(afterRefusedFinish, 1);
+    EXPECT_EQ(result, ID_WIZFINISH);
+    EXPECT_EQ(second.calls, (std::vector<std::string>{"back", "kill", "finish", "finish"}));
+}
+
+TEST(Wizards, StartsOnTheChosenPageAndCancelEndsWithCancel)
+{
+    PageTemplate t;
+    WizardPage first(t), second(t);
+    CPropertySheet sheet("Wizard");
+    sheet.SetWizardMode();
+    sheet.AddPage(&first);
+    sheet.AddPage(&second);
+    EXPECT_FALSE(sheet.SetActivePage(2));
+    EXPECT_TRUE(sheet.SetActivePage(1));
+    int startedOn = -2;
+    INT_PTR result = RunSheet(sheet, [&](HWND hwnd) {
+        startedOn = sheet.GetActiveIndex();
+        Click(hwnd, IDCANCEL);
+    });
+    EXPECT_EQ(startedOn, 1);
+    EXPECT_EQ(result, IDCANCEL);
+}
+
 } // namespace
