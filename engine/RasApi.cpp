@@ -23,7 +23,7 @@ HMODULE RealLoadLibrary(const char* path)
 
 } // namespace
 
-RasSeam g_ras = {nullptr, nullptr, nullptr, nullptr, RealWindowsMajorVersion, RealLoadLibrary};
+RasSeam g_ras = {nullptr, nullptr, nullptr, nullptr, RealWindowsMajorVersion, RealLoadLibrary, nullptr};
 HMODULE g_hRasApi32 = nullptr;
 
 BOOL LoadRasApi()
@@ -44,6 +44,7 @@ BOOL LoadRasApi()
         FreeLibrary(module);
         return FALSE;
     }
+    Lookup(module, "RasEnumEntriesA", ras.enumEntries);
     g_ras = ras;
     g_hRasApi32 = module;
     return TRUE;

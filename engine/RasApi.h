@@ -14,6 +14,9 @@ struct RasSeam {
     DWORD(WINAPI* getErrorString)(UINT error, LPSTR buffer, DWORD size);
     DWORD (*windowsMajorVersion)();
     HMODULE (*loadLibrary)(const char* path);
+    // RasEnumEntriesA, when the library has it (the connection picker lists the phone book).
+    DWORD(WINAPI* enumEntries)(LPCSTR reserved, LPCSTR phoneBook, LPRASENTRYNAMEA entries, LPDWORD size,
+                               LPDWORD count);
 };
 
 extern RasSeam g_ras;

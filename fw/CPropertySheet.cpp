@@ -107,8 +107,8 @@ INT_PTR CPropertySheet::DoModal()
     PROPSHEETHEADERA header = {};
     header.dwSize = sizeof(header);
     // Modeless underneath: our own loop runs the sheet, so that pre-translation reaches its windows.
-    header.dwFlags = PSH_PROPSHEETPAGE | PSH_NOAPPLYNOW | PSH_MODELESS | (m_helpButton ? PSH_HASHELP : 0) |
-                     (m_wizard ? PSH_WIZARD : 0);
+    header.dwFlags = PSH_PROPSHEETPAGE | PSH_MODELESS | (m_applyButton ? 0 : PSH_NOAPPLYNOW) |
+                     (m_helpButton ? PSH_HASHELP : 0) | (m_wizard ? PSH_WIZARD : 0);
     HWND owner = OwnerWindow();
     header.hwndParent = owner;
     header.hInstance = ResourceInstance();

@@ -1,6 +1,6 @@
 #pragma once
-// CPropertySheet: a modal property sheet, the system's tab dialog with OK and Cancel (no Apply
-// button: a page saves on OK) and, when asked, a Help button.
+// CPropertySheet: a modal property sheet, the system's tab dialog with OK and Cancel (a page saves
+// on OK) and, when asked, Apply (every page made so far saves, the sheet stays) and Help.
 //
 // The sheet's pages are added before DoModal and stay owned by the caller. DoModal returns IDOK
 // when OK (or Enter) passed every page's OnKillActive and OnApply, IDCANCEL when Cancel, Esc or
@@ -38,6 +38,8 @@ public:
     void SetTitle(LPCSTR title);
     CString GetTitle() const;
     void SetHelpButton(bool shown) { m_helpButton = shown; }
+    // Apply is available while a page is marked modified (CPropertyPage::SetModified).
+    void SetApplyButton(bool shown) { m_applyButton = shown; }
     void SetWizardMode() { m_wizard = true; }
     bool IsWizard() const { return m_wizard; }
     // PSWIZB_BACK, PSWIZB_NEXT, PSWIZB_FINISH combined; only while the sheet is up.
@@ -71,6 +73,7 @@ private:
     CWnd* m_pParentWnd = nullptr;
     std::vector<CPropertyPage*> m_pages;
     bool m_helpButton = false;
+    bool m_applyButton = false;
     bool m_wizard = false;
     int m_startPage = 0;
     bool m_ended = false;

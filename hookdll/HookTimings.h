@@ -18,13 +18,25 @@ constexpr DWORD kMaxSystemHookLimit = 1000;
 constexpr UINT kHookWatchdogInterval = 1000;
 
 // The hook thread's one timer: the watchdog's check, and where the platform does not deliver
-// window ends and activations (Wine), the window poll, every kWindowPollInterval. (Slowing the
-// poll down while the user is away cost the focus of the program's own pop-ups under Wine.)
+// window ends and activations (Wine), the window poll. The poll runs every kWindowPollInterval
+// while the user is at the input or the program is busy (a playback runs, and a <waitfor> on a
+// window wants it then; or a window of the program that takes keys is up, such as a QuickList,
+// whose focus under Wine depends on it); after kHookIdleAfter without either, the thread wakes
+// once a second only. The first input after such a stretch reports a changed foreground at once,
+// before the hooks deliver it, so an activation that came meanwhile still reaches the program
+// ahead of the key typed into the new window.
 constexpr UINT kWindowPollInterval = 150;
+constexpr DWORD kHookIdleAfter = 2000;
 
-constexpr UINT HookTickInterval(bool windowPoll)
+// How long the hook trusts its last answer to "is a window of the program in front?" while keys
+// come in a burst.
+constexpr DWORD kFrontWindowFresh = 30;
+
+constexpr UINT HookTickInterval(bool windowPoll, DWORD sinceInput, bool programBusy)
 {
-    return windowPoll ? kWindowPollInterval : kHookWatchdogInterval;
+    if (!windowPoll)
+        return kHookWatchdogInterval;
+    return programBusy || sinceInput < kHookIdleAfter ? kWindowPollInterval : kHookWatchdogInterval;
 }
 
 // The limit the system applies, from the registry value (present: whether it exists).

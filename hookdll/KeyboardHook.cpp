@@ -2,6 +2,8 @@
 
 #include "hookdll/HookProtocol.h"
 #include "hookdll/HookState.h"
+#include "hookdll/HookTick.h"
+#include "hookdll/HookTimings.h"
 #include "hookdll/KeyTiming.h"
 
 namespace {
@@ -64,12 +66,21 @@ LPARAM KeystrokeFlags(const KBDLLHOOKSTRUCT& info, bool up, bool wasDown)
     return flags;
 }
 
-// Asked only for a key that would be posted: one call to the system per key, and a second when the
-// window in front changed.
+// Asked only for a key that would be posted. Asking the system is a round trip to the Wine server,
+// which also carries every key of the hook: while the user types, the answer is taken again only
+// when kFrontWindowFresh went by (a window that came in front since costs at most that long of
+// keys posted rather than sent).
 bool OwnWindowInFront()
 {
     static HWND s_front;
     static bool s_own;
+    static bool s_known;
+    static DWORD s_askedAt;
+    const DWORD now = GetTickCount();
+    if (s_known && now - s_askedAt < kFrontWindowFresh)
+        return s_own;
+    s_known = true;
+    s_askedAt = now;
     HWND front = GetForegroundWindow();
     if (front != s_front) {
         DWORD process = 0;
@@ -128,6 +139,7 @@ LRESULT CALLBACK KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam)
     if (IsOwnInput(info.dwExtraInfo, info.flags))
         return CallNextHookEx(nullptr, code, wParam, lParam);
     NoteUserInput();
+    WakeHookTick();
     KeyDeliveryFacts facts;
     facts.enabled = g_hook.enabled != 0;
     facts.hasWindow = g_hook.mainWindow.load() != nullptr;

@@ -2,6 +2,7 @@
 
 #include "hookdll/HookProtocol.h"
 #include "hookdll/HookState.h"
+#include "hookdll/HookTick.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ LRESULT CALLBACK MouseHookProc(int code, WPARAM wParam, LPARAM lParam)
     if (IsOwnInput(info))
         return CallNextHookEx(nullptr, code, wParam, lParam);
     NoteUserInput();
+    WakeHookTick();
     HWND window = g_hook.mainWindow;
     if (g_hook.enabled && window && (wParam != WM_MOUSEMOVE || WantsMove())) {
         // Posted, not sent: the pointer must never wait for the main window.

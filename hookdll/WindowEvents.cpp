@@ -84,6 +84,11 @@ BOOL CALLBACK NoteExistingWindow(HWND window, LPARAM)
 
 } // namespace
 
+void ReportForegroundChange()
+{
+    Activated(GetForegroundWindow());
+}
+
 void PollWindows()
 {
     std::vector<HWND> gone;

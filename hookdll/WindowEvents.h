@@ -11,3 +11,5 @@ void StopWindowEvents();
 bool WindowPollNeeded();
 // Reports the windows seen so far that are gone, and a changed foreground window.
 void PollWindows();
+// The foreground part of the poll alone.
+void ReportForegroundChange();

@@ -1,9 +1,13 @@
 #include "ui/FrameDialogs.h"
 
+#include "dialogs/options/OptionsSheet.h"
+#include "dialogs/recording/RecordMacroDlg.h"
 #include "dialogs/small/TestShortcutDlg.h"
 #include "fw/FwPrompt.h"
 #include "platform/MainFrameLink.h"
 #include "platform/Seams.h"
+#include "ui/MainFrame.h"
+#include "ui/OrbKeysApp.h"
 
 CWnd* g_scheduledTasksDlg = nullptr;
 
@@ -17,8 +21,35 @@ INT_PTR NotAvailable(const char* name)
     return IDCANCEL;
 }
 
+// The main window as the options sheet reaches it.
+OptionsFrameHost MainFrameOptionsHost()
+{
+    OptionsFrameHost host;
+    host.setTrayIcon = [](bool shown) {
+        if (CMainFrame* frame = theApp.GetMainFrame())
+            shown ? frame->AddTrayIcon() : frame->RemoveTrayIcon();
+    };
+    host.showMainWindow = [](bool shown) {
+        if (CMainFrame* frame = theApp.GetMainFrame())
+            frame->ShowWindow(shown ? SW_SHOW : SW_HIDE);
+    };
+    host.isLocked = [] { return theApp.IsLocked() != FALSE; };
+    host.recordingOptions = [] {
+        CMainFrame* frame = theApp.GetMainFrame();
+        if (frame && frame->m_recordMacroDlg)
+            frame->m_recordMacroDlg->DoModal();
+    };
+    return host;
+}
+
+INT_PTR RunOptionsSheet()
+{
+    COptionsSheet sheet(theApp.GetMainFrame(), MainFrameOptionsHost());
+    return sheet.DoModal();
+}
+
 const FrameDialogSeam kProgramDialogs = {
-    .options = [] { return NotAvailable("\"Options\""); },
+    .options = RunOptionsSheet,
     .scheduledTasks = [](CWnd*, CWnd*&) { return NotAvailable("\"Scheduled Tasks\""); },
     .taskProperties = [] { return NotAvailable("\"Task Properties\""); },
     .mouseActivations = [](CItem*, const CString&) { return NotAvailable("\"Mouse Activations\""); },

@@ -67,4 +67,27 @@ TEST(HookTimingsTest, MissedInputOnlyWhenInputWentPastTheHooksLongerThanTheLimit
     }
 }
 
+TEST(HookTimingsTest, TheHookThreadWakesOftenOnlyWhileSomethingHappens)
+{
+    struct Case {
+        bool windowPoll;
+        DWORD sinceInput;
+        bool programBusy;
+        UINT interval;
+    };
+    const Case cases[] = {
+        {true, 0, false, kWindowPollInterval},                    // the user is typing
+        {true, kHookIdleAfter - 1, false, kWindowPollInterval},
+        {true, kHookIdleAfter, false, kHookWatchdogInterval},      // idle: the watchdog's pace
+        {true, 60000, true, kWindowPollInterval},                 // playing, or a QuickList is up
+        {true, 0xFFFFFFF0, false, kHookWatchdogInterval},
+        {false, 0, true, kHookWatchdogInterval},                  // nothing to poll: the watchdog only
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "poll " << c.windowPoll << ", since input " << c.sinceInput
+                                        << ", busy " << c.programBusy);
+        EXPECT_EQ(c.interval, HookTickInterval(c.windowPoll, c.sinceInput, c.programBusy));
+    }
+}
+
 } // namespace
