@@ -181,6 +181,29 @@ void DDV_MinMaxInt(CDataExchange* dx, int value, int minValue, int maxValue)
     Complain(dx, text);
 }
 
+void DDX_CBStringExact(CDataExchange* dx, int id, CString& value)
+{
+    HWND h = dx->PrepareCtrl(id);
+    if (dx->m_bSaveAndValidate) {
+        DDX_Text(dx, id, value);
+        return;
+    }
+    // The exact search ignores letter case; an editable box keeps the text's own case.
+    LRESULT index = SendMessageA(h, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(value.GetString()));
+    bool dropDownList = (GetWindowLongA(h, GWL_STYLE) & 3) == CBS_DROPDOWNLIST;
+    if (index != CB_ERR) {
+        char entry[1024] = {};
+        if (SendMessageA(h, CB_GETLBTEXTLEN, index, 0) < static_cast<LRESULT>(sizeof(entry)))
+            SendMessageA(h, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(entry));
+        if (dropDownList || value == entry) {
+            SendMessageA(h, CB_SETCURSEL, index, 0);
+            return;
+        }
+    }
+    SendMessageA(h, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+    SetWindowTextA(h, value);
+}
+
 void DDX_DateTimeCtrl(CDataExchange* dx, int id, CTime& value)
 {
     HWND h = dx->PrepareCtrl(id);

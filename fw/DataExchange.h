@@ -37,6 +37,9 @@ void DDX_Check(CDataExchange* dx, int id, int& value);            // 0, 1, 2 (in
 void DDX_Radio(CDataExchange* dx, int id, int& value);            // index in the group from id, -1 none
 void DDX_CBIndex(CDataExchange* dx, int id, int& index);          // combo box selection, -1 none
 void DDX_CBString(CDataExchange* dx, int id, CString& value);     // combo box text
+// Combo box text, shown by selecting only the entry that equals it; any other text is put into an
+// editable combo box's edit as it stands (DDX_CBString would select the first entry it begins).
+void DDX_CBStringExact(CDataExchange* dx, int id, CString& value);
 void DDX_LBIndex(CDataExchange* dx, int id, int& index);          // list box selection, -1 none
 void DDX_Control(CDataExchange* dx, int id, CWnd& control);       // binds the control once
 // A date or time picker's full local value: a time picker keeps the date it was set with, and a

@@ -361,6 +361,61 @@
 #define IDC_CMD_CONNECTION 281
 
 // ---- File, folder, FTP, window, system, wait-for, date and time command dialogs (CommandFamilies.rc) ----
+#define IDC_CMD_ACTION 284             // the action list that chooses the tag
+#define IDC_CMD_OPEN_SHOW 381          // file and folder: "Open" as "Normal", "Maximized", "Minimized"
+#define IDC_CMD_BROWSE_DESTINATION 291 // file and folder: the destination's "..."
+#define IDD_FILE_ACTION 404
+#define IDC_FILEACT_SUBFOLDERS 214
+#define IDC_FILEACT_FILE 346
+#define IDC_FILEACT_DESTINATION 351
+#define IDC_FILEACT_BROWSE_FILE 354
+#define IDC_FILEACT_FILE_LABEL 356
+#define IDD_FOLDER_ACTION 158
+#define IDC_FOLDERACT_FOLDER 348
+#define IDC_FOLDERACT_DESTINATION 288
+#define IDC_FOLDERACT_BROWSE_FOLDER 276
+#define IDD_FTP_TRANSFER 402
+#define IDC_FTP_LOCAL_FILE 406
+#define IDC_FTP_PASSWORD 411
+#define IDC_FTP_REMOTE_FILE 409
+#define IDC_FTP_USER_NAME 410
+#define IDC_FTP_LOCAL_LABEL 350
+#define IDC_FTP_BROWSE 274
+#define IDD_WINDOW_ACTION 161
+#define IDC_WINACT_WIDTH 275
+#define IDC_WINACT_HEIGHT 330
+#define IDC_WINACT_STATE 322           // editable: "MIN", "RESTORE", "MAX", "ALWAYS_TOP", "NOT_ALWAYS_TOP"
+#define IDD_SYSTEM_ACTION 162
+#define IDC_SYSACT_FORCE 215
+#define IDC_SYSACT_OPTION 382
+#define IDC_SYSACT_OPTION_LABEL 360
+#define IDC_SYSACT_FIRST 358
+#define IDC_SYSACT_SECOND 277
+#define IDC_SYSACT_THIRD 289
+#define IDC_SYSACT_FIRST_LABEL 362
+#define IDC_SYSACT_SECOND_LABEL 364
+#define IDC_SYSACT_THIRD_LABEL 367
+#define IDC_SYSACT_APPLETS 286
+#define IDC_SYSACT_APPLETS_LABEL 535
+#define IDD_WAIT_FOR 164
+#define IDC_WAITFOR_OBJECT 383
+#define IDC_WAITFOR_EVENT 349
+#define IDC_WAITFOR_PARAMETER 352
+#define IDC_WAITFOR_EXACT 216
+#define IDC_WAITFOR_TIMEOUT 355
+#define IDD_DATE 136
+#define IDC_DATE_FORMAT 294
+#define IDC_DATE_SEPARATOR 102
+#define IDC_DATE_DAY_ZERO 306
+#define IDC_DATE_MONTH_ZERO 303
+#define IDC_DATE_SHIFT 298
+#define IDD_TIME 140
+#define IDC_TIME_AMPM 315
+#define IDC_TIME_HOUR_ZERO 312
+#define IDC_TIME_MINUTE_ZERO 309
+#define IDC_TIME_SECOND_ZERO 213
+#define IDC_TIME_BASE 296
+#define IDC_TIME_SHIFT 299
 
 // ---- Command catalogue, Insert syntax and Edit syntax (Syntax.rc) ----
 
