@@ -59,6 +59,8 @@ public:
     // and Merge (a file dialog, then MergeFile).
     void OnCloseAll();
     void OnFileMerge();
+    // Search: the search dialog on this document, while the application is in the dialog state.
+    void OnSearch();
 
     // Appends the folders of another document file (current or rectangle-less layout; an old
     // text document is refused with a message). Whole folders read before damage stay.
@@ -129,3 +131,6 @@ private:
 public:
     void OnCloseDocument() override;
 };
+
+// ---- Search: the dialog behind COrbKeysDoc::OnSearch, installed at start (null: nothing opens) ----
+extern void (*g_searchDialog)(COrbKeysDoc& opener);

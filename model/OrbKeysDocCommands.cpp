@@ -6,6 +6,7 @@
 #include "fw/CView.h"
 #include "fw/FwPrompt.h"
 #include "fw/ViewEdits.h"
+#include "platform/AppState.h"
 #include "platform/MainFrameLink.h"
 #include "platform/Seams.h"
 #include "res/resource.h"
@@ -20,6 +21,7 @@ namespace {
 const CommandEntry<COrbKeysDoc> kDocumentCommands[] = {
     {.first = ID_FILE_CLOSE_ALL, .onCommand = &COrbKeysDoc::OnCloseAll},
     {.first = ID_FILE_MERGE, .onCommand = &COrbKeysDoc::OnFileMerge},
+    {.first = ID_EDIT_SEARCH, .onCommand = &COrbKeysDoc::OnSearch},
 };
 
 CString FileNameOf(const CString& path)
@@ -87,6 +89,16 @@ void COrbKeysDoc::OnCloseAll()
             return;
         document->OnCloseDocument();
     }
+}
+
+void (*g_searchDialog)(COrbKeysDoc& opener) = nullptr;
+
+void COrbKeysDoc::OnSearch()
+{
+    ChangeAppState(StateDialog);
+    if (g_searchDialog)
+        g_searchDialog(*this);
+    ChangeAppState(StateActive);
 }
 
 void COrbKeysDoc::OnFileMerge()

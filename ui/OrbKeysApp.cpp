@@ -3,6 +3,8 @@
 #include "dialogs/AboutDlg.h"
 #include "dialogs/pickers/ClashPromptDialogs.h"
 #include "dialogs/small/ExportFieldsDlg.h"
+#include "dialogs/search/SearchDlg.h"
+#include "ui/SearchResultDisplay.h"
 #include "engine/EngineGlobals.h"
 #include "engine/HookLibrary.h"
 #include "engine/MacroPlayer.h"
@@ -187,6 +189,7 @@ BOOL COrbKeysApp::InitInstance()
     RegisterClipboardFormats();
     InstallClashPromptDialogs();
     InstallExportFieldsDialog();
+    InstallSearchDialog(&DisplaySearchResult);
     m_docTemplate = CreateOrbKeysDocTemplate();
     if (m_docTemplate) {
         AddDocTemplate(m_docTemplate);

@@ -35,6 +35,7 @@ USUAL_SECONDS = {
     "test_small_dialogs": 36,
     "test_insert_syntax": 15,
     "test_options": 15,
+    "test_search": 20,
 }
 DEFAULT_SECONDS = 20
 
