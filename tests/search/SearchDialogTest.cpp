@@ -7,6 +7,7 @@
 #include "fw/CDocTemplate.h"
 #include "fw/CProfile.h"
 #include "fw/DialogTestHook.h"
+#include "model/ClipboardRecords.h"
 #include "model/HotkeyText.h"
 #include "model/Item.h"
 #include "model/ItemIndex.h"
@@ -317,6 +318,13 @@ TEST_F(SearchDialogTest, CreateDocumentWritesCopiesUnderOneRootFolder)
     EXPECT_EQ(bytes.find("nothing"), std::string::npos);
     EXPECT_TRUE(g_messages.empty());
     DeleteFileA(path.c_str());
+
+    g_chosenFile = TempPath("no-such-folder-orb\\found.ujd");
+    Run(m_work, [&](CSearchDlg& d) {
+        Click(d, IDOK);
+        Click(d, IDC_SEARCH_CREATE);
+    });
+    EXPECT_EQ(g_messages, (std::vector<std::string>{"Can't create file."})) << "a failed write is told, not skipped";
 }
 
 TEST_F(SearchDialogTest, DisplayShowsTheItemInItsDocumentAndCloses)
@@ -346,4 +354,41 @@ TEST_F(SearchDialogTest, OpeningSetsTheDialogStateAndBackToActive)
     EXPECT_EQ(stateInside, StateDialog);
     EXPECT_EQ(g_appState, StateActive);
     g_searchDialog = nullptr;
+}
+
+TEST_F(SearchDialogTest, CopyPutsTheSelectedRowsOnTheClipboardAsItemRecords)
+{
+    std::vector<std::string> copied;
+    Run(m_work, [&](CSearchDlg& d) {
+        Type(d, IDC_SEARCH_TEXT, "mail");
+        Click(d, IDOK);
+        HWND list = d.GetDlgItemHandle(IDC_SEARCH_RESULTS);
+        ListView_SetItemState(list, -1, LVIS_SELECTED, LVIS_SELECTED);
+        ::SendMessageA(d.m_hWnd, WM_COMMAND, ID_EDIT_COPY, 0);
+        ASSERT_TRUE(::OpenClipboard(d.m_hWnd));
+        std::vector<CItem*> items;
+        EXPECT_TRUE(ReadItemBlock(::GetClipboardData(GetItemClipboardFormat()), items));
+        ::CloseClipboard();
+        for (CItem* item : items) {
+            copied.push_back(item->m_name.GetString());
+            delete item;
+        }
+    });
+    EXPECT_EQ(copied, (std::vector<std::string>{"alpha", "Zeta"}));
+}
+
+TEST_F(SearchDialogTest, TheResultListGrowsWithTheDialog)
+{
+    Run(m_work, [&](CSearchDlg& d) {
+        HWND list = d.GetDlgItemHandle(IDC_SEARCH_RESULTS);
+        RECT before = {}, after = {}, dialog = {};
+        ::GetWindowRect(list, &before);
+        d.GetWindowRect(&dialog);
+        ::SetWindowPos(d.m_hWnd, nullptr, 0, 0, dialog.right - dialog.left + 60, dialog.bottom - dialog.top + 40,
+                       SWP_NOMOVE | SWP_NOZORDER);
+        ::GetWindowRect(list, &after);
+        EXPECT_EQ(after.right - after.left, before.right - before.left + 60);
+        EXPECT_EQ(after.bottom - after.top, before.bottom - before.top + 40);
+        EXPECT_EQ(after.left - dialog.left, before.left - dialog.left) << "its corner stays";
+    });
 }
