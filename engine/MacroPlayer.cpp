@@ -134,10 +134,20 @@ constexpr int kHandOverSteps = 50;
 constexpr int kHandOverStepMs = 10;
 
 // The window's thread has handled its activation (a dialog sets its focus then, and selects the
-// focused edit's text): the system hands the activation over as a message sent to that thread, so
-// a message sent after it is answered only once the activation is done.
+// focused edit's text). Under Wine the foreground moves first and the window's thread takes its
+// activation from its queue later, after messages sent to it meanwhile: so first wait until that
+// thread has the window active and a focus, then send it a message, which is answered once it is
+// done with what it was handling.
 void WaitForActivationHandled(HWND window)
 {
+    const DWORD thread = GetWindowThreadProcessId(window, nullptr);
+    for (int step = 0; thread && step < kHandOverSteps; ++step) {
+        GUITHREADINFO info = {};
+        info.cbSize = sizeof(info);
+        if (!GetGUIThreadInfo(thread, &info) || (info.hwndActive == window && info.hwndFocus))
+            break;
+        WaitWithPump(kHandOverStepMs);
+    }
     DWORD_PTR result = 0;
     SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kHandOverSteps * kHandOverStepMs, &result);
 }

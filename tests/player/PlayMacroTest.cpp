@@ -415,8 +415,9 @@ TEST_F(PlayMacroTest, StartedFromTheMainWindowTypesIntoTheWindowThatComesForward
     struct Case {
         int stepsUntilForward;   // pumped milliseconds before the window behind is in front
         bool ownedWindowFirst;   // a window the program owns is in front meanwhile
+        int activationLag = 0;   // pumps after that until its thread has it active with a focus
     };
-    for (Case c : {Case{0, false}, Case{30, false}, Case{30, true}, Case{-1, false}}) {
+    for (Case c : {Case{0, false}, Case{30, false}, Case{30, true}, Case{-1, false}, Case{5, false, 30}}) {
         SCOPED_TRACE(c.stepsUntilForward);
         HWND main = CreatePlainWindow("OrbPlayMain");
         ShowWindow(main, SW_SHOWNOACTIVATE);
@@ -424,15 +425,22 @@ TEST_F(PlayMacroTest, StartedFromTheMainWindowTypesIntoTheWindowThatComesForward
         g_mainFrame.window = main;
         g_minimizeOnPlay = 1;
         desktop.events.clear();
-        SetActiveWindow(target);   // the window behind has its activation and focus at once here
-        SetFocus(target);
+        HWND other = CreatePlainWindow("OrbPlayOther");
+        // The window behind takes its activation and focus at once, or only some pumps after the
+        // foreground moved to it.
+        SetActiveWindow(c.activationLag ? other : target);
+        SetFocus(c.activationLag ? other : target);
         desktop.foreground = c.stepsUntilForward == 0 ? target : (c.ownedWindowFirst ? owned : main);
         int sleeps = 0;
         size_t keysBeforeForward = c.stepsUntilForward > 0 ? SIZE_MAX : 0;   // the move must come
         desktop.onSleep = [&] {
-            if (++sleeps == c.stepsUntilForward) {
-                keysBeforeForward = desktop.events.size();
+            ++sleeps;
+            if (sleeps == c.stepsUntilForward)
                 desktop.foreground = target;
+            if (sleeps == c.stepsUntilForward + c.activationLag) {
+                keysBeforeForward = desktop.events.size();
+                SetActiveWindow(target);
+                SetFocus(target);
             }
         };
         item.m_macro = "ab<t:halt>";
@@ -447,6 +455,7 @@ TEST_F(PlayMacroTest, StartedFromTheMainWindowTypesIntoTheWindowThatComesForward
         EXPECT_EQ(c.stepsUntilForward < 0 ? main : target, desktop.foregroundCalls.back());
         desktop.foregroundCalls.clear();
         ResetMainFrameLink();
+        DestroyWindow(other);
         DestroyWindow(main);
         g_appState = StatePlaying;
         g_stopFlag = 0;
