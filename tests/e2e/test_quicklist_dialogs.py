@@ -51,6 +51,8 @@ class QuickListDialogsRoad(DocumentRoad, unittest.TestCase):
 
     def window_with_keyboard(self, title, timeout=20):
         window = wait_until(lambda: find_window("^%s$" % title, "--onlyvisible"), timeout=timeout)
+        if not window:
+            self.screenshot("quicklist-failed-%s.png" % title.split()[0].lower())
         self.assertTrue(window, "no window %r" % title)
         if not wait_until(lambda: has_keyboard(window), timeout=5):
             xdotool("windowactivate", "--sync", window)
@@ -117,9 +119,9 @@ class QuickListDialogsRoad(DocumentRoad, unittest.TestCase):
 
         click(button_center(SHEET, "Insert syntax"))
         self.window_with_keyboard(SYNTAX)
-        # "QuickList" of "Misc", the tenth category: its third entry.
+        # "QuickList", the third entry of "Misc", the eleventh category.
         key("Home", "Left")
-        key(*["Down"] * 9)
+        key(*["Down"] * 10)
         key("Right", "Down", "Down", "Down")
         key("alt+i")
         self.window_with_keyboard(DIALOG)

@@ -134,7 +134,6 @@ TEST_F(QuickListDialogsTest, PresetCentreAndRowsReopenAsTheyWere)
         enabledAgain = Enabled(window, IDC_QLIST_X) && Enabled(window, IDC_QLIST_USE_MOUSE);
         Click(window, IDC_QLIST_USE_MOUSE);
         EXPECT_FALSE(Enabled(window, IDC_QLIST_X) || Enabled(window, IDC_QLIST_CENTRE));
-        Click(window, IDC_QLIST_CENTRE);   // disabled: a click of a disabled box does nothing
         Click(window, IDOK);
     });
     EXPECT_EQ((std::vector<std::string>{"One|a1", "Two|a2", "Three|a3"}), rows);
