@@ -17,9 +17,22 @@ QUICKLIST = '<qlist>(2, 5, 100, 100, 0, 0, 0, "Pick one", "Letter or click", "qa
 MESSAGE = '<msg>(20, 20, "Left on the screen", "Note", 0)'
 
 
+def screen_pixels():
+    return subprocess.run(["import", "-window", "root", "rgb:-"], capture_output=True).stdout
+
+
 def screenshot(name):
+    """Saved once the screen has stopped changing (two grabs alike): on a busy machine a window that
+    just came up is still being painted."""
     if not SHOTS:
         return
+    grabs = [screen_pixels()]
+
+    def settled():
+        grabs.append(screen_pixels())
+        return grabs.pop(0) == grabs[0]
+
+    wait_until(settled, timeout=20, step=0)
     os.makedirs(SHOTS, exist_ok=True)
     subprocess.run(["import", "-window", "root", os.path.join(SHOTS, name + ".png")], capture_output=True)
 
@@ -55,6 +68,8 @@ class KeyboardComesBackRoad(ProgramWithDocument):
         type_text("rr ")
         chooser = wait_until(lambda: find_window("^Duplicate Items$"), timeout=20)
         self.assertTrue(chooser, "the chooser of <run> did not open")
+        # The shot shows the chooser once it is on the screen.
+        self.assertTrue(wait_until(lambda: find_window("^Duplicate Items$", "--onlyvisible"), timeout=20))
         screenshot("focus-run-chooser")
         key("b")
         self.assertEqual("second twin", self.target.wait_text("second twin"))
