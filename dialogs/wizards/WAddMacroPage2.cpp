@@ -10,6 +10,7 @@
 #include "dialogs/commands/WebPageDlg.h"
 #include "dialogs/commands/WindowActionDlg.h"
 #include "dialogs/wizards/MacroWizardRules.h"
+#include "dialogs/wizards/WizardPageFocus.h"
 #include "fw/CPropertySheet.h"
 #include "fw/DataExchange.h"
 #include "kit/CPopupMenu.h"
@@ -59,6 +60,7 @@ BOOL CWAddMacroPage2::OnSetActive()
 {
     if (CPropertySheet* sheet = GetParentSheet())
         sheet->SetWizardButtons(PSWIZB_BACK | PSWIZB_NEXT);
+    FocusWizardControl(*this, IDC_WIZ_MACRO);
     return CMyBCGPropertyPage::OnSetActive();
 }
 

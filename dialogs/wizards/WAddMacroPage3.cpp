@@ -2,6 +2,7 @@
 
 #include "dialogs/pickers/SelectMacroDlg.h"
 #include "dialogs/wizards/MacroWizardRules.h"
+#include "dialogs/wizards/WizardPageFocus.h"
 #include "fw/CPropertySheet.h"
 #include "fw/DataExchange.h"
 #include "model/Item.h"
@@ -54,6 +55,7 @@ BOOL CWAddMacroPage3::OnSetActive()
         UpdateData(FALSE);
     }
     ::EnableWindow(GetDlgItemHandle(IDC_WIZ_CLIPBOARD), available);
+    FocusWizardControl(*this, IDC_WIZ_TEXT_SHORTCUT);
     return CPropertyPage::OnSetActive();
 }
 

@@ -1,6 +1,7 @@
 #include "dialogs/wizards/WAddMacroPage4.h"
 
 #include "dialogs/wizards/MacroWizardRules.h"
+#include "dialogs/wizards/WizardPageFocus.h"
 #include "fw/DataExchange.h"
 #include "fw/FwPrompt.h"
 #include "model/Item.h"
@@ -16,6 +17,12 @@ void CWAddMacroPage4::DoDataExchange(CDataExchange* dx)
 {
     DDX_Text(dx, IDC_WIZ_DESCRIPTION, m_description);
     DDX_Text(dx, IDC_WIZ_NAME, m_name);
+}
+
+BOOL CWAddMacroPage4::OnSetActive()
+{
+    FocusWizardControl(*this, IDC_WIZ_NAME);
+    return CPropertyPage::OnSetActive();
 }
 
 LRESULT CWAddMacroPage4::OnWizardNext()

@@ -18,5 +18,6 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnSetActive() override;
     LRESULT OnWizardNext() override;
 };

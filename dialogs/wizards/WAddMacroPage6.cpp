@@ -2,6 +2,7 @@
 
 #include "dialogs/wizards/ItemWizardHost.h"
 #include "dialogs/wizards/MacroWizardRules.h"
+#include "dialogs/wizards/WizardPageFocus.h"
 #include "fw/CPropertySheet.h"
 #include "model/Folder.h"
 #include "model/FolderTree.h"
@@ -40,6 +41,7 @@ BOOL CWAddMacroPage6::OnSetActive()
 {
     if (CPropertySheet* sheet = GetParentSheet())
         sheet->SetWizardButtons(PSWIZB_BACK | PSWIZB_NEXT);
+    FocusWizardControl(*this, IDC_WIZ_FOLDER_TREE);
     return CPropertyPage::OnSetActive();
 }
 

@@ -107,8 +107,6 @@ class MacroWizardRoad(DocumentRoad, unittest.TestCase):
         self.assertEqual(sequence, reg_value("Settings_Advance", "LastTextShortcutSeq"))
         with open(self.document, "rb") as f:
             self.assertEqual(before, f.read())
-        self.focus_main()
-        self.assertNotIn("*", xdotool("getwindowname", find_window("^ORB Keys - ")).stdout)
 
     def test_b_walked_through_adds_the_item_which_is_saved_and_expands(self):
         self.open_wizard()

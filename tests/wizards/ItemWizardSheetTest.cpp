@@ -11,6 +11,8 @@
 #include "platform/HelpSeam.h"
 #include "res/resource.h"
 
+#include "WizardProfile.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,6 +24,7 @@ class ItemWizardSheetTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        UseFreshWizardProfile();
         SetLeadingTextShortcut("w");
         SetLastTextShortcutSeq("");
         SetLastKeyShortcutSeq("");
@@ -75,8 +78,9 @@ TEST_F(ItemWizardSheetTest, AnUnfinishedWizardGivesItsShortcutsBackAndLeavesTheS
             EXPECT_EQ(item->GetTextShortcut().GetString(), c.textOn ? text : std::string());
             EXPECT_EQ(item->m_keyShortcut, c.keyOn ? key : 0u);
             EXPECT_EQ(LookupTextShortcut(text.c_str()) != nullptr, c.textOn != 0);
-            if (c.textOn)
+            if (c.textOn) {
                 EXPECT_NE(PeekText(), text) << "the sheet's item holds the value meanwhile";
+            }
         }
         EXPECT_EQ(LookupTextShortcut(text.c_str()), nullptr) << "the deleted item left the map";
         EXPECT_EQ(PeekText(), text) << "the next wizard is offered the same text shortcut";

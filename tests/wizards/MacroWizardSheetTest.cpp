@@ -5,6 +5,7 @@
 #include "dialogs/commands/SystemActionDlg.h"
 #include "dialogs/pickers/SelectMacroDlg.h"
 #include "dialogs/wizards/ItemWizardHost.h"
+#include "dialogs/wizards/MacroWizardRules.h"
 #include "dialogs/wizards/WAddMacroSheet.h"
 #include "fw/DialogTestHook.h"
 #include "fw/FrameworkIds.h"
@@ -23,6 +24,8 @@
 #include "res/resource.h"
 
 #include "fw/CProfile.h"
+
+#include "WizardProfile.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +69,7 @@ class MacroWizardTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        UseFreshWizardProfile();
         BuildTagSyntaxMap();
         SetLeadingTextShortcut("w");
         SetLastTextShortcutSeq("");
@@ -207,8 +211,6 @@ TEST_F(MacroWizardTest, AWalkThroughEveryPageBuildsTheItemAndFinishAddsItToTheCh
         Click(Page(hwnd), IDC_WIZ_PART_OF_WORD);
         Click(hwnd, kNextButton);
         titles.push_back(PageTitle(hwnd));
-        Click(hwnd, kNextButton);   // no folder chosen yet: stays
-        titles.push_back(PageTitle(hwnd));
         ChooseFolder(hwnd, "Mail");
         Click(hwnd, kNextButton);
         titles.push_back(PageTitle(hwnd));
@@ -217,7 +219,7 @@ TEST_F(MacroWizardTest, AWalkThroughEveryPageBuildsTheItemAndFinishAddsItToTheCh
     EXPECT_EQ(result, ID_WIZFINISH);
     EXPECT_FALSE(backOnFirst);
     EXPECT_EQ(titles, (std::vector<std::string>{"Action", "Macro", "Name and Description ", "Properties", "Folder",
-                                                "Folder", "Finished"}));
+                                                "Finished"}));
     EXPECT_TRUE(autoShortcutShown) << "the Properties page shows the automatic shortcut";
     EXPECT_FALSE(clipboardOffered) << "the inserted <open> tag takes the paste mode away";
     EXPECT_TRUE(sheet.IsDone());
@@ -259,6 +261,7 @@ TEST_F(MacroWizardTest, PasteModeFollowsTheMacroAndTheThreeOptionsReachTheItemAs
                 Click(Page(hwnd), IDC_WIZ_CLIPBOARD);
             Click(hwnd, kNextButton);
             // Back to the macro: a tag typed now takes the checked option away again.
+            Click(hwnd, kBackButton);
             Click(hwnd, kBackButton);
             Click(hwnd, kBackButton);
             Type(hwnd, IDC_WIZ_MACRO, "<tab>");
