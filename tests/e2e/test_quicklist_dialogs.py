@@ -1,8 +1,11 @@
-"""The QuickList dialog as a person uses it: an item's properties opened, Insert syntax, the
-catalogue's QuickList, two rows picked with "?" in the item picker, numbers chosen, Insert, OK,
-Ctrl+S: the saved macro is the QuickList's tag, and the item's shortcut typed in the target opens
-the popup, where "2" types the second row's macro. A screenshot of every dialog goes to
-build/e2e-shots/."""
+"""The QuickList dialog and the QuickList wizard as a person uses them. Through the dialog: an item's
+properties opened, Insert syntax, the catalogue's QuickList, two rows picked with "?" in the item
+picker, numbers chosen, Insert, OK, Ctrl+S: the saved macro is the QuickList's tag, and the item's
+shortcut typed in the target opens the popup, where "2" types the second row's macro. Through the
+wizard: Tools, Macro Wizard..., QuickList, every page walked with the keyboard, Finish: the new item
+is saved with its tag and shortcut, and in the target its popup's "a" types the first row's macro;
+the popup stays open until Esc. Back on the wizard's first page leads to the macro wizard. A
+screenshot of every dialog and page goes to build/e2e-shots/."""
 import os
 import time
 import unittest
@@ -13,15 +16,20 @@ from document_road import DocumentRoad
 from harness import Target, button_center, has_keyboard, key, type_text, wait_until, window_texts, xdotool
 from orbkeys import find_window, wait_for_hook_to_see_the_target
 from test_item_list import click, read_list, wait_for_names
+from test_small_dialogs import post_command
 
 SHEET = "Macro Properties"
 SYNTAX = "Insert syntax"
 DIALOG = "Insert QuickList"
 ITEM_DIALOG = "QuickList Item"
 PICKER = "Select Macro name"
+WIZARD = "Wizard"
 HELP = "Press or click the Shortcut/Hotkey below to run the macro."
+TOOLS_PROMPT = "Change the program's options"   # the first entry of the Tools menu
+ID_QUICKLIST_WIZARD = 542
 
 DIALOG_TAG = ('<qlist>(1, 30, 100, 100, 1, 1, 0, "Mail", "%s", "sig1", "Signature", "adr", "Address")' % HELP)
+WIZARD_TAG = ('<qlist>(2, 30, 100, 100, 1, 1, 1, "Pick", "%s", "sig1", "Signature", "adr", "Address")' % HELP)
 
 
 def saved_items(path):
@@ -155,6 +163,82 @@ class QuickListDialogsRoad(DocumentRoad, unittest.TestCase):
         self.assertEqual(DIALOG_TAG, items["Menu"].macro)
 
         self.popup_types("qm", "Mail", "2", "1 Main Street", "quicklist-dialog-popup.png", remains_open=False)
+
+    def open_macro_wizard(self):
+        """Tools, Macro Wizard... as a person chooses it."""
+        main = self.focus_main()
+        key("alt+t")
+        menu_open = wait_until(
+            lambda: TOOLS_PROMPT in window_texts(xdotool("getwindowname", main).stdout.strip()), timeout=5)
+        self.assertTrue(menu_open, "the Tools menu did not open")
+        key("w")
+        self.window_with_keyboard(WIZARD)
+        self.texts_with(WIZARD, "Welcome to the Macro Wizard !")
+
+    def page(self, field, shot):
+        texts = self.texts_with(WIZARD, field)
+        time.sleep(0.3)
+        self.screenshot(shot)
+        return texts
+
+    def next_page(self):
+        key("alt+n")
+        time.sleep(0.3)
+
+    def test_b_the_wizard_makes_a_quicklist_item(self):
+        self.open_macro_wizard()
+        key("alt+q")
+        self.next_page()
+        self.window_with_keyboard(WIZARD)
+        texts = self.page("Welcome to the QuickList Wizard !", "quicklist-wizard-1-quicklist.png")
+        for text in ("Macros &Visible:", "Use &mouse position", "Always on to&p", HELP, "QuickList"):
+            self.assertIn(text, texts)
+        key("Home", "shift+End")
+        type_text("Pick")
+        self.next_page()
+
+        self.page("&Add...", "quicklist-wizard-2-items.png")
+        self.add_row(WIZARD, "Signature")
+        self.add_row(WIZARD, "Address")
+        self.screenshot("quicklist-wizard-2-items-filled.png")
+        self.next_page()
+
+        self.page("Key shortcut:", "quicklist-wizard-3-properties.png")
+        type_text("qw")
+        self.next_page()
+        self.page("Description", "quicklist-wizard-4-name.png")
+        type_text("Wizard list")
+        self.next_page()
+        self.page("Select the folder in witch you want to place the macro", "quicklist-wizard-5-folder.png")
+        click(wait_until(lambda: button_center(WIZARD, "Tree1"), timeout=10))
+        key("Home")
+        self.next_page()
+        self.page("Macro definition is over !", "quicklist-wizard-6-finished.png")
+        key("Return")
+        self.assertTrue(self.closed(WIZARD), "Finish left the wizard open")
+
+        listed = wait_until(lambda: (lambda l: l and "Wizard list" in l.names() and l)(read_list()), timeout=15)
+        self.assertTrue(listed, "the list does not show the new item: %r" % read_list().names())
+        before = os.path.getmtime(self.document)
+        self.save()
+        self.assertTrue(wait_until(lambda: os.path.getmtime(self.document) != before, timeout=15), "Ctrl+S wrote nothing")
+        items = wait_until(lambda: (lambda s: s and "Wizard list" in s and s)(saved_items(self.document)), timeout=10)
+        self.assertTrue(items, "the saved document has no new item")
+        self.assertEqual((WIZARD_TAG, "qw"), (items["Wizard list"].macro, items["Wizard list"].text_shortcut))
+
+        self.popup_types("qw", "Pick", "a", "Best regards", "quicklist-wizard-popup.png", remains_open=True)
+
+    def test_c_back_on_the_first_page_leads_to_the_macro_wizard(self):
+        self.focus_main()
+        post_command(ID_QUICKLIST_WIZARD)
+        self.window_with_keyboard(WIZARD)
+        self.texts_with(WIZARD, "Welcome to the QuickList Wizard !")
+        key("alt+b")
+        self.texts_with(WIZARD, "Welcome to the Macro Wizard !")
+        self.assertNotIn("Welcome to the QuickList Wizard !", window_texts(WIZARD))
+        self.window_with_keyboard(WIZARD)
+        key("Escape")
+        self.assertTrue(self.closed(WIZARD), "Cancel left the macro wizard open")
 
 
 if __name__ == "__main__":
