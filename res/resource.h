@@ -496,7 +496,6 @@
 #define ID_WIZ_SIMPLE_DATE 472
 #define ID_WIZ_SIMPLE_TIME 474
 #define IDP_NO_NAME_OR_SHORTCUT 500
-#define ID_QUICKLIST_WIZARD 542           // opens the QuickList wizard (the Action page's QuickList)
 #define IDC_WIZ_WELCOME 359
 #define IDC_WIZ_ACTION_SIMPLE 175         // first of the action radio group, in action-kind order
 #define IDC_WIZ_ACTION_EXECUTE 177
