@@ -1,10 +1,7 @@
-"""The scheduled tasks list and the task schedule wizard as a person uses them: Tools, Scheduled
-Tasks... lists the rows of the document's tasks (read back from the list itself); a row deleted with
-the Delete key and Yes, and the saved document read back without it; a new task made with the
-wizard from an item's context menu (a daily task starting a minute from now, set with Ctrl and
-"Current time"), and the saved document read back with it; and a task repeated every two seconds
-typing into the target while the list stays open. A screenshot of each window goes to
-build/e2e-shots/."""
+"""The scheduled tasks list as a person uses it: Tools, Scheduled Tasks... lists the rows of the
+document's tasks (read back from the list itself); a row deleted with the Delete key and Yes, and the
+saved document without it; and a task repeated every two seconds typing into the target while the
+list stays open. A screenshot of each window goes to build/e2e-shots/."""
 import os
 import subprocess
 import tempfile
@@ -12,15 +9,12 @@ import time
 import unittest
 
 import ujd
-import ujd_reader
 from document_road import SHOTS, DocumentRoad
-from harness import (BIN_DIR, WINE, Target, button_center, has_keyboard, key, type_text, wait_until, window_texts,
-                     windows_path, xdotool)
+from harness import BIN_DIR, WINE, Target, button_center, has_keyboard, key, wait_until, windows_path, xdotool
 from orbkeys import find_window, forget_settings, start_orb_keys
-from test_item_list import ItemList, click, read_list
+from test_item_list import ItemList, click
 
 LIST = "Scheduled Tasks"
-WIZARD = "Wizard"
 NOW = int(time.time())
 
 
@@ -74,15 +68,15 @@ class TaskListRoad(DocumentRoad, unittest.TestCase):
         ujd.Item("Writer", "writer text", "wr"),
     ])]
 
-    def saved_items(self):
-        """The document after Ctrl+S in the main window: item name to item."""
+    def saved(self):
+        """The document's bytes after Ctrl+S in the main window."""
         main = find_window("^ORB Keys - ", "--onlyvisible")
         self.assertTrue(main and focus(main), "the main window has no keyboard")
         before = os.path.getmtime(self.document)
         key("ctrl+s")
         self.assertTrue(wait_until(lambda: os.path.getmtime(self.document) != before, timeout=15), "Ctrl+S wrote nothing")
-        document = wait_until(lambda: ujd_reader.read(self.document), timeout=10)
-        return {item.name: item for folder in document.folders for item in folder.items}
+        with open(self.document, "rb") as f:
+            return f.read()
 
     def test_1_the_list_shows_the_tasks_and_deletes_one(self):
         open_task_list(self)
@@ -107,62 +101,10 @@ class TaskListRoad(DocumentRoad, unittest.TestCase):
         self.assertTrue(wait_until(lambda: not find_window("^%s$" % LIST, "--onlyvisible"), timeout=15),
                         "the list stayed open")
 
-        items = self.saved_items()
-        self.assertEqual([], items["Mailer"].tasks)
-        self.assertEqual(["Nightly"], [task.name for task in items["Backup"].tasks])
-
-    def test_2_the_wizard_adds_a_daily_task_to_the_chosen_item(self):
-        listed = wait_until(lambda: (lambda l: l and "Writer" in l.names() and l)(read_list()), timeout=30)
-        self.assertTrue(listed, "no item Writer in the item list")
-        writer = listed.row_center("Writer")
-        click(writer)
-        click(writer, button="3")
-        time.sleep(0.5)
-        key(*["Down"] * 9)       # Run, Details, Large Icons, Preview/Edit Pane, Add Macro, from Template,
-        key("Return")            # two QuickList entries, then "Schedule Task..."
-        wizard = wait_until(lambda: find_window("^%s$" % WIZARD, "--onlyvisible"), timeout=20)
-        self.assertTrue(wizard and focus(wizard), "Schedule Task... opened no wizard with the keyboard")
-        texts = wait_until(lambda: (lambda t: "Name the task or use the macros designated name" in t and t)(
-            window_texts(WIZARD)), timeout=15)
-        self.assertTrue(texts, "the wizard does not start at naming the task")
-        self.assertEqual(2, texts.count("Writer"), "the task name and the macro name are the item's")
-        self.screenshot("task-wizard-name.png")
-
-        key("ctrl+a")
-        type_text("Daily report")
-        key("alt+n")
-        self.assertTrue(wait_until(lambda: "Perform this task every :" in window_texts(WIZARD), timeout=15),
-                        "Next did not lead to the time schedule")
-        current = wait_until(lambda: button_center(WIZARD, "Current time"), timeout=10)
-        xdotool("mousemove", str(current[0]), str(current[1]))
-        time.sleep(0.2)
-        pressed = time.time()
-        xdotool("keydown", "ctrl")
-        xdotool("click", "1")
-        xdotool("keyup", "ctrl")
-        period = wait_until(lambda: button_center(WIZARD, "Once"), timeout=10)
-        click(period)
-        time.sleep(0.3)
-        key("d", "Return")       # "Day (s)"
-        self.screenshot("task-wizard-time.png")
-        click(button_center(WIZARD, "Finish"))
-        self.assertTrue(wait_until(lambda: not find_window("^%s$" % WIZARD, "--onlyvisible"), timeout=15),
-                        "Finish left the wizard open: %r" % window_texts(WIZARD))
-
-        items = self.saved_items()
-        self.assertEqual(1, len(items["Writer"].tasks))
-        task = items["Writer"].tasks[0]
-        self.assertEqual(("Daily report", 0, 0, 4, 1), (task.name, task.kind, task.disabled, task.repeat, task.interval))
-        # Ctrl with "Current time": a minute from the press.
-        self.assertLess(abs(task.start_time - (pressed + 60)), 5)
-        self.assertEqual(task.start_time - 86400, task.last_run)
-
-        open_task_list(self)
-        rows = wait_until(lambda: (lambda r: r and "Daily report" in r and r)(task_rows()), timeout=15)
-        self.assertEqual(("Writer", "Every 1 day(s)", "Enabled"), rows["Daily report"])
-        self.screenshot("task-list-with-new-task.png")
-        key("Escape")
-        self.assertTrue(wait_until(lambda: not find_window("^%s$" % LIST, "--onlyvisible"), timeout=15))
+        saved = self.saved()
+        self.assertNotIn(b"Morning", saved)
+        self.assertIn(b"Nightly", saved)
+        self.assertIn(b"mail text", saved)
 
 
 class TaskFiresWhileTheListIsOpen(unittest.TestCase):

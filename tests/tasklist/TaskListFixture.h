@@ -3,6 +3,7 @@
 // application with items and their tasks, a fixed "now", message boxes answered by script (with
 // the application state they were asked in), and the list and tab readers.
 #include "tests/support/DialogDriving.h"
+#include "fw/CDialog.h"
 #include "fw/CDocTemplate.h"
 #include "fw/CWinApp.h"
 #include "fw/DialogTestHook.h"
