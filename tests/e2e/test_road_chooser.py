@@ -81,6 +81,9 @@ class DuplicateChooserRoad(ProgramWithDocument):
         key("Escape")
         self.assertTrue(wait_until(lambda: not find_window("^Duplicate Items$"), timeout=10))
         self.assertTrue(keyboard_comes_back(self.target_window), "the target did not get the keyboard back")
+        # The program stays in its playing state while it hands the keyboard back and matches no
+        # shortcut meanwhile, and nothing outside it shows when it is idle again: a person pauses.
+        orbkeys.wait_for_hook_to_see_the_target()
         type_text("ex ")
         self.assertEqual("dd expanded", self.target.wait_text("dd expanded"))
 
