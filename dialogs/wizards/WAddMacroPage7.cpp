@@ -1,12 +1,18 @@
 #include "dialogs/wizards/WAddMacroPage7.h"
 
 #include "dialogs/wizards/ItemWizardSheet.h"
+#include "dialogs/wizards/WizardPageFocus.h"
 #include "dialogs/wizards/WizardTitleFont.h"
 #include "fw/FwPrompt.h"
 #include "platform/Seams.h"
 #include "res/resource.h"
 
 IMPLEMENT_DYNAMIC(CWAddMacroPage7, CPropertyPage)
+
+namespace {
+// The system sheet's Finish button.
+constexpr int kSheetFinishButton = 0x3025;
+} // namespace
 
 CWAddMacroPage7::CWAddMacroPage7() : CPropertyPage(IDD_WIZ_FINISHED) {}
 
@@ -21,6 +27,7 @@ BOOL CWAddMacroPage7::OnSetActive()
 {
     if (CPropertySheet* sheet = GetParentSheet())
         sheet->SetWizardButtons(PSWIZB_BACK | PSWIZB_FINISH);
+    FocusWizardButton(*this, kSheetFinishButton);
     return CPropertyPage::OnSetActive();
 }
 

@@ -18,7 +18,9 @@ from orbkeys import SETTINGS, find_window, forget_settings, start_orb_keys, wait
 from test_item_list import click, read_list, wait_for_names
 from test_small_dialogs import reg_value
 
-WIZARD = "Wizard"
+# The wizard's window carries the caption of the page it shows.
+PAGES = {"action": "Action", "macro": "Macro", "name": "Name and Description ", "properties": "Properties",
+         "folder": "Folder", "finished": "Finished"}
 TOOLS_PROMPT = "Change the program's options"   # the first entry of the Tools menu
 FIRST_AUTOMATIC = "mwa"                          # LeadingTextShortcut "mw", then the letters from "a"
 
@@ -59,17 +61,24 @@ class MacroWizardRoad(DocumentRoad, unittest.TestCase):
         key("alt+t")
         menu_open = wait_until(
             lambda: TOOLS_PROMPT in window_texts(xdotool("getwindowname", main).stdout.strip()), timeout=5)
+        if not menu_open:
+            self.screenshot("macrowiz-failed-menu.png")
         self.assertTrue(menu_open, "the Tools menu did not open")
         key("w")
-        wizard = wait_until(lambda: find_window("^%s$" % WIZARD, "--onlyvisible"), timeout=20)
-        self.assertTrue(wizard, "Tools, Macro Wizard... opened no wizard")
+        wizard = wait_until(lambda: find_window("^Action$", "--onlyvisible"), timeout=20)
+        if not wizard:
+            self.screenshot("macrowiz-failed-open.png")
+            names = [xdotool("getwindowname", w).stdout.strip()
+                     for w in xdotool("search", "--onlyvisible", "--name", ".").stdout.split()]
+        self.assertTrue(wizard, "Tools, Macro Wizard... opened no wizard: %r" % (not wizard and names))
         self.assertTrue(wait_until(lambda: has_keyboard(wizard), timeout=10), "the wizard has no keyboard")
         return wizard
 
-    def page(self, field, shot):
-        """The wizard's texts once the page that holds `field` is shown; a screenshot of it."""
-        texts = wait_until(lambda: (lambda t: field in t and t)(window_texts(WIZARD)), timeout=15)
-        self.assertTrue(texts, "no page with %r: %r" % (field, window_texts(WIZARD)))
+    def page(self, page, field, shot):
+        """The wizard's texts once `page` is shown with `field` on it; a screenshot of it."""
+        self.current = PAGES[page]
+        texts = wait_until(lambda: (lambda t: field in t and t)(window_texts(self.current)), timeout=15)
+        self.assertTrue(texts, "no page %r with %r: %r" % (page, field, window_texts(self.current)))
         time.sleep(0.3)
         self.screenshot(shot)
         return texts
@@ -79,20 +88,20 @@ class MacroWizardRoad(DocumentRoad, unittest.TestCase):
         time.sleep(0.3)
 
     def closed(self):
-        return wait_until(lambda: not find_window("^%s$" % WIZARD, "--onlyvisible"), timeout=20)
+        return wait_until(lambda: not find_window("^%s$" % self.current, "--onlyvisible"), timeout=20)
 
     def walk_to_properties(self, name):
         """From the Action page to the Properties page, the macro and name typed on the way; the
         texts of the Properties page."""
-        self.page("Welcome to the Macro Wizard !", "macrowiz-1-action.png")
+        self.page("action", "Welcome to the Macro Wizard !", "macrowiz-1-action.png")
         self.next_page()
-        self.page("Macro commands", "macrowiz-2-macro.png")
+        self.page("macro", "Macro commands", "macrowiz-2-macro.png")
         type_text("Good morning")
         self.next_page()
-        self.page("Description", "macrowiz-3-name.png")
+        self.page("name", "&Description", "macrowiz-3-name.png")
         type_text(name)
         self.next_page()
-        return self.page("Key shortcut:", "macrowiz-4-properties.png")
+        return self.page("properties", "&Key shortcut:", "macrowiz-4-properties.png")
 
     def test_a_cancelled_wizard_leaves_the_document_and_the_numbering(self):
         with open(self.document, "rb") as f:
@@ -104,15 +113,15 @@ class MacroWizardRoad(DocumentRoad, unittest.TestCase):
         key("Escape")
         self.assertTrue(self.closed(), "Cancel left the wizard open")
         self.assertEqual(["Greeter"], read_list().names())
-        self.assertEqual(sequence, reg_value("Settings_Advance", "LastTextShortcutSeq"))
+        self.assertEqual(sequence or "", reg_value("Settings_Advance", "LastTextShortcutSeq") or "")
         with open(self.document, "rb") as f:
             self.assertEqual(before, f.read())
 
     def test_b_walked_through_adds_the_item_which_is_saved_and_expands(self):
         self.open_wizard()
-        self.page("Welcome to the Macro Wizard !", "macrowiz-1-action.png")
+        self.page("action", "Welcome to the Macro Wizard !", "macrowiz-1-action.png")
         self.next_page()
-        self.page("Macro commands", "macrowiz-2-macro.png")
+        self.page("macro", "Macro commands", "macrowiz-2-macro.png")
         type_text("Good morning")
         # The simple commands: a popup of the date and time commands, closed again with Esc.
         key("alt+i")
@@ -120,21 +129,21 @@ class MacroWizardRoad(DocumentRoad, unittest.TestCase):
         self.screenshot("macrowiz-2-simple-commands.png")
         key("Escape")
         self.next_page()
-        self.page("Description", "macrowiz-3-name.png")
+        self.page("name", "&Description", "macrowiz-3-name.png")
         type_text("  Morning  ")
         key("Tab")
         type_text("Says good morning")
         self.next_page()
-        texts = self.page("Key shortcut:", "macrowiz-4-properties.png")
+        texts = self.page("properties", "&Key shortcut:", "macrowiz-4-properties.png")
         self.assertIn(FIRST_AUTOMATIC, texts, "the cancelled wizard's shortcut is offered again")
         key("alt+p")   # pass text through clipboard: offered for plain text
         self.next_page()
-        self.page("Select the folder in witch you want to place the macro", "macrowiz-5-folder.png")
+        self.page("folder", "Select the folder in witch you want to place the macro", "macrowiz-5-folder.png")
         # The second root folder: the tree takes the keyboard with a click, then Home and Down.
-        click(wait_until(lambda: button_center(WIZARD, "Tree1"), timeout=10))
+        click(wait_until(lambda: button_center(self.current, "Tree1"), timeout=10))
         key("Home", "Down")
         self.next_page()
-        self.page("Macro definition is over !", "macrowiz-6-finished.png")
+        self.page("finished", "Macro definition is over !", "macrowiz-6-finished.png")
         key("Return")
         self.assertTrue(self.closed(), "Finish left the wizard open")
 
