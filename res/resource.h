@@ -131,6 +131,7 @@
 #define IDD_QUICKLIST_WIZ_OPTIONS 546
 #define IDD_QUICKLIST_WIZ_ITEMS 547
 #define IDS_QUICKLIST_WIZARD 545           // the wizard's caption
+#define ID_QUICKLIST_WIZARD 542            // "&QuickList Wizard..."; the macro wizard's QuickList choice posts it
 #define ID_QUICKLIST_WIZARD_2 424          // the same from a toolbar button
 #define IDC_QLIST_NUMERIC 176              // first of the numbering radio group: Numeric, Alpha, None
 #define IDC_QLIST_ALPHA 177
