@@ -37,7 +37,7 @@ USUAL_SECONDS = {
     "test_options": 15,
     "test_search": 20,
     "test_task_list": 45,
-    "test_quicklist_dialogs": 45,
+    "test_quicklist_dialogs": 70,
     "test_macro_wizard": 40,
 }
 DEFAULT_SECONDS = 20

@@ -3,8 +3,8 @@ properties opened, Insert syntax, the catalogue's QuickList, two rows picked wit
 picker, numbers chosen, Insert, OK, Ctrl+S: the saved macro is the QuickList's tag, and the item's
 shortcut typed in the target opens the popup, where "2" types the second row's macro. Through the
 wizard: Tools, Macro Wizard..., QuickList, every page walked with the keyboard, Finish: the new item
-is saved with its tag and shortcut, and in the target its popup's "a" types the first row's macro;
-the popup stays open until Esc. Back on the wizard's first page leads to the macro wizard. A
+("Remain open" cleared) is saved with its tag and shortcut, and in the target its popup's "a" types
+the first row's macro and closes the popup. Back on the wizard's first page leads to the macro wizard. A
 screenshot of every dialog and page goes to build/e2e-shots/."""
 import os
 import time
@@ -31,7 +31,7 @@ TOOLS_PROMPT = "Change the program's options"   # the first entry of the Tools m
 ID_QUICKLIST_WIZARD = 542
 
 DIALOG_TAG = ('<qlist>(1, 30, 100, 100, 1, 1, 0, "Mail", "%s", "sig1", "Signature", "adr", "Address")' % HELP)
-WIZARD_TAG = ('<qlist>(2, 30, 100, 100, 1, 1, 1, "Pick", "%s", "sig1", "Signature", "adr", "Address")' % HELP)
+WIZARD_TAG = ('<qlist>(2, 30, 100, 100, 1, 1, 0, "Pick", "%s", "sig1", "Signature", "adr", "Address")' % HELP)
 
 
 def saved_items(path):
@@ -229,6 +229,7 @@ class QuickListDialogsRoad(DocumentRoad, unittest.TestCase):
             self.assertIn(text, texts)
         key("Home", "shift+End")
         type_text("Pick")
+        key("alt+r")   # the popup closes once a row has played
         self.next_page()
 
         self.page("&Add...", "quicklist-wizard-2-items.png")
@@ -262,7 +263,7 @@ class QuickListDialogsRoad(DocumentRoad, unittest.TestCase):
         self.assertTrue(items, "the saved document has no new item")
         self.assertEqual((WIZARD_TAG, "qw"), (items["Wizard list"].macro, items["Wizard list"].text_shortcut))
 
-        self.popup_types("qw", "Pick", "a", "Best regards", "quicklist-wizard-popup.png", remains_open=True)
+        self.popup_types("qw", "Pick", "a", "Best regards", "quicklist-wizard-popup.png", remains_open=False)
 
     def test_c_back_on_the_first_page_leads_to_the_macro_wizard(self):
         self.focus_main()
