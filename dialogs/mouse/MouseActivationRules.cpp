@@ -35,12 +35,13 @@ const std::array<int, 13> kGestureControls = {
     IDC_MA_BUTTON_MIDDLE,  IDC_MA_KEYS_GROUP,  IDC_MA_KEYS,
 };
 
+// Wide enough for the titles with the header's sort mark, and for the longest movement text.
 const std::array<ListColumn, kActivationColumns> kActivationColumnTable = {{
-    {"Macro Name", 70}, {"Mouse Move", 150}, {"Modifiers", 60}, {"Description", 80},
+    {"Macro Name", 120}, {"Mouse Move", 170}, {"Modifiers", 80}, {"Description", 150},
 }};
 
 const std::array<ListColumn, kCandidateColumns> kCandidateColumnTable = {{
-    {"Name", 80}, {"Text Shortcut", 80}, {"Key Shortcut", 80}, {"Macro", 120}, {"Description", 110},
+    {"Name", 90}, {"Text Shortcut", 95}, {"Key Shortcut", 95}, {"Macro", 120}, {"Description", 100},
 }};
 
 CString MovementText(BYTE direction, BYTE button, LeftButtonWording wording)
@@ -100,6 +101,21 @@ CString WizardSummary(const CItem& item)
                    MovementText(activation.m_direction, activation.m_button, LeftButtonWording::Button).GetString(),
                    KeysText(activation.m_keys).GetString());
     return summary;
+}
+
+void CenterOverShownOwner(HWND window)
+{
+    HWND owner = ::GetWindow(window, GW_OWNER);
+    RECT outer;
+    if (owner && ::IsWindowVisible(owner) && !::IsIconic(owner))
+        ::GetWindowRect(owner, &outer);
+    else
+        ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &outer, 0);
+    RECT own;
+    ::GetWindowRect(window, &own);
+    int x = outer.left + ((outer.right - outer.left) - (own.right - own.left)) / 2;
+    int y = outer.top + ((outer.bottom - outer.top) - (own.bottom - own.top)) / 2;
+    ::SetWindowPos(window, nullptr, x > 0 ? x : 0, y > 0 ? y : 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void WriteGesture(CMouseActiveItem& activation, const GestureChoice& choice)

@@ -86,6 +86,11 @@ std::array<CString, kCandidateColumns> CandidateCells(const CItem& item);
 // activation.
 CString WizardSummary(const CItem& item);
 
+// ---- Placing the windows ----
+// Both windows are opened without a parent: they are centred over their owner while it shows,
+// otherwise on the screen (the main window is minimised after a gesture played, say).
+void CenterOverShownOwner(HWND window);
+
 // ---- Writing an activation ----
 // The controls' values; a missing radio choice leaves its field as it was.
 struct GestureChoice {

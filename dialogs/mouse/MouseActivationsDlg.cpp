@@ -78,6 +78,7 @@ void CMouseActivationsDlg::DoDataExchange(CDataExchange* dx)
 BOOL CMouseActivationsDlg::OnInitDialog()
 {
     CHelpDialog::OnInitDialog();
+    CenterOverShownOwner(m_hWnd);
     CheckDlgButton(IDC_MA_HORIZONTAL, BST_CHECKED);
     CheckDlgButton(IDC_MA_BUTTON_LEFT, BST_CHECKED);
     m_keys.m_modifierKeysMode = 1;
@@ -197,7 +198,9 @@ void CMouseActivationsDlg::OnSelectionChange(int row)
     m_disabled = activation.m_disabled;
     CheckDlgButton(IDC_MA_DISABLED, m_disabled ? BST_CHECKED : BST_UNCHECKED);
     m_keys.SetHotKey(static_cast<DWORD>(activation.m_keys));
-    m_keys.ShowNoneIfEmpty();
+    // The edit keeps its old text for a single modifier ("Ctrl + "), which would show the keys of the
+    // row selected before: the row's own keys are shown as the list shows them.
+    SetDlgItemText(IDC_MA_KEYS, KeysText(activation.m_keys));
     for (const RadioChoice& radio : kMovementRadios)
         CheckDlgButton(radio.id, radio.id == RadioOf(kMovementRadios, activation.m_direction));
     for (const RadioChoice& radio : kButtonRadios)

@@ -31,6 +31,13 @@ void CMouseActiveWizSheet::ChooseItem(CItem* item, COrbKeysDoc* document)
     SetItem(item, document);
 }
 
+BOOL CMouseActiveWizSheet::OnInitDialog()
+{
+    BOOL result = CPropertySheet::OnInitDialog();
+    CenterOverShownOwner(m_hWnd);
+    return result;
+}
+
 INT_PTR CMouseActiveWizSheet::DoModal()
 {
     INT_PTR result = CPropertySheet::DoModal();

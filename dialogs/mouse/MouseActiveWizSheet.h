@@ -40,6 +40,9 @@ public:
     CMouseActiveWizPage2 m_page2;
     CMouseActiveWizPage3 m_page3;
 
+protected:
+    BOOL OnInitDialog() override;
+
 private:
     void OnHelp();
 

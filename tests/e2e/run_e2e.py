@@ -36,6 +36,7 @@ USUAL_SECONDS = {
     "test_insert_syntax": 15,
     "test_options": 15,
     "test_search": 20,
+    "test_mouse_activations": 35,
 }
 DEFAULT_SECONDS = 20
 

@@ -1,9 +1,9 @@
 """Mouse activations as a person makes and edits them: the wizard opened from the item list's command on
 a selected item gives it a gesture (down with the right button), the document saved and read back; the
-gesture made with xdotool over the target plays the item there; the manager (Tools > Mouse Activations)
-lists the document's activations with the selected item's row chosen, a change applied to one row, the
-other deleted after its question, a third item given a gesture through the manager's own "New Mouse
-Activation..." wizard, and the saved document read back. Screenshots go to build/e2e-shots/."""
+manager (Tools > Mouse Activations) lists the document's activations with the selected item's row chosen,
+a change applied to one row, the other deleted after its question, a third item given a gesture through
+the manager's own "New Mouse Activation..." wizard, and the saved document read back; that new gesture
+made with xdotool over the target plays its item there. Screenshots go to build/e2e-shots/."""
 import os
 import subprocess
 import tempfile
@@ -19,8 +19,10 @@ from test_item_list import ItemList, click, read_list
 from test_small_dialogs import post_command
 
 ID_TOOLS_MOUSE_ACTIVATIONS, ID_LIST_MOUSE_ACTIVATIONS = 565, 566
-WIZARD, MANAGER = "Mouse activation wizard", "Mouse Activations"
-GREETING = "hello by mouse"
+MANAGER = "Mouse Activations"
+# The wizard's window shows the caption of the page it is on.
+CHOOSE, METHOD, FINISHED = "Choose an item to be mouse activated", "Set the method of activation", "Finished"
+GREETING, PLAIN = "hello by mouse", "plain text"
 
 # Inside the target's window (placed at 100, 100, 600 by 400 on the 1024 by 768 desktop).
 START_X, START_Y = 400, 170
@@ -48,7 +50,7 @@ class MouseActivationsRoad(DocumentRoad, unittest.TestCase):
     FOLDERS = [ujd.Folder("Gestures", [
         ujd.Item("Greeter", GREETING, "gm"),
         ujd.MouseItem("Mover", "moved", ujd.RIGHT_BUTTON, ujd.MOVE_UP, text_shortcut="mv"),
-        ujd.Item("Plain", "plain text", "pl"),
+        ujd.Item("Plain", PLAIN, "pl"),
     ])]
 
     def setUp(self):
@@ -95,43 +97,27 @@ class MouseActivationsRoad(DocumentRoad, unittest.TestCase):
         self.focus_main()
         click(read_list().row_center("Greeter"))
         post_command(ID_LIST_MOUSE_ACTIVATIONS)
-        self.wait_dialog(WIZARD)
-        self.assertIn("Greeter", window_texts(WIZARD))
-        self.press(WIZARD, "Down")
-        self.press(WIZARD, "Middle")
+        self.wait_dialog(METHOD)
+        self.assertIn("Greeter", window_texts(METHOD))
+        self.press(METHOD, "Down")
+        self.press(METHOD, "Middle")
         key("Up")                       # the button above Middle in its group: Right
         self.screenshot("mouseact-wizard-method.png")
-        self.press(WIZARD, "Next >")
+        self.press(METHOD, "Next >")
         summary = wait_until(lambda: (lambda t: "Movement: Down and Right Button" in "\n".join(t) and t)(
-            window_texts(WIZARD)), timeout=15)
-        self.assertTrue(summary, "no summary of the gesture: %r" % window_texts(WIZARD))
+            window_texts(FINISHED)), timeout=15)
+        self.assertTrue(summary, "no summary of the gesture: %r" % window_texts(FINISHED))
         self.assertIn("Item: Greeter", "\n".join(summary))
         self.assertIn("Keys: None", "\n".join(summary))
         self.screenshot("mouseact-wizard-finished.png")
-        self.press(WIZARD, "Finish")
-        self.assertTrue(self.closed(WIZARD), "the wizard stayed open")
+        self.press(FINISHED, "Finish")
+        self.assertTrue(self.closed(FINISHED), "the wizard stayed open")
 
         items = self.saved_items(lambda s: s["Greeter"].activation)
         self.assertEqual((0, ujd.MOVE_DOWN, ujd.RIGHT_BUTTON, 0), items["Greeter"].activation)
         self.assertEqual((0, ujd.MOVE_UP, ujd.RIGHT_BUTTON, 0), items["Mover"].activation)
 
-    def test_2_the_new_gesture_plays_the_item_into_the_target(self):
-        target = Target()
-        try:
-            time.sleep(1.0)   # the hook library learns of the new window by polling
-            xdotool("mousemove", str(START_X), str(START_Y))
-            xdotool("mousedown", "3")
-            try:
-                for step in range(1, 16):
-                    xdotool("mousemove", str(START_X), str(START_Y + 10 * step))
-                    time.sleep(0.03)
-                self.assertEqual(GREETING, target.wait_text(GREETING))
-            finally:
-                xdotool("mouseup", "3")
-        finally:
-            target.stop()
-
-    def test_3_the_manager_lists_edits_deletes_and_adds(self):
+    def test_2_the_manager_lists_edits_deletes_and_adds(self):
         self.focus_main()
         click(read_list().row_center("Greeter"))
         post_command(ID_TOOLS_MOUSE_ACTIVATIONS)
@@ -162,30 +148,48 @@ class MouseActivationsRoad(DocumentRoad, unittest.TestCase):
         self.assertTrue(wait_until(lambda: set(rows(MANAGER)) == {"Mover"}, timeout=10),
                         "the row stayed: %r" % rows(MANAGER))
 
-        # Plain, the only item left without a gesture, gets one through the manager's wizard.
+        # Plain gets a gesture through the manager's wizard, which offers the items without one.
         self.press(MANAGER, "New Mouse Activation...")
-        self.wait_dialog(WIZARD)
-        offered = wait_until(lambda: (lambda r: r and r)(rows(WIZARD)), timeout=10)
-        self.assertEqual({"Plain"}, set(offered))
+        self.wait_dialog(CHOOSE)
+        offered = wait_until(lambda: (lambda r: r and r)(rows(CHOOSE)), timeout=10)
+        self.assertEqual({"Greeter", "Plain"}, set(offered))
         self.screenshot("mouseact-wizard-item.png")
-        click(read_dialog_list(WIZARD).row_center("Plain"))
-        self.press(WIZARD, "Next >")
-        self.assertTrue(wait_until(lambda: "Plain" in window_texts(WIZARD), timeout=10))
-        self.press(WIZARD, "Up")
-        self.press(WIZARD, "Next >")
-        self.press(WIZARD, "Finish")
-        self.assertTrue(self.closed(WIZARD), "the wizard stayed open")
+        click(read_dialog_list(CHOOSE).row_center("Plain"))
+        self.press(CHOOSE, "Next >")
+        self.assertTrue(wait_until(lambda: "Plain" in window_texts(METHOD), timeout=10))
+        self.press(METHOD, "Down")
+        self.press(METHOD, "Middle")
+        key("Up")                       # Right
+        self.press(METHOD, "Next >")
+        self.press(FINISHED, "Finish")
+        self.assertTrue(self.closed(FINISHED), "the wizard stayed open")
         self.assertTrue(wait_until(lambda: set(rows(MANAGER)) == {"Mover", "Plain"}, timeout=10),
                         "no row for the new gesture: %r" % rows(MANAGER))
-        self.assertEqual("Up and Left Click", rows(MANAGER)["Plain"]["cells"][1])
+        self.assertEqual("Down and Right Button", rows(MANAGER)["Plain"]["cells"][1])
         self.screenshot("mouseact-manager-after.png")
         self.press(MANAGER, "Ok")
         self.assertTrue(self.closed(MANAGER), "the manager stayed open")
 
         items = self.saved_items(lambda s: s["Greeter"].activation is None and s["Plain"].activation)
         self.assertEqual((0, ujd.ZIGZAG_HORIZONTAL, ujd.MIDDLE_BUTTON, 0), items["Mover"].activation)
-        self.assertEqual((0, ujd.MOVE_UP, ujd.LEFT_BUTTON, 0), items["Plain"].activation)
+        self.assertEqual((0, ujd.MOVE_DOWN, ujd.RIGHT_BUTTON, 0), items["Plain"].activation)
 
+    def test_3_the_new_gesture_plays_its_item_into_the_target(self):
+        # Last: playing an item minimises the program's window (the default of the options).
+        target = Target()
+        try:
+            time.sleep(1.0)   # the hook library learns of the new window by polling
+            xdotool("mousemove", str(START_X), str(START_Y))
+            xdotool("mousedown", "3")
+            try:
+                for step in range(1, 16):
+                    xdotool("mousemove", str(START_X), str(START_Y + 10 * step))
+                    time.sleep(0.03)
+                self.assertEqual(PLAIN, target.wait_text(PLAIN))
+            finally:
+                xdotool("mouseup", "3")
+        finally:
+            target.stop()
 
 if __name__ == "__main__":
     unittest.main()
