@@ -124,6 +124,36 @@
 #define IDC_QUICKLIST_LIST 258
 #define IDC_QUICKLIST_HELP 408
 
+// ---- QuickList: the Insert QuickList dialog, the QuickList Item dialog and the QuickList wizard's
+// own pages (QuickList.rc); their entry list and help text take the popup's ids above ----
+#define IDD_INSERT_QUICKLIST 159
+#define IDD_QUICKLIST_ITEM 166
+#define IDD_QUICKLIST_WIZ_OPTIONS 546
+#define IDD_QUICKLIST_WIZ_ITEMS 547
+#define IDS_QUICKLIST_WIZARD 545           // the wizard's caption
+#define ID_QUICKLIST_WIZARD 542            // "&QuickList Wizard..."; the macro wizard's QuickList choice posts it
+#define ID_QUICKLIST_WIZARD_2 424          // the same from a toolbar button
+#define IDC_QLIST_NUMERIC 176              // first of the numbering radio group: Numeric, Alpha, None
+#define IDC_QLIST_ALPHA 177
+#define IDC_QLIST_NONE 178
+#define IDC_QLIST_USE_MOUSE 206
+#define IDC_QLIST_CENTRE 207
+#define IDC_QLIST_ALWAYS_ON_TOP 219
+#define IDC_QLIST_REMAIN_OPEN 220
+#define IDC_QLIST_ITEM_NAME 221
+#define IDC_QLIST_ADD 251
+#define IDC_QLIST_EDIT 285
+#define IDC_QLIST_REMOVE 290
+#define IDC_QLIST_UP 292
+#define IDC_QLIST_DOWN 293
+#define IDC_QLIST_X 297
+#define IDC_QLIST_TITLE 300
+#define IDC_QLIST_Y 336
+#define IDC_QLIST_ITEM_SHORTCUT 357        // read-only: a shortcut comes from the item picker "?" (IDC_CMD_BROWSE)
+#define IDC_QLIST_WELCOME 359
+#define IDC_QLIST_ROWS 378                 // "5" .. "25", "All"
+#define IDH_QUICKLIST_WIZARD_FIRST 71      // help contexts 71 .. 76, one per page of the wizard
+
 // Pickers and prompts: the item picker, the one-value prompts and the password dialogs (Pickers.rc)
 #define IDD_SET_PASSWORD 139
 #define IDD_SELECT_MACRO 146
@@ -485,6 +515,23 @@
 #define IDH_TASK_PROPERTIES 93            // help context
 
 // ---- Scheduled tasks list and task schedule wizard (TaskList.rc) ----
+// The list of every task of a document; its context menu is the template picker's menu
+// (IDR_TEMPLATE_MENU: Properties... ID_TEMPLATE_PROPERTIES, Delete ID_TEMPLATE_DELETE), and its
+// header shows the item list's sort arrows (IDB_SORT_ARROWS).
+#define IDD_SCHEDULED_TASKS 153
+#define IDC_SCHEDULED_TASKS_LIST 345
+#define IDC_SCHEDULED_TASKS_TABS 257
+// The task schedule wizard: an item, then the task's name and kind, then its time schedule (the
+// time schedule dialog's controls, IDC_TASK_...).
+#define IDS_TASK_WIZARD 555               // the wizard's caption
+#define IDD_TASK_WIZ_ITEM 556             // "Select a macro you want to run"
+#define IDC_TASK_WIZ_TABS 257
+#define IDC_TASK_WIZ_LIST 258
+#define IDD_TASK_WIZ_NAME 557             // "Name the task"
+#define IDC_TASK_WIZ_MACRO_NAME 592
+#define IDD_TASK_WIZ_TIME 559             // "Time Scheduled"
+#define IDP_TASK_START_IN_PAST 3637       // a time schedule that starts before now refused
+#define IDH_TASK_WIZ_ITEM 77              // help context of the first page; the others follow
 
 // ---- Mouse activations: the manager and its wizard (MouseActivations.rc) ----
 #define IDD_MOUSE_ACTIVATIONS 566

@@ -36,6 +36,8 @@ USUAL_SECONDS = {
     "test_insert_syntax": 15,
     "test_options": 15,
     "test_search": 20,
+    "test_task_list": 45,
+    "test_quicklist_dialogs": 45,
     "test_mouse_activations": 35,
 }
 DEFAULT_SECONDS = 20
