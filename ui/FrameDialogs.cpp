@@ -1,5 +1,6 @@
 #include "ui/FrameDialogs.h"
 
+#include "dialogs/mouse/MouseActivationsDlg.h"
 #include "dialogs/options/OptionsSheet.h"
 #include "dialogs/recording/RecordMacroDlg.h"
 #include "dialogs/small/TestShortcutDlg.h"
@@ -43,6 +44,14 @@ OptionsFrameHost MainFrameOptionsHost()
     return host;
 }
 
+INT_PTR RunMouseActivations(CItem* preset, const CString& title)
+{
+    CMouseActivationsDlg dialog;
+    dialog.m_presetItem = preset;
+    dialog.m_showTitle = title;
+    return dialog.DoModal();
+}
+
 INT_PTR OpenTaskProperties(CScheduleItem*)
 {
     return NotAvailable("\"Task Properties\"");
@@ -65,7 +74,7 @@ const FrameDialogSeam kProgramDialogs = {
     .options = RunOptionsSheet,
     .scheduledTasks = RunScheduledTasks,
     .taskProperties = [] { return NotAvailable("\"Task Properties\""); },
-    .mouseActivations = [](CItem*, const CString&) { return NotAvailable("\"Mouse Activations\""); },
+    .mouseActivations = RunMouseActivations,
     .testShortcut = [] { return CTestShortcutDlg().DoModal(); },
 };
 

@@ -1,6 +1,8 @@
 #include "ui/ItemListDialogs.h"
 
 #include "dialogs/items/ItemPropertiesSheet.h"
+#include "dialogs/mouse/MouseActivationsDlg.h"
+#include "dialogs/mouse/MouseActiveWizSheet.h"
 #include "dialogs/small/ColumnSettingsDlg.h"
 #include "dialogs/small/SelectTemplateDlg.h"
 
@@ -22,14 +24,18 @@ INT_PTR NoTaskProperties()
     return IDCANCEL;
 }
 
-INT_PTR NoMouseActivationWizard(CItem*, COrbKeysDoc*)
+INT_PTR RunMouseActivationWizard(CItem* item, COrbKeysDoc* document)
 {
-    return IDCANCEL;
+    CMouseActiveWizSheet wizard(kMouseWizardTitle, nullptr, 1);
+    wizard.SetItem(item, document);
+    return wizard.DoModal();
 }
 
-INT_PTR NoMouseActivations(const CString&)
+INT_PTR RunMouseActivations(const CString& documentTitle)
 {
-    return IDCANCEL;
+    CMouseActivationsDlg dialog;
+    dialog.m_showTitle = documentTitle;
+    return dialog.DoModal();
 }
 
 INT_PTR ChooseColumns(std::vector<ColumnRow>& rows, HWND owner)
@@ -49,7 +55,7 @@ CItem* SelectTemplate(HWND owner)
 }
 
 constexpr ItemListDialogs kProgramDialogs = {&OpenItemProperties, &NoScheduleTask,  &NoTaskProperties,
-                                             &NoMouseActivationWizard, &NoMouseActivations, &ChooseColumns,
+                                             &RunMouseActivationWizard, &RunMouseActivations, &ChooseColumns,
                                              &SelectTemplate};
 
 } // namespace

@@ -26,11 +26,13 @@ class ReadFolder:
 
 
 class ReadItem:
-    def __init__(self, name, text_shortcut, macro, key_shortcut):
+    def __init__(self, name, text_shortcut, macro, key_shortcut, activation=None):
         self.name = name
         self.text_shortcut = text_shortcut
         self.macro = macro
         self.key_shortcut = key_shortcut
+        # The mouse activation as (disabled, direction, button, modifiers), or None.
+        self.activation = activation
 
 
 class ReadDocument:
@@ -106,10 +108,11 @@ def _item(b):
     b.unpack("ii")                 # created, modified
     for _ in range(b.int()):
         _task(b)
+    activation = None
     if b.int():
-        b.unpack("iBBI")           # disabled, direction, button, modifiers
+        activation = b.unpack("iBBI")   # disabled, direction, button, modifiers
         b.string()
-    return ReadItem(name, text_shortcut, macro, key_shortcut)
+    return ReadItem(name, text_shortcut, macro, key_shortcut, activation)
 
 
 def _folder(b, depth=1):
