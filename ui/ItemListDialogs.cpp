@@ -3,6 +3,7 @@
 #include "dialogs/items/ItemPropertiesSheet.h"
 #include "dialogs/small/ColumnSettingsDlg.h"
 #include "dialogs/small/SelectTemplateDlg.h"
+#include "dialogs/tasklist/WizTaskScheduleSheet.h"
 
 namespace {
 
@@ -10,11 +11,6 @@ INT_PTR OpenItemProperties(CItem* item, HWND owner)
 {
     CItemPropertiesSheet sheet(item, TRUE, CWnd::FromHandle(owner));
     return sheet.DoModal();
-}
-
-INT_PTR NoScheduleTask(CItem*)
-{
-    return IDCANCEL;
 }
 
 INT_PTR NoTaskProperties()
@@ -48,7 +44,7 @@ CItem* SelectTemplate(HWND owner)
     return dialog.DoModal() == IDOK ? dialog.m_selectedTemplate : nullptr;
 }
 
-constexpr ItemListDialogs kProgramDialogs = {&OpenItemProperties, &NoScheduleTask,  &NoTaskProperties,
+constexpr ItemListDialogs kProgramDialogs = {&OpenItemProperties, &RunTaskWizardFor, &NoTaskProperties,
                                              &NoMouseActivationWizard, &NoMouseActivations, &ChooseColumns,
                                              &SelectTemplate};
 
