@@ -132,7 +132,7 @@ class TaskListRoad(DocumentRoad, unittest.TestCase):
         self.assertEqual(2, shown.count("Writer"), "the task name and the macro name are the item's")
         self.screenshot("task-wizard-name.png")
 
-        key("ctrl+a")
+        key("Home", "shift+End")
         type_text("Daily report")
         key("alt+n")
         self.assertTrue(wait_until(lambda: "Perform this task every :" in texts(), timeout=15),
