@@ -3,6 +3,7 @@
 #include "dialogs/options/OptionsSheet.h"
 #include "dialogs/recording/RecordMacroDlg.h"
 #include "dialogs/small/TestShortcutDlg.h"
+#include "dialogs/tasks/MyPropertySheet.h"
 #include "fw/FwPrompt.h"
 #include "platform/MainFrameLink.h"
 #include "platform/Seams.h"
@@ -51,7 +52,7 @@ INT_PTR RunOptionsSheet()
 const FrameDialogSeam kProgramDialogs = {
     .options = RunOptionsSheet,
     .scheduledTasks = [](CWnd*, CWnd*&) { return NotAvailable("\"Scheduled Tasks\""); },
-    .taskProperties = [] { return NotAvailable("\"Task Properties\""); },
+    .taskProperties = [] { return RunTaskProperties(nullptr, nullptr); },
     .mouseActivations = [](CItem*, const CString&) { return NotAvailable("\"Mouse Activations\""); },
     .testShortcut = [] { return CTestShortcutDlg().DoModal(); },
 };

@@ -3,6 +3,7 @@
 #include "dialogs/items/ItemPropertiesSheet.h"
 #include "dialogs/small/ColumnSettingsDlg.h"
 #include "dialogs/small/SelectTemplateDlg.h"
+#include "dialogs/tasks/MyPropertySheet.h"
 
 namespace {
 
@@ -17,9 +18,9 @@ INT_PTR NoScheduleTask(CItem*)
     return IDCANCEL;
 }
 
-INT_PTR NoTaskProperties()
+INT_PTR TaskProperties()
 {
-    return IDCANCEL;
+    return RunTaskProperties(nullptr, nullptr);
 }
 
 INT_PTR NoMouseActivationWizard(CItem*, COrbKeysDoc*)
@@ -48,7 +49,7 @@ CItem* SelectTemplate(HWND owner)
     return dialog.DoModal() == IDOK ? dialog.m_selectedTemplate : nullptr;
 }
 
-constexpr ItemListDialogs kProgramDialogs = {&OpenItemProperties, &NoScheduleTask,  &NoTaskProperties,
+constexpr ItemListDialogs kProgramDialogs = {&OpenItemProperties, &NoScheduleTask,  &TaskProperties,
                                              &NoMouseActivationWizard, &NoMouseActivations, &ChooseColumns,
                                              &SelectTemplate};
 
