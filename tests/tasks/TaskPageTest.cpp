@@ -6,6 +6,7 @@
 #include "fw/CDocTemplate.h"
 #include "fw/CWinApp.h"
 #include "fw/DialogTestHook.h"
+#include "fw/FwPrompt.h"
 #include "model/Item.h"
 #include "model/ItemIndex.h"
 #include "model/OrbKeysDoc.h"
@@ -173,6 +174,8 @@ protected:
         ResetSeams();
         ResetMainFrameLink();
         g_prompts.messageBox = &RecordMessage;
+        m_savedFwMessageBox = g_fwMessageBox;
+        g_fwMessageBox = &RecordMessage;
         g_clock.now = &FixedNow;
         g_keyboard.getKeyState = &ScriptedKeyState;
         m_savedHelp = g_help;
@@ -212,6 +215,7 @@ protected:
         }
         m_documents.clear();
         g_help = m_savedHelp;
+        g_fwMessageBox = m_savedFwMessageBox;
         ResetSeams();
     }
 
@@ -280,6 +284,7 @@ protected:
     CScheduleItem* m_weekly = nullptr;
     int m_stateWhileShown = -1;
     HelpSeam m_savedHelp{};
+    FwMessageBoxFunction m_savedFwMessageBox = nullptr;
 
 private:
     struct OwnedItem {
