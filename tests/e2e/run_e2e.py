@@ -36,7 +36,6 @@ USUAL_SECONDS = {
     "test_insert_syntax": 15,
     "test_options": 15,
     "test_search": 20,
-    "test_task_properties": 90,
 }
 DEFAULT_SECONDS = 20
 
