@@ -1,5 +1,6 @@
 #include "dialogs/syntax/CommandDialogs.h"
 
+#include "dialogs/quicklist/QuickListCommandDialog.h"
 #include "fw/CWnd.h"
 #include "fw/FwPrompt.h"
 #include "platform/Seams.h"
@@ -68,7 +69,7 @@ const RequestDialog kRequestDialogs[] = {
     {"extmacro", nullptr, PLAIN(kExternalSyntax)},
     {"runmacro", nullptr, PLAIN(kRunMacroSyntax)},
     {"beep", nullptr, PLAIN(kSoundSyntax)},
-    {"qlist", nullptr, PLAIN(kQuickListSyntax)},
+    {"qlist", &RunQuickListCommandDialog, PLAIN(kQuickListSyntax)},
     {"mouse", nullptr, PLAIN(kMouseSyntax)},
     {"waitfor", nullptr, PLAIN(kWaitForSyntax)},
     {"dialup", nullptr, PLAIN(kDialUpSyntax)},
