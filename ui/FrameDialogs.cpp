@@ -3,6 +3,7 @@
 #include "dialogs/options/OptionsSheet.h"
 #include "dialogs/recording/RecordMacroDlg.h"
 #include "dialogs/small/TestShortcutDlg.h"
+#include "dialogs/tasklist/ScheduledTasksDlg.h"
 #include "dialogs/tasks/MyPropertySheet.h"
 #include "fw/FwPrompt.h"
 #include "platform/MainFrameLink.h"
@@ -43,6 +44,19 @@ OptionsFrameHost MainFrameOptionsHost()
     return host;
 }
 
+// The list's Properties: the task sheet on the chosen task.
+INT_PTR OpenTaskProperties(CScheduleItem* task)
+{
+    return RunTaskProperties(task, nullptr);
+}
+
+INT_PTR RunScheduledTasks(CWnd* parent, CWnd*& open)
+{
+    CScheduledTasksDlg dialog(parent, OpenTaskProperties);
+    open = &dialog;
+    return dialog.DoModal();
+}
+
 INT_PTR RunOptionsSheet()
 {
     COptionsSheet sheet(theApp.GetMainFrame(), MainFrameOptionsHost());
@@ -51,7 +65,7 @@ INT_PTR RunOptionsSheet()
 
 const FrameDialogSeam kProgramDialogs = {
     .options = RunOptionsSheet,
-    .scheduledTasks = [](CWnd*, CWnd*&) { return NotAvailable("\"Scheduled Tasks\""); },
+    .scheduledTasks = RunScheduledTasks,
     .taskProperties = [] { return RunTaskProperties(nullptr, nullptr); },
     .mouseActivations = [](CItem*, const CString&) { return NotAvailable("\"Mouse Activations\""); },
     .testShortcut = [] { return CTestShortcutDlg().DoModal(); },

@@ -36,6 +36,7 @@ USUAL_SECONDS = {
     "test_insert_syntax": 15,
     "test_options": 15,
     "test_search": 20,
+    "test_task_list": 45,
     "test_quicklist_dialogs": 45,
 }
 DEFAULT_SECONDS = 20
