@@ -607,6 +607,11 @@
 #define IDC_MA_WIZ_LIST 258
 #define IDC_MA_WIZ_MACRO_NAME 267
 #define IDC_MA_WIZ_SUMMARY 587
+// help contexts
+#define IDH_MOUSE_ACTIVATIONS 94
+#define IDH_MOUSE_WIZ_ITEM 90
+#define IDH_MOUSE_WIZ_METHOD 91
+#define IDH_MOUSE_WIZ_FINISHED 92
 
 // ---- Options sheet (Options.rc) ----
 #define IDS_OPTIONS 112

@@ -1,5 +1,6 @@
 #include "ui/FrameDialogs.h"
 
+#include "dialogs/mouse/MouseActivationsDlg.h"
 #include "dialogs/options/OptionsSheet.h"
 #include "dialogs/recording/RecordMacroDlg.h"
 #include "dialogs/small/TestShortcutDlg.h"
@@ -44,6 +45,14 @@ OptionsFrameHost MainFrameOptionsHost()
     return host;
 }
 
+INT_PTR RunMouseActivations(CItem* preset, const CString& title)
+{
+    CMouseActivationsDlg dialog;
+    dialog.m_presetItem = preset;
+    dialog.m_showTitle = title;
+    return dialog.DoModal();
+}
+
 // The list's Properties: the task sheet on the chosen task.
 INT_PTR OpenTaskProperties(CScheduleItem* task)
 {
@@ -67,7 +76,7 @@ const FrameDialogSeam kProgramDialogs = {
     .options = RunOptionsSheet,
     .scheduledTasks = RunScheduledTasks,
     .taskProperties = [] { return RunTaskProperties(nullptr, nullptr); },
-    .mouseActivations = [](CItem*, const CString&) { return NotAvailable("\"Mouse Activations\""); },
+    .mouseActivations = RunMouseActivations,
     .testShortcut = [] { return CTestShortcutDlg().DoModal(); },
 };
 

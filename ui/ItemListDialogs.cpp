@@ -1,6 +1,8 @@
 #include "ui/ItemListDialogs.h"
 
 #include "dialogs/items/ItemPropertiesSheet.h"
+#include "dialogs/mouse/MouseActivationsDlg.h"
+#include "dialogs/mouse/MouseActiveWizSheet.h"
 #include "dialogs/small/ColumnSettingsDlg.h"
 #include "dialogs/small/SelectTemplateDlg.h"
 #include "dialogs/tasks/MyPropertySheet.h"
@@ -23,14 +25,18 @@ INT_PTR TaskProperties()
     return RunTaskProperties(nullptr, nullptr);
 }
 
-INT_PTR NoMouseActivationWizard(CItem*, COrbKeysDoc*)
+INT_PTR RunMouseActivationWizard(CItem* item, COrbKeysDoc* document)
 {
-    return IDCANCEL;
+    CMouseActiveWizSheet wizard(kMouseWizardTitle, nullptr, 1);
+    wizard.SetItem(item, document);
+    return wizard.DoModal();
 }
 
-INT_PTR NoMouseActivations(const CString&)
+INT_PTR RunMouseActivations(const CString& documentTitle)
 {
-    return IDCANCEL;
+    CMouseActivationsDlg dialog;
+    dialog.m_showTitle = documentTitle;
+    return dialog.DoModal();
 }
 
 INT_PTR ChooseColumns(std::vector<ColumnRow>& rows, HWND owner)
@@ -50,7 +56,7 @@ CItem* SelectTemplate(HWND owner)
 }
 
 constexpr ItemListDialogs kProgramDialogs = {&OpenItemProperties, &NoScheduleTask,  &TaskProperties,
-                                             &NoMouseActivationWizard, &NoMouseActivations, &ChooseColumns,
+                                             &RunMouseActivationWizard, &RunMouseActivations, &ChooseColumns,
                                              &SelectTemplate};
 
 } // namespace

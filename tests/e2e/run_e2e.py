@@ -39,6 +39,7 @@ USUAL_SECONDS = {
     "test_task_list": 45,
     "test_quicklist_dialogs": 45,
     "test_macro_wizard": 40,
+    "test_mouse_activations": 35,
 }
 DEFAULT_SECONDS = 20
 

@@ -46,12 +46,14 @@ class ReadTask:
 
 
 class ReadItem:
-    def __init__(self, name, text_shortcut, macro, key_shortcut, tasks=()):
+    def __init__(self, name, text_shortcut, macro, key_shortcut, tasks=(), activation=None):
         self.name = name
         self.text_shortcut = text_shortcut
         self.macro = macro
         self.key_shortcut = key_shortcut
         self.tasks = list(tasks)
+        # The mouse activation as (disabled, direction, button, modifiers), or None.
+        self.activation = activation
 
 
 class ReadDocument:
@@ -128,10 +130,11 @@ def _item(b):
     b.string()                     # password (scrambled)
     b.unpack("ii")                 # created, modified
     tasks = [_task(b) for _ in range(b.int())]
+    activation = None
     if b.int():
-        b.unpack("iBBI")           # disabled, direction, button, modifiers
+        activation = b.unpack("iBBI")   # disabled, direction, button, modifiers
         b.string()
-    return ReadItem(name, text_shortcut, macro, key_shortcut, tasks)
+    return ReadItem(name, text_shortcut, macro, key_shortcut, tasks, activation)
 
 
 def _folder(b, depth=1):
