@@ -33,7 +33,8 @@ USUAL_SECONDS = {
     "test_road_chooser": 15, "test_road_focus": 12, "test_road_halt": 12, "test_scheduled_task": 9,
     "test_smoke": 1, "test_tray_lock": 27,
     "test_small_dialogs": 36,
-    "test_insert_syntax": 15,
+    "test_insert_syntax": 18,
+    "test_edit_syntax": 18,
     "test_options": 15,
     "test_search": 20,
 }
