@@ -69,7 +69,7 @@ TEST(EditSyntaxRulesTest, ArgumentsAreReadByTheTagsSignature)
     EXPECT_EQ(message.texts[0], "Hello (you)");
     EXPECT_EQ(message.texts[1], "Title");
 
-    EXPECT_EQ(ReadEditedCommand("<td:A.M.P.M.>(0)").name, "td:A.M.P.M.");
+    EXPECT_EQ(ReadEditedCommand("<ct:A.M.P.M.>(0)").name, "ct:A.M.P.M.");
     // The pause window's place when the command gives one, else 0 and 0.
     EditedCommand pause = ReadEditedCommand("<pause>(-1, 300)");
     EXPECT_EQ(pause.numbers[0], -1);
