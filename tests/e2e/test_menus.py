@@ -90,7 +90,9 @@ class MenusOfTheMainWindow(unittest.TestCase):
             key("alt+w")
             wait_until(lambda: CASCADE_PROMPT in self.texts(), timeout=5)   # the menu is open
             key(number)
-            wait_until(lambda: self.active_document() != before, timeout=3)
+            # While the windows change places neither title may be listed for a moment.
+            wait_until(lambda: self.active_document() not in (before, None), timeout=3)
+            wait_until(lambda: self.active_document() is not None, timeout=5)
             return self.active_document()
 
         first, second = choose("1"), choose("2")
