@@ -1,7 +1,6 @@
 #include "engine/DuplicateItemsDlg.h"
 
 #include "engine/ChooserTypeAhead.h"
-#include "engine/HookEventRouting.h"
 #include "engine/DuplicateItemRows.h"
 #include "engine/FocusHandBack.h"
 #include "kit/ListViewCells.h"
@@ -10,29 +9,12 @@
 
 #include <commctrl.h>
 
-namespace {
-
-
-}  // namespace
-
 CDuplicateItemsDlg::CDuplicateItemsDlg(CWnd* parent) : CDialog(IDD, parent) {}
 
 INT_PTR CDuplicateItemsDlg::DoModal()
 {
-    // Keys typed before the window exists are kept for it too.
-    struct TypeAheadScope {
-        // While it is open, every key waits in the hook library for the chooser's answer.
-        TypeAheadScope()
-        {
-            TheChooserTypeAhead().Open();
-            PublishKeyWaitMode();
-        }
-        ~TypeAheadScope()
-        {
-            TheChooserTypeAhead().Close();
-            PublishKeyWaitMode();
-        }
-    } scope;
+    // Keys typed before the window exists are kept for it too; the list picks rows by key.
+    TypeAheadScope typeAhead(PostTypeAheadKeyDown);
     m_frontBefore = ::GetForegroundWindow();
     return CDialog::DoModal();
 }
@@ -47,7 +29,7 @@ BOOL CDuplicateItemsDlg::OnInitDialog()
     CDialog::OnInitDialog();
     FillList();
     PlaceAndShow();
-    TheChooserTypeAhead().Attach(m_hWnd, List());
+    AttachTypeAhead(m_hWnd, List());
     return FALSE;   // the focus stays on the list
 }
 

@@ -7,6 +7,8 @@ namespace {
 
 constexpr UINT kNudgeTimeoutMs = 500;
 constexpr int kNudgeSettleMs = 20;
+constexpr int kHandOverSteps = 50;
+constexpr int kHandOverStepMs = 10;
 
 // Our window took the keyboard focus from `window`. On Windows bringing it to the front is enough
 // to give it back; under Wine the window asks the X server for the focus with the time of the last
@@ -63,11 +65,32 @@ void TakeForeground(HWND window)
     ::SetForegroundWindow(window);
 }
 
+void WaitForActivationHandled(HWND window)
+{
+    const HWND topLevel = ::GetAncestor(window, GA_ROOT);
+    const DWORD thread = ::GetWindowThreadProcessId(window, nullptr);
+    for (int step = 0; thread && step < kHandOverSteps; ++step) {
+        GUITHREADINFO info = {};
+        info.cbSize = sizeof(info);
+        if (!::GetGUIThreadInfo(thread, &info) || (info.hwndActive == topLevel && info.hwndFocus))
+            break;
+        WaitWithPump(kHandOverStepMs);
+    }
+    DWORD_PTR result = 0;
+    ::SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kHandOverSteps * kHandOverStepMs, &result);
+}
+
 void HandFocusBack(HWND window)
 {
     if (!window)
         return;
-    if (::IsWindow(window))
-        NudgeToTakeFocusBack(window);
+    if (!::IsWindow(window)) {
+        g_input.setForegroundWindow(window);
+        return;
+    }
+    NudgeToTakeFocusBack(window);
     g_input.setForegroundWindow(window);
+    // Only once the window is in front does its thread take the activation.
+    if (g_input.getForegroundWindow() == ::GetAncestor(window, GA_ROOT))
+        WaitForActivationHandled(window);
 }

@@ -3,8 +3,17 @@
 
 #include <windows.h>
 
-// Brings `window` to the front so that the keys typed next reach it again.
+// Brings `window` to the front so that the keys typed next reach it again, and waits (a bounded
+// time) until its thread has taken the activation (WaitForActivationHandled): the keys a playback
+// sends next must find its focus.
 void HandFocusBack(HWND window);
+
+// Waits, pumping, until the thread of `window` has it (or the top-level window it is part of)
+// active with a focus, and then until that thread is done with what it was handling; a bounded
+// time. Under Wine the foreground moves at once and the window's thread takes its activation from
+// its queue later: keys sent before that reach no window, or one that selects its text on
+// activation and types over it.
+void WaitForActivationHandled(HWND window);
 
 // Brings our own `window` to the front with the keyboard. Under Wine the window asks the X server
 // for the focus with the time of the last message its thread took from its queue; a thread that took

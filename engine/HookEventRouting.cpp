@@ -39,6 +39,13 @@ bool IsExpandAfterKey(int expandAfterSetting, UINT vk, int charCount, char first
     }
 }
 
+KeyOrigin KeyEventOrigin(WPARAM wParam, LPARAM flags)
+{
+    if (wParam & kKeyKeptForProgram)
+        return KeyOrigin::Kept;
+    return CarriedModifiers(flags) >= 0 ? KeyOrigin::Posted : KeyOrigin::Sent;
+}
+
 KeyRoute RouteKeyByState(int appState)
 {
     switch (appState) {

@@ -50,6 +50,12 @@ DWORD PressedKeyCode(UINT vk, LPARAM flags, int modifiers);
 // ExpandAfterPressing: 0 Space, 1 Tab, 2 ".", 3 ",", 4 ";" (the last three by the character typed).
 bool IsExpandAfterKey(int expandAfterSetting, UINT vk, int charCount, char firstChar);
 
+// How a key event reached the program: sent (the key waits for the answer), posted (it went on to
+// the application at once) or kept (the hook swallowed it for a window of the program that is
+// coming up, KeyWaitKeepTypeAhead).
+enum class KeyOrigin { Sent, Posted, Kept };
+KeyOrigin KeyEventOrigin(WPARAM wParam, LPARAM flags);
+
 enum class KeyRoute { None, Matcher, Halt, Recorder };
 KeyRoute RouteKeyByState(int appState);
 
@@ -119,11 +125,12 @@ KeyCharacters TranslateKey(UINT vk, const BYTE* state, HKL layout);
 // itself, and the hook's modifiers are added when its code differs from pressedCode.
 void CorrectLegacyModifiers(KeyEventKeyboard& keyboard, UINT vk, DWORD pressedCode);
 
-// The keys the hook library holds for the program's answer: every key while the program may take
-// any (WaitsForEveryKey), else Enter, Ctrl+Break and the codes of the key shortcuts and hotkeys
+// The keys the hook library holds for the program's answer (KeyWaitModeFor, a KeyWaitMode): the
+// typing keys are kept for a QuickList or chooser that is coming up; every key waits while the
+// program may take any; else Enter, Ctrl+Break and the codes of the key shortcuts and hotkeys
 // (CollectKeyWaitCodes: the items', the default item's and the settings', without 0). The others
 // are posted and go on to the application at once.
-bool WaitsForEveryKey(int appState, bool chooserOpen, bool legacyHook);
+int KeyWaitModeFor(int appState, bool typeAheadOpen, bool typeAheadHolding, bool legacyHook);
 std::vector<DWORD> CollectKeyWaitCodes(const MatcherSettings& settings, const ItemList& items,
                                        const CItem* defaultItem);
 // Publishing to the library: the mode after every state change (and the chooser's opening and

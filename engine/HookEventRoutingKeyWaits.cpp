@@ -5,6 +5,7 @@
 
 #include "engine/ChooserTypeAhead.h"
 #include "engine/HookLibrary.h"
+#include "hookdll/HookProtocol.h"
 #include "engine/ShortcutMatcher.h"
 #include "model/Item.h"
 #include "model/ItemRegistries.h"
@@ -13,15 +14,18 @@
 
 #include <algorithm>
 
-bool WaitsForEveryKey(int appState, bool chooserOpen, bool legacyHook)
+int KeyWaitModeFor(int appState, bool typeAheadOpen, bool typeAheadHolding, bool legacyHook)
 {
+    // A QuickList or the chooser is coming up: its keys must not reach the window still in front.
+    if (typeAheadHolding)
+        return KeyWaitKeepTypeAhead;
     // Windows 98 and Me: the program corrects the hook's modifiers from the system's state, which
     // only holds while the key waits.
-    if (legacyHook || chooserOpen)
-        return true;
+    if (legacyHook || typeAheadOpen)
+        return KeyWaitEvery;
     // Active: only key shortcuts and hotkeys are swallowed. Playing: only Enter ending a <pause>
     // (and the chooser's keys, above); the halt key is never swallowed.
-    return appState != StateActive && appState != StatePlaying;
+    return appState != StateActive && appState != StatePlaying ? KeyWaitEvery : KeyWaitListed;
 }
 
 std::vector<DWORD> CollectKeyWaitCodes(const MatcherSettings& settings, const ItemList& items,
@@ -45,9 +49,9 @@ void PublishKeyWaitCodes(const MatcherSettings& settings)
 
 void PublishKeyWaitMode()
 {
-    SetKeyWaitMode(WaitsForEveryKey(g_appState, TheChooserTypeAhead().IsOpen(), g_osVersion == 1 || g_osVersion == 2)
-                       ? 1
-                       : 0);
+    const ChooserTypeAhead& typeAhead = TheChooserTypeAhead();
+    SetKeyWaitMode(
+        KeyWaitModeFor(g_appState, typeAhead.IsOpen(), typeAhead.Holding(), g_osVersion == 1 || g_osVersion == 2));
 }
 
 void StartKeyWaitPublishing()

@@ -122,7 +122,7 @@ void EnableRMouseMA(int on) { g_hookApi.enableRMouseMA(on); }
 void EnableMMouseMA(int on) { g_hookApi.enableMMouseMA(on); }
 void SetMAState(int on) { g_hookApi.setMAState(on); }
 void SetMAExpand(int on) { g_hookApi.setMAExpand(on); }
-void SetKeyWaitMode(int everyKey) { g_hookApi.setKeyWaitMode(everyKey); }
+void SetKeyWaitMode(int mode) { g_hookApi.setKeyWaitMode(mode); }
 void SetKeyWaitCodes(const DWORD* codes, int count) { g_hookApi.setKeyWaitCodes(codes, count); }
 void AddKeyWaitCode(DWORD code) { g_hookApi.addKeyWaitCode(code); }
 

@@ -54,9 +54,10 @@ void EnableRMouseMA(int on);
 void EnableMMouseMA(int on);
 void SetMAState(int on);
 void SetMAExpand(int on);
-// Every key waits for the program's answer (on), or only Enter, Ctrl+Break and the keys whose codes
-// (HotkeyCode: virtual key | modifiers << 16) were given; the others are posted, not held.
-void SetKeyWaitMode(int everyKey);
+// KeyWaitMode (HookProtocol.h): every key waits for the program's answer, or only Enter, Ctrl+Break
+// and the keys whose codes (HotkeyCode: virtual key | modifiers << 16) were given, the others being
+// posted, not held; or typing keys are kept for a window of the program that is coming up.
+void SetKeyWaitMode(int mode);
 void SetKeyWaitCodes(const DWORD* codes, int count);  // replaces the set
 void AddKeyWaitCode(DWORD code);
 

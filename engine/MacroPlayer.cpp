@@ -133,25 +133,6 @@ bool IsMainWindowOrOwned(HWND window, HWND main)
 constexpr int kHandOverSteps = 50;
 constexpr int kHandOverStepMs = 10;
 
-// The window's thread has handled its activation (a dialog sets its focus then, and selects the
-// focused edit's text). Under Wine the foreground moves first and the window's thread takes its
-// activation from its queue later, after messages sent to it meanwhile: so first wait until that
-// thread has the window active and a focus, then send it a message, which is answered once it is
-// done with what it was handling.
-void WaitForActivationHandled(HWND window)
-{
-    const DWORD thread = GetWindowThreadProcessId(window, nullptr);
-    for (int step = 0; thread && step < kHandOverSteps; ++step) {
-        GUITHREADINFO info = {};
-        info.cbSize = sizeof(info);
-        if (!GetGUIThreadInfo(thread, &info) || (info.hwndActive == window && info.hwndFocus))
-            break;
-        WaitWithPump(kHandOverStepMs);
-    }
-    DWORD_PTR result = 0;
-    SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kHandOverSteps * kHandOverStepMs, &result);
-}
-
 // A macro started from the program's own window (the list's Run, a toolbar button) types into the
 // window that comes forward once the program is minimised. The system moves the foreground a
 // moment after the minimise, and that window's thread handles the activation later still; keys

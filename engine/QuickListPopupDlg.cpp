@@ -2,6 +2,7 @@
 
 #include "fw/FwPrompt.h"
 #include "platform/AppState.h"
+#include "engine/ChooserTypeAhead.h"
 #include "engine/EngineGlobals.h"
 #include "engine/FocusHandBack.h"
 #include "engine/ItemFinders.h"
@@ -54,6 +55,13 @@ int Width(const RECT& r)
 CQuickListPopupDlg::CQuickListPopupDlg(CWnd* parent) : CDialog(IDD, parent)
 {
     ChangeAppState(StateQuickList);
+}
+
+INT_PTR CQuickListPopupDlg::DoModal()
+{
+    // Keys typed before the popup is in front are kept for it; rows are picked by the character.
+    TypeAheadScope typeAhead(PostTypeAheadCharacter);
+    return CDialog::DoModal();
 }
 
 CQuickListPopupDlg::~CQuickListPopupDlg()
@@ -116,6 +124,7 @@ BOOL CQuickListPopupDlg::OnInitDialog()
     ShowWindow(SW_SHOW);
     TakeForeground(m_hWnd);
     InstallKeyFilter();
+    AttachTypeAhead(m_hWnd, List());
     return FALSE;  // the focus is on the list
 }
 

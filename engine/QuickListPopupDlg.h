@@ -25,6 +25,8 @@ public:
     explicit CQuickListPopupDlg(CWnd* parent = nullptr);  // state 6
     ~CQuickListPopupDlg() override;                      // state 1
 
+    // Keys typed while the popup comes up are kept for it (ChooserTypeAhead).
+    INT_PTR DoModal() override;
     // Plays the item of the row into m_targetWindow.
     void RunSelected(int row);
     // Close, Esc, and the opening item's gesture.

@@ -78,9 +78,10 @@ void SetMAExpand(int on)
 // Which keys wait for the program's answer (KeyDelivery.h). Called on the program's
 // user-interface thread while the hook thread reads; a set being replaced counts as "every key"
 // meanwhile, so no key that may be swallowed slips through half a change.
-void SetKeyWaitMode(int everyKey)
+void SetKeyWaitMode(int mode)
 {
-    g_hook.waitEveryKey = everyKey != 0;
+    g_hook.keepTypeAhead = mode == KeyWaitKeepTypeAhead;
+    g_hook.waitEveryKey = mode != KeyWaitListed;
 }
 
 void SetKeyWaitCodes(const DWORD* codes, int count)

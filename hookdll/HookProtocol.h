@@ -50,3 +50,34 @@ constexpr int CarriedModifiers(LPARAM flags)
 {
     return flags & kKeyFlagCarriesModifiers ? static_cast<int>((flags >> kKeyFlagModifierShift) & 7) : -1;
 }
+
+// What SetKeyWaitMode says: which keys wait for the program's answer.
+enum KeyWaitMode {
+    KeyWaitListed = 0,  // Enter, Ctrl+Break and the published codes wait; the others are posted
+    KeyWaitEvery = 1,   // every key waits
+    // A window of the program that takes the user's keys (a QuickList, the chooser) is coming up but
+    // is not yet in front. A key typed meanwhile would go to the window still in front, and when the
+    // program is slow to answer (it is busy building that window) the hook cannot wait long enough
+    // to swallow it. So the hook swallows every typing key (IsTypeAheadKey) at once and posts it to
+    // the program with kKeyKeptForProgram set, which hands it to its window; the other keys wait as
+    // with KeyWaitEvery.
+    KeyWaitKeepTypeAhead = 2,
+};
+
+// wParam bit of an "OrbKeybEvent" key that the hook swallowed for the program (KeyWaitKeepTypeAhead):
+// no application got it, and the program must see to it that it is not lost.
+constexpr WPARAM kKeyKeptForProgram = 0x10000;
+
+// The keys a window of the program that is coming up takes from the user: typing and moving keys
+// (letters, digits, the keypad, punctuation, blank, Tab, Enter, Esc, Backspace, Delete, the arrows,
+// Home, End and the page keys) with no modifier but Shift. Modifiers, lock keys, function keys,
+// Ctrl+Break and every chord with Ctrl or Alt go their usual way.
+constexpr bool IsTypeAheadKey(DWORD vk, int modifiers)
+{
+    if (modifiers & (HookCtrlBit | HookAltBit))
+        return false;
+    return vk == VK_BACK || vk == VK_TAB || vk == VK_RETURN || vk == VK_ESCAPE || vk == VK_SPACE ||
+           (vk >= VK_PRIOR && vk <= VK_DOWN) || vk == VK_DELETE || (vk >= '0' && vk <= '9') ||
+           (vk >= 'A' && vk <= 'Z') || (vk >= VK_NUMPAD0 && vk <= VK_DIVIDE) || (vk >= VK_OEM_1 && vk <= VK_OEM_3) ||
+           (vk >= VK_OEM_4 && vk <= VK_OEM_8) || vk == VK_OEM_102;
+}

@@ -43,6 +43,8 @@ struct HookState {
     // What the program published about the keys it may swallow (KeyDelivery.h): every key waits
     // for its answer until it says otherwise, and then the keys whose codes are set here.
     std::atomic<int> waitEveryKey{1};
+    // KeyWaitKeepTypeAhead: typing keys are swallowed and posted for a window of the program.
+    std::atomic<int> keepTypeAhead{0};
     // The hook thread posted keys since it last sent an event (hook thread only).
     bool postedSinceSent = false;
     std::atomic<uint32_t> waitKeyBits[kKeyWaitWords] = {};

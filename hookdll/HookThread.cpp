@@ -106,6 +106,7 @@ extern "C" int InstallHook(HWND mainWindow)
     // Every key waits until the program says which keys it may swallow.
     SetKeyWaitCodes(nullptr, 0);
     g_hook.waitEveryKey = 1;
+    g_hook.keepTypeAhead = 0;
     ReadSystemHookLimit();
 
     StartUp startUp = {CreateEventA(nullptr, TRUE, FALSE, nullptr), false};

@@ -40,6 +40,7 @@ enum class KeyDelivery {
     Pass,  // not for the program: straight on
     Post,  // the program is told, the key goes on at once
     Send,  // the key waits for the program's answer (nonzero: swallowed)
+    Keep,  // swallowed at once and posted to the program, for a window of it that is coming up
 };
 
 struct KeyDeliveryFacts {
@@ -49,6 +50,8 @@ struct KeyDeliveryFacts {
     bool up = false;           // a release
     bool recording = false;    // releases are delivered too
     bool waitEveryKey = true;  // the program may take any key now
+    bool keepTypeAhead = false;  // a window of the program that takes keys is coming up
+    int modifiers = 0;           // HookModifierBits held with the key
     bool listed = false;       // the key's code is in the published set
     // A window of the program is in front. The key goes to the program's own thread then, and a
     // posted key read there later would have it bring its key state up to the system's newer one
@@ -61,6 +64,8 @@ constexpr KeyDelivery DecideKeyDelivery(const KeyDeliveryFacts& key)
 {
     if (key.ownInput || !key.enabled || !key.hasWindow || (key.up && !key.recording))
         return KeyDelivery::Pass;
+    if (key.keepTypeAhead && !key.up && IsTypeAheadKey(key.vk, key.modifiers))
+        return KeyDelivery::Keep;
     // Enter ends a <pause> and is swallowed there; Ctrl+Break halts a playback. Both are rare
     // enough in typing to wait always, whatever the program published.
     if (key.up || key.waitEveryKey || key.listed || key.ownWindowInFront || key.vk == VK_RETURN ||

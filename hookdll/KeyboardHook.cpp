@@ -105,7 +105,9 @@ bool SendKey(DWORD vk, LPARAM flags)
 }
 
 // Tells the main window without waiting; false when its queue would not take the message (full),
-// and the key is then sent instead rather than lost to the program.
+// and the key is then sent instead rather than lost to the program. A key kept for a window of the
+// program (KeyWaitKeepTypeAhead) goes the same way: the program hands it on, however long it takes
+// to answer, whereas a key that waited longer than the reply time would pass to the window in front.
 bool PostKey(DWORD vk, LPARAM flags)
 {
     HWND window = g_hook.mainWindow;
@@ -146,8 +148,10 @@ LRESULT CALLBACK KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam)
     facts.up = up;
     facts.recording = g_hook.recording != 0;
     facts.waitEveryKey = g_hook.waitEveryKey != 0;
+    facts.keepTypeAhead = g_hook.keepTypeAhead != 0;
     facts.vk = info.vkCode;
     const int modifiers = g_hook.modifiers;
+    facts.modifiers = modifiers;
     facts.listed = IsKeyWaitListed(KeyWaitCode(info.vkCode, (info.flags & LLKHF_EXTENDED) != 0, modifiers));
     KeyDelivery delivery = DecideKeyDelivery(facts);
     if (delivery == KeyDelivery::Post) {
@@ -159,6 +163,8 @@ LRESULT CALLBACK KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam)
     const LPARAM flags = KeystrokeFlags(info, up, wasDown);
     if (delivery == KeyDelivery::Post && PostKey(info.vkCode, CarryModifiers(flags, modifiers)))
         return CallNextHookEx(nullptr, code, wParam, lParam);
+    if (delivery == KeyDelivery::Keep && PostKey(info.vkCode | kKeyKeptForProgram, CarryModifiers(flags, modifiers)))
+        return 1;
     if (SendKey(info.vkCode, flags))
         return 1;
     return CallNextHookEx(nullptr, code, wParam, lParam);

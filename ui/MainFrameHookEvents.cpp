@@ -125,6 +125,8 @@ LRESULT CMainFrame::OnHookKeyEvent(WPARAM virtualKey, LPARAM keyFlags, int hookC
 
 int CMainFrame::RouteHookKeyEvent(UINT vk, LPARAM flags, int hookCode)
 {
+    const KeyOrigin origin = KeyEventOrigin(vk, flags);
+    vk &= 0xFFFF;
     if (g_osVersion == 3 && vk == VK_CANCEL && g_appState == StatePlaying) {
         HaltPlayback(vk);
         return 0;
@@ -159,6 +161,14 @@ int CMainFrame::RouteHookKeyEvent(UINT vk, LPARAM flags, int hookCode)
         keyboard.state[VK_CONTROL] = keyboard.state[VK_LCONTROL] = keyboard.state[VK_RCONTROL] = 0;
     }
     KeyCharacters typed = TranslateKey(vk, keyboard.state, g_keyboard.foregroundLayout());
+    // A QuickList or the chooser coming up (or in front) takes the key. A posted key went on to
+    // the application already: it is not the window's to take.
+    if (origin != KeyOrigin::Posted &&
+        TakeChooserTypeAhead({vk, typed.First()}, keyboard.modifiers, origin == KeyOrigin::Kept)) {
+        if (origin == KeyOrigin::Sent)
+            ReplyMessage(1);
+        return 1;
+    }
     bool expandAfter = IsExpandAfterKey(ReadMatcherSettings().expandAfterPressing, vk, typed.count, typed.First());
 
     CString keyText = HotkeyToText(keyTextCode);
@@ -184,10 +194,6 @@ int CMainFrame::RouteHookKeyEvent(UINT vk, LPARAM flags, int hookCode)
         OnKeyEventActive(expandAfter, vk, typed.count, typed.chars, code, static_cast<DWORD>(hookCode));
         break;
     case KeyRoute::Halt:
-        if (TakeChooserTypeAhead(vk, keyboard.modifiers)) {
-            ReplyMessage(1);
-            return 1;
-        }
         HaltPlayback(vk);
         break;
     case KeyRoute::Recorder:

@@ -20,14 +20,10 @@ def has_keyboard(window):
     return xdotool("getwindowfocus").stdout.strip() == window
 
 
-def wait_for_keyboard_back(window):
-    """The program hands the keyboard back to the window in front when its chooser closes. In about
-    one run in ten it does not take: most likely Wine's own activation of the next window, after the
-    chooser is gone, comes last and leaves the X focus on its desktop window while the target is
-    already in front, so the program's request changes nothing, and the keys typed next would be
-    lost until a click. Only then does the test hand the focus on itself."""
-    if not wait_until(lambda: has_keyboard(window), timeout=3):
-        xdotool("windowfocus", window)
+def keyboard_comes_back(window):
+    """The program hands the keyboard back to the window in front when its chooser closes; the keys
+    typed next must reach that window with no help from the test."""
+    return wait_until(lambda: has_keyboard(window), timeout=20)
 
 
 class ProgramWithDocument(orbkeys.ProgramWithDocument):
@@ -78,7 +74,7 @@ class DuplicateChooserRoad(ProgramWithDocument):
         self.assertTrue(wait_until(lambda: has_keyboard(chooser), timeout=10))
         key("Escape")
         self.assertTrue(wait_until(lambda: not find_window("^Duplicate Items$"), timeout=10))
-        wait_for_keyboard_back(self.target_window)
+        self.assertTrue(keyboard_comes_back(self.target_window), "the target did not get the keyboard back")
         self.wait_for_hook_to_see_the_target()
         type_text("ex ")
         self.assertEqual("dd expanded", self.target.wait_text("dd expanded"))

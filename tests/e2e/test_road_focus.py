@@ -17,9 +17,22 @@ QUICKLIST = '<qlist>(2, 5, 100, 100, 0, 0, 0, "Pick one", "Letter or click", "qa
 MESSAGE = '<msg>(20, 20, "Left on the screen", "Note", 0)'
 
 
-def screenshot(name):
+def window_pixels(window):
+    return subprocess.run(["import", "-window", window, "rgb:-"], capture_output=True).stdout
+
+
+def screenshot(name, window):
+    """Saved once the window has stopped changing (two grabs alike): on a busy machine a window that
+    just came up is still being painted."""
     if not SHOTS:
         return
+    grabs = [window_pixels(window)]
+
+    def settled():
+        grabs.append(window_pixels(window))
+        return grabs.pop(0) == grabs[0]
+
+    wait_until(settled, timeout=20, step=0)
     os.makedirs(SHOTS, exist_ok=True)
     subprocess.run(["import", "-window", "root", os.path.join(SHOTS, name + ".png")], capture_output=True)
 
@@ -45,7 +58,7 @@ class KeyboardComesBackRoad(ProgramWithDocument):
         key("ctrl+alt+l")
         popup = wait_until(lambda: find_window("^Pick one$"), timeout=20)
         self.assertTrue(popup, "the QuickList did not open")
-        screenshot("focus-quicklist")
+        screenshot("focus-quicklist", popup)
         key("b")
         self.assertEqual("from beta", self.target.wait_text("from beta"))
         self.assertTrue(wait_until(lambda: not find_window("^Pick one$"), timeout=10))
@@ -55,7 +68,9 @@ class KeyboardComesBackRoad(ProgramWithDocument):
         type_text("rr ")
         chooser = wait_until(lambda: find_window("^Duplicate Items$"), timeout=20)
         self.assertTrue(chooser, "the chooser of <run> did not open")
-        screenshot("focus-run-chooser")
+        # The shot shows the chooser once it is on the screen.
+        self.assertTrue(wait_until(lambda: find_window("^Duplicate Items$", "--onlyvisible"), timeout=20))
+        screenshot("focus-run-chooser", chooser)
         key("b")
         self.assertEqual("second twin", self.target.wait_text("second twin"))
         self.assertTrue(wait_until(lambda: not find_window("^Duplicate Items$"), timeout=10))
@@ -64,8 +79,9 @@ class KeyboardComesBackRoad(ProgramWithDocument):
     def test_message_window_left_open_then_closed_and_typing_goes_on(self):
         type_text("ms ")
         self.assertEqual("shown", self.target.wait_text("shown"))
-        self.assertTrue(find_window("^Note$"), "the message window is not on the screen")
-        screenshot("focus-message-window")
+        note = find_window("^Note$")
+        self.assertTrue(note, "the message window is not on the screen")
+        screenshot("focus-message-window", note)
         self.assert_typing_reaches_target("shown")
         type_text(" mc ")
         self.assertEqual("shown after closed", self.target.wait_text("shown after closed"))

@@ -24,11 +24,14 @@ struct Delivered {
 HookMessages s_messages;
 std::vector<Delivered> s_delivered;
 LRESULT s_keyReply;
+DWORD s_keyDelay;   // how long the window takes to answer a key it is sent
 
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == s_messages.keybEvent || message == s_messages.shellEvent || message == s_messages.mouseEvent) {
         s_delivered.push_back({message, wParam, lParam, GetHookProcCode()});
+        if (message == s_messages.keybEvent && s_keyDelay && InSendMessage())
+            Sleep(s_keyDelay);
         return message == s_messages.keybEvent ? s_keyReply : 0;
     }
     if (message == WM_RBUTTONUP)
@@ -89,6 +92,7 @@ protected:
         SetFocus(edit);
         s_delivered.clear();
         s_keyReply = 0;
+        s_keyDelay = 0;
     }
     void TearDown() override
     {
@@ -281,6 +285,38 @@ TEST_F(HookLibraryTest, OnlyPublishedKeysWaitTheOthersArePostedWithTheirModifier
     s_keyReply = 0;
     SendFromAnotherThread({Key('W', false), Key('W', true)});
     EXPECT_EQ("Zqyzw", target.WaitForText("Zqyzw"));
+}
+
+// A QuickList or the chooser of the program takes a moment to come to the front, and meanwhile the
+// program is busy building it and answers late: a key typed then must not reach the window in
+// front, however late the answer. Once the window is in front the keys go their usual way.
+TEST_F(HookLibraryTest, TypingKeysForAWindowOfTheProgramComingUpAreKeptForIt)
+{
+    Install();
+    TargetProcess target("ORB Hook Keys");
+    ASSERT_TRUE(target.Window());
+    PumpFor(100);
+    s_delivered.clear();
+    s_keyReply = 0;      // the program would let the keys pass
+    s_keyDelay = 400;    // but answers after the hook stopped waiting
+    SetKeyWaitMode(KeyWaitKeepTypeAhead);
+    SendFromAnotherThread({Key(VK_SHIFT, false), Key('B', false), Key('B', true), Key(VK_SHIFT, true),
+                           Key('1', false), Key('1', true)});
+    s_keyDelay = 0;
+    SetKeyWaitMode(KeyWaitEvery);
+    SendFromAnotherThread({Key('Z', false), Key('Z', true)});
+    EXPECT_EQ("z", target.WaitForText("z")) << "B and 1 never reached the window in front";
+
+    std::vector<Delivered> kept;
+    for (const Delivered& event : Of(s_messages.keybEvent)) {
+        if (event.wParam & kKeyKeptForProgram)
+            kept.push_back(event);
+    }
+    ASSERT_EQ(2u, kept.size()) << "the program has them, marked as kept";
+    EXPECT_EQ(WPARAM('B'), kept[0].wParam & 0xFFFF);
+    EXPECT_EQ(HookShiftBit, CarriedModifiers(kept[0].lParam)) << "with the Shift held";
+    EXPECT_EQ(WPARAM('1'), kept[1].wParam & 0xFFFF);
+    EXPECT_EQ(0, CarriedModifiers(kept[1].lParam));
 }
 
 TEST_F(HookLibraryTest, DisabledHookAndTheProgramsOwnInputDeliverNothing)

@@ -41,6 +41,23 @@ TEST(KeyDeliveryTest, OnlyKeysThatMayBeSwallowedWaitForTheAnswer)
         {"a release, not recording", with(key('Q', true, true), [](auto& f) { f.up = true; }), KeyDelivery::Pass},
         {"a release while recording",
          with(key('A', false, false), [](auto& f) { f.up = f.recording = true; }), KeyDelivery::Send},
+        // A QuickList or the chooser is coming up: typing keys are kept for it, the rest waits.
+        {"a letter for a window coming up", with(key('B', true, false), [](auto& f) { f.keepTypeAhead = true; }),
+         KeyDelivery::Keep},
+        {"Shift+letter for it", with(key('B', true, false), [](auto& f) { f.keepTypeAhead = true; f.modifiers = 1; }),
+         KeyDelivery::Keep},
+        {"Enter for it", with(key(VK_RETURN, true, false), [](auto& f) { f.keepTypeAhead = true; }),
+         KeyDelivery::Keep},
+        {"a Ctrl chord is no typing", with(key('B', true, false), [](auto& f) { f.keepTypeAhead = true; f.modifiers = 2; }),
+         KeyDelivery::Send},
+        {"Shift itself", with(key(VK_SHIFT, true, false), [](auto& f) { f.keepTypeAhead = true; }), KeyDelivery::Send},
+        {"Ctrl+Break", with(key(VK_CANCEL, true, false), [](auto& f) { f.keepTypeAhead = true; f.modifiers = 2; }),
+         KeyDelivery::Send},
+        {"a function key", with(key(VK_F5, true, false), [](auto& f) { f.keepTypeAhead = true; }), KeyDelivery::Send},
+        {"the release of a kept key", with(key('B', true, false), [](auto& f) { f.keepTypeAhead = f.up = true; }),
+         KeyDelivery::Pass},
+        {"the program's own input", with(key('B', true, false), [](auto& f) { f.keepTypeAhead = f.ownInput = true; }),
+         KeyDelivery::Pass},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.expected, DecideKeyDelivery(c.facts)) << c.what;

@@ -3,6 +3,7 @@
 
 #include "platform/AppState.h"
 #include "engine/AppStateSwitch.h"
+#include "engine/ChooserTypeAhead.h"
 #include "engine/EngineGlobals.h"
 #include "engine/HookEventRouting.h"
 #include "engine/MacroPlayer.h"
@@ -519,12 +520,13 @@ namespace {
 
 // Sends as the hook thread does, from another thread, and dispatches here only once the message
 // is pending: a pump takes a sent message before any posted one.
-void SendFromTheHookThread(HWND window, UINT message, WPARAM wParam)
+LRESULT SendFromTheHookThread(HWND window, UINT message, WPARAM wParam)
 {
     const LPARAM lParam = kEventFollowsPostedKeys;
     std::atomic<bool> answered{false};
+    LRESULT reply = 0;
     std::thread hook([&] {
-        SendMessageA(window, message, wParam, lParam);
+        reply = SendMessageA(window, message, wParam, lParam);
         answered = true;
     });
     while (!(HIWORD(GetQueueStatus(QS_SENDMESSAGE)) & QS_SENDMESSAGE))
@@ -532,6 +534,14 @@ void SendFromTheHookThread(HWND window, UINT message, WPARAM wParam)
     while (!answered)
         PumpFor(10);
     hook.join();
+    return reply;
+}
+
+std::vector<std::pair<HWND, std::string>> s_typedAhead;   // list, virtual key and character
+
+void RecordTypeAhead(HWND list, const TypeAheadKey& key)
+{
+    s_typedAhead.emplace_back(list, std::string{static_cast<char>(key.vk), key.ch});
 }
 
 TEST_F(HookEventFrame, KeysPostedBeforeASentKeyReachTheMatcherFirstWithTheirOwnModifiers)
@@ -579,6 +589,41 @@ TEST_F(HookEventFrame, StateChangesAndFiledShortcutsArePublishedToTheHook)
     Key('X');
     EXPECT_NE(HookFake::waitCodes, std::vector<DWORD>{0xFFFF});
     StopKeyWaitPublishing();
+}
+
+// A chooser coming up: the keys the hook kept for it and the keys it sends reach its list in the
+// order typed, with their characters; a key the hook posted went on to the application already and
+// is not handed over a second time; and a kept key that no window takes any more is typed on.
+TEST_F(HookEventFrame, KeysForAWindowComingUpReachItsListOnceAndNoneIsLost)
+{
+    static HWND front;
+    front = nullptr;
+    g_input.getForegroundWindow = []() { return front; };
+    const HWND dialog = frame->m_hWnd;   // stands for the chooser and its list
+    frame->SetAppState(StatePlaying);
+    s_typedAhead.clear();
+    {
+        TypeAheadScope typeAhead(RecordTypeAhead);
+        EXPECT_EQ(HookFake::waitEveryKey, KeyWaitKeepTypeAhead);
+        PostMessageA(frame->m_hWnd, frame->m_keybEventMsg, 'B' | kKeyKeptForProgram, CarryModifiers(0, ModShift));
+        PostMessageA(frame->m_hWnd, frame->m_keybEventMsg, 'C', CarryModifiers(0, 0));
+        EXPECT_EQ(1, SendFromTheHookThread(frame->m_hWnd, frame->m_keybEventMsg, 'D')) << "swallowed";
+        EXPECT_TRUE(s_typedAhead.empty()) << "kept until the window is there";
+
+        front = dialog;
+        AttachTypeAhead(dialog, dialog);
+        EXPECT_EQ(HookFake::waitEveryKey, KeyWaitEvery) << "in front: keys reach it by themselves";
+        const std::vector<std::pair<HWND, std::string>> expected{{dialog, "BB"}, {dialog, "Dd"}};
+        EXPECT_EQ(expected, s_typedAhead);
+        EXPECT_TRUE(s_keysSent.empty());
+    }
+    EXPECT_EQ(HookFake::waitEveryKey, KeyWaitListed);
+
+    PostMessageA(frame->m_hWnd, frame->m_keybEventMsg, 'E' | kKeyKeptForProgram, CarryModifiers(0, 0));
+    PumpMessages();
+    const std::vector<std::pair<BYTE, DWORD>> typedOn{{'E', 0}, {'E', KEYEVENTF_KEYUP}};
+    EXPECT_EQ(typedOn, s_keysSent);
+    EXPECT_EQ(2u, s_typedAhead.size());
 }
 
 }  // namespace

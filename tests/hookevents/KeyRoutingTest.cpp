@@ -1,6 +1,7 @@
 #include "platform/AppState.h"
 #include "engine/EngineGlobals.h"
 #include "engine/HookEventRouting.h"
+#include "hookdll/HookProtocol.h"
 #include "engine/ShortcutMatcher.h"
 #include "model/Item.h"
 #include "model/ItemList.h"
@@ -266,28 +267,33 @@ TEST(AltKeypad, OemTableEnds)
 
 namespace {
 
-TEST(KeyWaits, EveryKeyWaitsWhereTheProgramMayTakeAnyKey)
+TEST(KeyWaits, KeysAreKeptForAWindowComingUpAndWaitWhereTheProgramMayTakeAny)
 {
     struct Case {
         int state;
-        bool chooserOpen;
+        bool typeAheadOpen;
+        bool holding;
         bool legacyHook;
-        bool everyKey;
+        int mode;
     };
     const Case cases[] = {
-        {StateActive, false, false, false},    // key shortcuts and hotkeys only
-        {StatePlaying, false, false, false},   // a busy playback holds no key
-        {StatePlaying, true, false, true},     // the chooser takes letters, Enter and Escape
-        {StateActive, false, true, true},      // Windows 98 and Me correct the modifiers while it waits
-        {StateRecording, false, false, true},
-        {StateQuickList, false, false, true},
-        {StateDialog, false, false, true},
-        {StateBusy, false, false, true},
-        {StatePaused, false, false, true},
+        {StateActive, false, false, false, KeyWaitListed},    // key shortcuts and hotkeys only
+        {StatePlaying, false, false, false, KeyWaitListed},   // a busy playback holds no key
+        {StatePlaying, true, true, false, KeyWaitKeepTypeAhead},  // the chooser is coming up
+        {StatePlaying, true, false, false, KeyWaitEvery},     // and is in front: it takes typing keys
+        {StateQuickList, true, true, false, KeyWaitKeepTypeAhead},
+        {StateQuickList, true, false, false, KeyWaitEvery},
+        {StateActive, false, false, true, KeyWaitEvery},      // Windows 98 and Me correct the modifiers while it waits
+        {StateRecording, false, false, false, KeyWaitEvery},
+        {StateQuickList, false, false, false, KeyWaitEvery},
+        {StateDialog, false, false, false, KeyWaitEvery},
+        {StateBusy, false, false, false, KeyWaitEvery},
+        {StatePaused, false, false, false, KeyWaitEvery},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(c.everyKey, WaitsForEveryKey(c.state, c.chooserOpen, c.legacyHook))
-            << "state " << c.state << " chooser " << c.chooserOpen << " legacy " << c.legacyHook;
+        EXPECT_EQ(c.mode, KeyWaitModeFor(c.state, c.typeAheadOpen, c.holding, c.legacyHook))
+            << "state " << c.state << " open " << c.typeAheadOpen << " holding " << c.holding << " legacy "
+            << c.legacyHook;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "tests/support/Play.h"
 
 #include "platform/AppState.h"
+#include "engine/ChooserTypeAhead.h"
 #include "engine/EngineGlobals.h"
 #include "engine/MacroPlayer.h"
 #include "engine/QuickListPopupDlg.h"
@@ -213,6 +214,53 @@ TEST_F(QuickListTest, LetterPicksItsRowAndUpperCaseNothing)
     EXPECT_EQ("addr", desktop.Typed());
     EXPECT_EQ(0, stateAfterB) << "the popup closed after the run";
     EXPECT_EQ(StateActive, g_appState);
+}
+
+// The keys the hook library kept while the popup came up are handed to it with the characters
+// they made: a lowercase letter picks its row, an uppercase one nothing.
+TEST_F(QuickListTest, KeysKeptWhileThePopupCameUpPickByTheirCharacter)
+{
+    AddItem("Alpha", "qa", "alpha");
+    AddItem("Beta", "qb", "beta");
+    bool taken[2] = {};
+    s_steps = {[&](CQuickListPopupDlg&) {
+        taken[0] = TakeChooserTypeAhead({'B', 'B'}, 1, true);
+        taken[1] = TakeChooserTypeAhead({'B', 'b'}, 0, true);
+    }};
+    Play("<qlist>(2, 5, 0, 0, 0, 0, 0, \"Q\", \"\", \"qa\", \"Alpha\", \"qb\", \"Beta\")");
+    EXPECT_TRUE(taken[0] && taken[1]);
+    EXPECT_EQ("beta", desktop.Typed());
+    EXPECT_FALSE(TheChooserTypeAhead().IsOpen()) << "closed with the popup";
+}
+
+// On a busy machine the target takes its activation back only a while after it is in front again
+// (its thread reads it from its queue): the picked entry is typed once it has, or its first keys
+// reach no window.
+TEST_F(QuickListTest, PickedEntryIsTypedOnceTheTargetHasTakenItsActivationBack)
+{
+    AddItem("Beta", "qb", "beta");
+    HWND other = CreatePlainWindow("OrbQuickListOther");
+    constexpr int kLag = 80;   // pumped milliseconds after the pick
+    int sleeps = 0;
+    size_t typedBeforeActive = SIZE_MAX;
+    desktop.onSleep = [&] {
+        if (++sleeps < kLag) {
+            if (GetActiveWindow() == target)
+                SetActiveWindow(other);
+            return;
+        }
+        if (sleeps == kLag) {
+            typedBeforeActive = desktop.events.size();
+            SetActiveWindow(target);
+            SetFocus(target);
+        }
+    };
+    s_steps = {[](CQuickListPopupDlg& popup) { TypeInto(popup, 'a'); }};
+    Play("<qlist>(2, 5, 0, 0, 0, 0, 0, \"Q\", \"\", \"qb\", \"Beta\")");
+    desktop.onSleep = nullptr;
+    DestroyWindow(other);
+    EXPECT_EQ(0u, typedBeforeActive);
+    EXPECT_EQ("beta", desktop.Typed());
 }
 
 TEST_F(QuickListTest, DigitsReachOnlyRowsOneToNine)
