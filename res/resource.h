@@ -124,6 +124,36 @@
 #define IDC_QUICKLIST_LIST 258
 #define IDC_QUICKLIST_HELP 408
 
+// ---- QuickList: the Insert QuickList dialog, the QuickList Item dialog and the QuickList wizard's
+// own pages (QuickList.rc); their entry list and help text take the popup's ids above ----
+#define IDD_INSERT_QUICKLIST 159
+#define IDD_QUICKLIST_ITEM 166
+#define IDD_QUICKLIST_WIZ_OPTIONS 546
+#define IDD_QUICKLIST_WIZ_ITEMS 547
+#define IDS_QUICKLIST_WIZARD 545           // the wizard's caption
+#define ID_QUICKLIST_WIZARD 542            // "&QuickList Wizard..."; the macro wizard's QuickList choice posts it
+#define ID_QUICKLIST_WIZARD_2 424          // the same from a toolbar button
+#define IDC_QLIST_NUMERIC 176              // first of the numbering radio group: Numeric, Alpha, None
+#define IDC_QLIST_ALPHA 177
+#define IDC_QLIST_NONE 178
+#define IDC_QLIST_USE_MOUSE 206
+#define IDC_QLIST_CENTRE 207
+#define IDC_QLIST_ALWAYS_ON_TOP 219
+#define IDC_QLIST_REMAIN_OPEN 220
+#define IDC_QLIST_ITEM_NAME 221
+#define IDC_QLIST_ADD 251
+#define IDC_QLIST_EDIT 285
+#define IDC_QLIST_REMOVE 290
+#define IDC_QLIST_UP 292
+#define IDC_QLIST_DOWN 293
+#define IDC_QLIST_X 297
+#define IDC_QLIST_TITLE 300
+#define IDC_QLIST_Y 336
+#define IDC_QLIST_ITEM_SHORTCUT 357        // read-only: a shortcut comes from the item picker "?" (IDC_CMD_BROWSE)
+#define IDC_QLIST_WELCOME 359
+#define IDC_QLIST_ROWS 378                 // "5" .. "25", "All"
+#define IDH_QUICKLIST_WIZARD_FIRST 71      // help contexts 71 .. 76, one per page of the wizard
+
 // Pickers and prompts: the item picker, the one-value prompts and the password dialogs (Pickers.rc)
 #define IDD_SET_PASSWORD 139
 #define IDD_SELECT_MACRO 146

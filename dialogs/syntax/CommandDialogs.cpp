@@ -21,31 +21,13 @@
 #include "dialogs/commands/WaitForDlg.h"
 #include "dialogs/commands/WebPageDlg.h"
 #include "dialogs/commands/WindowActionDlg.h"
+#include "dialogs/quicklist/QuickListCommandDialog.h"
 #include "engine/RasApi.h"
 #include "fw/CWnd.h"
 #include "fw/FwPrompt.h"
 #include "platform/Seams.h"
 
 #include <cstring>
-
-// The QuickList dialog's runner; null while that dialog is not in this build.
-constexpr QuickListDialogRunner kQuickListDialog = nullptr;
-
-QuickListDialogRunner QuickListDialog()
-{
-    return kQuickListDialog;
-}
-
-QuickListPreset CatalogueQuickListPreset()
-{
-    QuickListPreset preset;
-    preset.numberingIndex = 1;
-    preset.rowsIndex = 5;
-    preset.useMousePosition = 1;
-    preset.alwaysOnTop = 1;
-    preset.remainOpen = 1;
-    return preset;
-}
 
 bool PrepareDialUpDialog(CWnd* parent)
 {
@@ -94,51 +76,36 @@ bool RunDialUp(CWnd* parent, int action, CString& result)
     return RunPlain<CSelectDialUpDlg>(parent, action, result);
 }
 
-bool RunQuickList(CWnd* parent, int, CString& result)
-{
-    return kQuickListDialog(parent, CatalogueQuickListPreset(), result);
-}
-
-bool QuickListAvailable()
-{
-    return kQuickListDialog != nullptr;
-}
-
 struct RequestDialog {
     const char* category;
     DialogRunner run;
-    bool (*available)();   // null: always; else whether `run` is in this build
 };
-
-// While the QuickList dialog is not in this build, its request gives the tag with the catalogue's
-// presets ("Alpha" numbering, all rows, mouse position, on top, remain open) to fill in by hand.
-constexpr char kQuickListPlainSyntax[] = "<qlist>(2, 30, 0, 0, 1, 1, 1, \"\", \"\")";
 
 // Names compare exactly: "FTP" is upper case in the catalogue, every other name lower case.
 const RequestDialog kRequestDialogs[] = {
-    {"file", &RunWithAction<CFileActionDlg>, nullptr},
-    {"dir", &RunWithAction<CFolderActionDlg>, nullptr},
-    {"apprun", &RunPlain<CExecuteAppDlg>, nullptr},
-    {"internet", &RunPlain<CWebPageDlg>, nullptr},
-    {"email", &RunPlain<CEmailDlg>, nullptr},
-    {"FTP", &RunWithAction<CFtpTransferDlg>, nullptr},
-    {"actwin", &RunPlain<CActivateWindowDlg>, nullptr},
-    {"window", &RunWithAction<CWindowActionDlg>, nullptr},
-    {"system", &RunWithAction<CSystemActionDlg>, nullptr},
-    {"message", &RunPlain<CMessageBoxDlg>, nullptr},
-    {"wait", &RunPlain<CWaitDlg>, nullptr},
-    {"extmacro", &RunPlain<CExternalMacroDlg>, nullptr},
-    {"runmacro", &RunPlain<CRunMacroDlg>, nullptr},
-    {"beep", &RunPlain<CSoundFileDlg>, nullptr},
-    {"qlist", &RunQuickList, &QuickListAvailable},
-    {"mouse", &RunPlain<CMouseMoveDlg>, nullptr},
-    {"waitfor", &RunPlain<CWaitForDlg>, nullptr},
-    {"dialup", &RunDialUp, nullptr},
-    {"insch", &RunPlain<CInsertSpacesDlg>, nullptr},
-    {"pause", &RunPlain<CPauseDlg>, nullptr},
+    {"file", &RunWithAction<CFileActionDlg>},
+    {"dir", &RunWithAction<CFolderActionDlg>},
+    {"apprun", &RunPlain<CExecuteAppDlg>},
+    {"internet", &RunPlain<CWebPageDlg>},
+    {"email", &RunPlain<CEmailDlg>},
+    {"FTP", &RunWithAction<CFtpTransferDlg>},
+    {"actwin", &RunPlain<CActivateWindowDlg>},
+    {"window", &RunWithAction<CWindowActionDlg>},
+    {"system", &RunWithAction<CSystemActionDlg>},
+    {"message", &RunPlain<CMessageBoxDlg>},
+    {"wait", &RunPlain<CWaitDlg>},
+    {"extmacro", &RunPlain<CExternalMacroDlg>},
+    {"runmacro", &RunPlain<CRunMacroDlg>},
+    {"beep", &RunPlain<CSoundFileDlg>},
+    {"qlist", &RunQuickListCommandDialog},
+    {"mouse", &RunPlain<CMouseMoveDlg>},
+    {"waitfor", &RunPlain<CWaitForDlg>},
+    {"dialup", &RunDialUp},
+    {"insch", &RunPlain<CInsertSpacesDlg>},
+    {"pause", &RunPlain<CPauseDlg>},
     // Reached from the frequently used commands only.
-    {"date", &RunPlain<CDateDlg>, nullptr},
-    {"time", &RunPlain<CTimeDlg>, nullptr},
+    {"date", &RunPlain<CDateDlg>},
+    {"time", &RunPlain<CTimeDlg>},
 };
 
 const RequestDialog* FindRequestDialog(const std::string& category)
@@ -161,12 +128,8 @@ RequestOutcome RunCommandRequest(CWnd* parent, const CommandRequest& request, CS
         g_prompts.messageBox(parent ? parent->m_hWnd : nullptr, text, kProgramCaption, MB_OK);
         return RequestOutcome::NoDialog;
     }
-    if (!dialog->available || dialog->available()) {
-        // A dialog confirmed with nothing to write (no applet chosen, say) inserts nothing.
-        if (!dialog->run(parent, request.action, result) || result.IsEmpty())
-            return RequestOutcome::Cancelled;
-        return RequestOutcome::Insert;
-    }
-    result = kQuickListPlainSyntax;
+    // A dialog confirmed with nothing to write (no applet chosen, say) inserts nothing.
+    if (!dialog->run(parent, request.action, result) || result.IsEmpty())
+        return RequestOutcome::Cancelled;
     return RequestOutcome::Insert;
 }

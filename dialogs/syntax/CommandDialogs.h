@@ -5,7 +5,6 @@
 // A category that names no dialog shows "Run this dialog: ..." and gives nothing.
 
 #include "dialogs/syntax/CommandCatalogue.h"
-#include "dialogs/syntax/QuickListPreset.h"
 #include "fw/CString.h"
 
 class CWnd;
@@ -17,11 +16,6 @@ enum class RequestOutcome {
 };
 
 RequestOutcome RunCommandRequest(CWnd* parent, const CommandRequest& request, CString& result);
-
-// The QuickList dialog, opened on `preset`: TRUE on OK with the tag in `result`. Null while the
-// dialog is not part of this build; it registers itself in CommandDialogs.cpp.
-using QuickListDialogRunner = bool (*)(CWnd* parent, const QuickListPreset& preset, CString& result);
-QuickListDialogRunner QuickListDialog();
 
 // The dial-up library for the connection picker: loaded when it is not yet; FALSE (after telling
 // the user) when the system has none.

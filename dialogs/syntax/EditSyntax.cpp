@@ -20,7 +20,7 @@
 #include "dialogs/commands/WaitForDlg.h"
 #include "dialogs/commands/WebPageDlg.h"
 #include "dialogs/commands/WindowActionDlg.h"
-#include "dialogs/syntax/CommandDialogs.h"
+#include "dialogs/quicklist/InsertQuickListDlg.h"
 #include "dialogs/syntax/EditSyntaxRules.h"
 #include "fw/CWnd.h"
 #include "fw/FwPrompt.h"
@@ -171,8 +171,20 @@ bool EditSystem(CWnd* parent, const char*, const EditedCommand& c, CString& resu
 
 bool EditQuickList(CWnd* parent, const char*, const EditedCommand& c, CString& result)
 {
-    QuickListDialogRunner run = QuickListDialog();
-    return run && run(parent, c.quickList, result);
+    const QuickListPreset& list = c.quickList;
+    return Open<CInsertQuickListDlg>(parent, result, [&](CInsertQuickListDlg& d) {
+        d.m_numberingIndex = list.numberingIndex;
+        d.m_rowsIndex = list.rowsIndex;
+        d.m_x = list.x;
+        d.m_y = list.y;
+        d.m_useMousePosition = list.useMousePosition;
+        d.m_alwaysOnTop = list.alwaysOnTop;
+        d.m_remainOpen = list.remainOpen;
+        d.m_title = list.title;
+        d.m_help = list.help;
+        d.m_presetShortcuts = list.shortcuts;
+        d.m_presetNames = list.names;
+    });
 }
 
 // Tag names compare exactly, as the syntax table writes them.
@@ -338,8 +350,6 @@ const EditRow* FindEditRow(const std::string& name)
 
 bool HasEditSyntaxDialog(const std::string& name)
 {
-    if (name == "qlist")
-        return QuickListDialog() != nullptr;
     return FindEditRow(name) != nullptr;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// What the QuickList dialog opens with: the catalogue's choices for a new QuickList, or the values
-// of a <qlist> command that is being edited again. The dialog shows them as they stand.
+// The values of a <qlist> command read back for Edit syntax, as the Insert QuickList dialog takes
+// them.
 
 #include "fw/CString.h"
 
@@ -19,7 +19,3 @@ struct QuickListPreset {
     std::vector<CString> shortcuts;   // one row per entry, with the name of the same index
     std::vector<CString> names;
 };
-
-// A new QuickList from the catalogue or the frequently used commands: alpha numbering, all rows,
-// at the mouse, on top and open until closed.
-QuickListPreset CatalogueQuickListPreset();

@@ -152,6 +152,7 @@ TEST(CatalogueTest, EveryRequestOpensItsDialogOnItsAction)
         {"?insch:0", "Insert spaces", -2},
         {"?date:0", "Date", -2},
         {"?time:0", "Time", -2},
+        {"?qlist:0", "Insert QuickList", -2},
     };
     for (const Case& c : cases) {
         std::string caption;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -118,6 +120,9 @@ TEST_F(EditSyntaxDialogsTest, EveryCommandComesBackAsItWasWhenConfirmedUnchanged
         {"<run>(\"Greeting\")", "Run macro", nullptr},
         {"<extmacro>(\"p.txt\", 1)", "External macro", nullptr},
         {"<insch>(\"x\",3)", "Insert spaces", nullptr},
+        {"<qlist>(2, 15, 40, 50, 0, 1, 0, \"Pick\", \"Choose one\", \"sig1\", \"Signature\", \"adr\", \"Address\")",
+         "Insert QuickList", nullptr},
+        {"<qlist>(3, 30, 100, 100, 2, 0, 1, \"QuickList\", \"\")", "Insert QuickList", nullptr},
     };
     for (const Case& c : cases) {
         // The command as Edit syntax selects it: through its ")", so without a trailing blank.
@@ -157,6 +162,23 @@ TEST_F(EditSyntaxDialogsTest, AChangedValueGoesIntoTheNewCommand)
                    }),
               EditSyntaxOutcome::Unchanged);
     EXPECT_EQ(action, 5);
+}
+
+TEST_F(EditSyntaxDialogsTest, AQuickListReopensWithItsRowsAndPlace)
+{
+    int rows = 0;
+    bool centred = false, xEnabled = true;
+    CString result;
+    Edit("<qlist>(1, 5, 0, 0, 2, 0, 0, \"T\", \"H\", \"a\", \"A\", \"b\", \"B\", \"c\", \"C\")", result,
+         [&](HWND list) {
+             rows = static_cast<int>(SendDlgItemMessageA(list, IDC_QUICKLIST_LIST, LVM_GETITEMCOUNT, 0, 0));
+             centred = IsDlgButtonChecked(list, IDC_QLIST_CENTRE) == BST_CHECKED;
+             xEnabled = IsWindowEnabled(GetDlgItem(list, IDC_QLIST_X)) != FALSE;
+             SendMessageA(GetDlgItem(list, IDCANCEL), BM_CLICK, 0, 0);
+         });
+    EXPECT_EQ(rows, 3);
+    EXPECT_TRUE(centred);
+    EXPECT_FALSE(xEnabled);
 }
 
 TEST_F(EditSyntaxDialogsTest, AMalformedCommandSaysSyntaxErrorAndOpensNothing)

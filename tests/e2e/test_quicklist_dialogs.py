@@ -1,0 +1,161 @@
+"""The QuickList dialog as a person uses it: an item's properties opened, Insert syntax, the
+catalogue's QuickList, two rows picked with "?" in the item picker, numbers chosen, Insert, OK,
+Ctrl+S: the saved macro is the QuickList's tag, and the item's shortcut typed in the target opens
+the popup, where "2" types the second row's macro. A screenshot of every dialog goes to
+build/e2e-shots/."""
+import os
+import time
+import unittest
+
+import ujd
+import ujd_reader
+from document_road import DocumentRoad
+from harness import Target, button_center, has_keyboard, key, type_text, wait_until, window_texts, xdotool
+from orbkeys import find_window, wait_for_hook_to_see_the_target
+from test_item_list import click, read_list, wait_for_names
+
+SHEET = "Macro Properties"
+SYNTAX = "Insert syntax"
+DIALOG = "Insert QuickList"
+ITEM_DIALOG = "QuickList Item"
+PICKER = "Select Macro name"
+HELP = "Press or click the Shortcut/Hotkey below to run the macro."
+
+DIALOG_TAG = ('<qlist>(1, 30, 100, 100, 1, 1, 0, "Mail", "%s", "sig1", "Signature", "adr", "Address")' % HELP)
+
+
+def saved_items(path):
+    try:
+        return {item.name: item for folder in ujd_reader.read(path).folders for item in folder.items}
+    except (ValueError, OSError):
+        return None
+
+
+class QuickListDialogsRoad(DocumentRoad, unittest.TestCase):
+    NAME = "quicklist"
+    FOLDERS = [ujd.Folder("Work", [
+        ujd.Item("Signature", "Best regards", "sig1"),
+        ujd.Item("Address", "1 Main Street", "adr"),
+        ujd.Item("Menu", "x", "qm"),
+    ])]
+
+    def setUp(self):
+        listed = wait_until(lambda: (lambda l: l and "Menu" in l.names() and l)(read_list()), timeout=30)
+        self.assertTrue(listed, "no item list in the document window")
+
+    def focus_main(self):
+        window = find_window("^ORB Keys - ", "--onlyvisible")
+        xdotool("windowactivate", "--sync", window)
+        wait_until(lambda: has_keyboard(window), 10)
+        return window
+
+    def window_with_keyboard(self, title, timeout=20):
+        window = wait_until(lambda: find_window("^%s$" % title, "--onlyvisible"), timeout=timeout)
+        if not window:
+            self.screenshot("quicklist-failed-%s.png" % title.split()[0].lower())
+        self.assertTrue(window, "no window %r" % title)
+        if not wait_until(lambda: has_keyboard(window), timeout=5):
+            xdotool("windowactivate", "--sync", window)
+        self.assertTrue(wait_until(lambda: has_keyboard(window), timeout=10), "%r has no keyboard" % title)
+        time.sleep(0.3)
+        return window
+
+    def closed(self, title):
+        return wait_until(lambda: not find_window("^%s$" % title, "--onlyvisible"), timeout=20)
+
+    def texts_with(self, title, text, timeout=15):
+        texts = wait_until(lambda: (lambda t: text in t and t)(window_texts(title)), timeout=timeout)
+        self.assertTrue(texts, "%r does not show %r: %r" % (title, text, window_texts(title)))
+        return texts
+
+    def add_row(self, owner, name, shot=None):
+        """Add, then "?" in the QuickList Item dialog, the item found by typing its name in the picker."""
+        key("alt+a")
+        self.window_with_keyboard(ITEM_DIALOG)
+        click(wait_until(lambda: button_center(ITEM_DIALOG, "?"), timeout=10))
+        self.window_with_keyboard(PICKER)
+        type_text(name[:3])
+        key("Return")
+        self.assertTrue(self.closed(PICKER), "the picker stayed open")
+        self.texts_with(ITEM_DIALOG, name)
+        if shot:
+            self.screenshot(shot)
+        key("Return")
+        self.assertTrue(self.closed(ITEM_DIALOG), "OK left the item dialog open")
+        self.window_with_keyboard(owner)
+
+    def save(self):
+        self.focus_main()
+        click(read_list().row_center("Signature"))
+        key("ctrl+s")
+
+    def popup_types(self, shortcut, title, choice, expected, shot, remains_open):
+        """The item's shortcut typed in the target opens its popup; `choice` typed there types the
+        row's macro into the target."""
+        target = Target()
+        try:
+            wait_for_hook_to_see_the_target()
+            type_text(shortcut + " ")
+            self.window_with_keyboard(title)
+            self.screenshot(shot)
+            self.assertIn(HELP, window_texts(title))
+            key(choice)
+            self.assertEqual(expected, target.wait_text(expected))
+            if remains_open:
+                self.window_with_keyboard(title)
+                key("Escape")
+            self.assertTrue(self.closed(title), "the popup stayed open")
+        finally:
+            target.stop()
+
+    def test_a_the_dialog_puts_a_quicklist_into_a_macro(self):
+        shown = wait_for_names(["Signature", "Address", "Menu"], timeout=30)
+        click(shown.row_center("Menu"), repeat=2)
+        self.window_with_keyboard(SHEET)
+        macro = wait_until(lambda: button_center(SHEET, "x"), timeout=20)
+        self.assertTrue(macro, "the macro edit is not found")
+        click(macro)
+        key("ctrl+End", "BackSpace")
+
+        click(button_center(SHEET, "Insert syntax"))
+        self.window_with_keyboard(SYNTAX)
+        # "QuickList", the third entry of "Misc", the eleventh category.
+        key("Home", "Left")
+        key(*["Down"] * 10)
+        key("Right", "Down", "Down", "Down")
+        key("alt+i")
+        self.window_with_keyboard(DIALOG)
+        texts = window_texts(DIALOG)
+        for text in ("List box title:", "Help:", HELP, "Use &mouse position", "&Center of screen", "Items &Visible:",
+                     "Remain o&pen after selecting items until closed", "Always on &top", "&Insert", "Cancel"):
+            self.assertIn(text, texts)
+        self.screenshot("quicklist-dialog-opened.png")
+
+        key("Home", "shift+End")
+        type_text("Mail")
+        self.add_row(DIALOG, "Signature", shot="quicklist-item-dialog.png")
+        self.add_row(DIALOG, "Address")
+        key("alt+n")   # numbers
+        key("alt+p")   # closes after an entry ran
+        time.sleep(0.3)
+        self.screenshot("quicklist-dialog-filled.png")
+        key("alt+i")
+        self.assertTrue(self.closed(DIALOG), "Insert left the dialog open")
+        self.texts_with(SHEET, DIALOG_TAG)
+
+        self.window_with_keyboard(SYNTAX)
+        key("alt+c")
+        self.assertTrue(self.closed(SYNTAX), "Close left the Insert syntax dialog open")
+        click(button_center(SHEET, "OK"))
+        self.assertTrue(self.closed(SHEET), "OK left the sheet open")
+        before = os.path.getmtime(self.document)
+        self.save()
+        self.assertTrue(wait_until(lambda: os.path.getmtime(self.document) != before, timeout=15), "Ctrl+S wrote nothing")
+        items = wait_until(lambda: saved_items(self.document), timeout=10)
+        self.assertEqual(DIALOG_TAG, items["Menu"].macro)
+
+        self.popup_types("qm", "Mail", "2", "1 Main Street", "quicklist-dialog-popup.png", remains_open=False)
+
+
+if __name__ == "__main__":
+    unittest.main()
