@@ -30,6 +30,9 @@ class EditSyntaxDialogsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The QuickList dialog holds a list view, as the program's start registers it.
+        INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_LISTVIEW_CLASSES};
+        InitCommonControlsEx(&controls);
         ResetSeams();
         g_prompts.messageBox = &RecordMessage;
         g_messages.clear();
