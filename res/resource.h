@@ -515,6 +515,23 @@
 #define IDH_TASK_PROPERTIES 93            // help context
 
 // ---- Scheduled tasks list and task schedule wizard (TaskList.rc) ----
+// The list of every task of a document; its context menu is the template picker's menu
+// (IDR_TEMPLATE_MENU: Properties... ID_TEMPLATE_PROPERTIES, Delete ID_TEMPLATE_DELETE), and its
+// header shows the item list's sort arrows (IDB_SORT_ARROWS).
+#define IDD_SCHEDULED_TASKS 153
+#define IDC_SCHEDULED_TASKS_LIST 345
+#define IDC_SCHEDULED_TASKS_TABS 257
+// The task schedule wizard: an item, then the task's name and kind, then its time schedule (the
+// time schedule dialog's controls, IDC_TASK_...).
+#define IDS_TASK_WIZARD 555               // the wizard's caption
+#define IDD_TASK_WIZ_ITEM 556             // "Select a macro you want to run"
+#define IDC_TASK_WIZ_TABS 257
+#define IDC_TASK_WIZ_LIST 258
+#define IDD_TASK_WIZ_NAME 557             // "Name the task"
+#define IDC_TASK_WIZ_MACRO_NAME 592
+#define IDD_TASK_WIZ_TIME 559             // "Time Scheduled"
+#define IDP_TASK_START_IN_PAST 3637       // a time schedule that starts before now refused
+#define IDH_TASK_WIZ_ITEM 77              // help context of the first page; the others follow
 
 // ---- Mouse activations: the manager and its wizard (MouseActivations.rc) ----
 #define IDD_MOUSE_ACTIVATIONS 566

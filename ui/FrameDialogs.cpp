@@ -3,6 +3,7 @@
 #include "dialogs/options/OptionsSheet.h"
 #include "dialogs/recording/RecordMacroDlg.h"
 #include "dialogs/small/TestShortcutDlg.h"
+#include "dialogs/tasklist/ScheduledTasksDlg.h"
 #include "fw/FwPrompt.h"
 #include "platform/MainFrameLink.h"
 #include "platform/Seams.h"
@@ -42,6 +43,18 @@ OptionsFrameHost MainFrameOptionsHost()
     return host;
 }
 
+INT_PTR OpenTaskProperties(CScheduleItem*)
+{
+    return NotAvailable("\"Task Properties\"");
+}
+
+INT_PTR RunScheduledTasks(CWnd* parent, CWnd*& open)
+{
+    CScheduledTasksDlg dialog(parent, OpenTaskProperties);
+    open = &dialog;
+    return dialog.DoModal();
+}
+
 INT_PTR RunOptionsSheet()
 {
     COptionsSheet sheet(theApp.GetMainFrame(), MainFrameOptionsHost());
@@ -50,7 +63,7 @@ INT_PTR RunOptionsSheet()
 
 const FrameDialogSeam kProgramDialogs = {
     .options = RunOptionsSheet,
-    .scheduledTasks = [](CWnd*, CWnd*&) { return NotAvailable("\"Scheduled Tasks\""); },
+    .scheduledTasks = RunScheduledTasks,
     .taskProperties = [] { return NotAvailable("\"Task Properties\""); },
     .mouseActivations = [](CItem*, const CString&) { return NotAvailable("\"Mouse Activations\""); },
     .testShortcut = [] { return CTestShortcutDlg().DoModal(); },

@@ -4,6 +4,7 @@
 #include "fw/CProfile.h"
 #include "model/Settings.h"
 #include "res/resource.h"
+#include "ui/FrameDialogs.h"
 #include "ui/OrbKeysApp.h"
 #include "ui/WindowPosition.h"
 
@@ -75,6 +76,9 @@ void CMainFrame::OnHideShow()
         if (!g_startedByDde)
             SaveWindowPosition();
         ShowWindow(SW_HIDE);
+        // An open scheduled tasks list goes and comes back with the main window.
+        if (g_scheduledTasksDlg && g_scheduledTasksDlg->m_hWnd)
+            g_scheduledTasksDlg->ShowWindow(SW_HIDE);
         return;
     }
     // The user's own animation setting comes back afterwards, whatever it was.
@@ -107,6 +111,8 @@ void CMainFrame::OnHideShow()
     if (!SetForegroundWindow())
         ForceForegroundWindow(m_hWnd);
     SetMinimizeAnimation(animation);
+    if (g_scheduledTasksDlg && g_scheduledTasksDlg->m_hWnd)
+        g_scheduledTasksDlg->ShowWindow(SW_RESTORE);
 }
 
 void CMainFrame::OnUpdateHideShow(CCmdUI* ui)

@@ -2,8 +2,10 @@
 // screen rectangles. A list control answers with what it writes into memory the caller names, so
 // that memory is taken inside the program's process.
 //
-//   e2e_listprobe.exe <report file>
+//   e2e_listprobe.exe <report file> [window title]
 //
+// With a title, the list is the first visible one of the top-level window of exactly that title
+// (a dialog of the program) in place of the main window's.
 // The report: "header<TAB>title<TAB>left top right bottom" per column in header order, then
 // "row<TAB>selected|-<TAB>left top right bottom<TAB>cell 0<TAB>cell 1..." per row. Exit code 1
 // when the program or its list is missing.
@@ -100,7 +102,10 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
     if (__argc < 2)
         return 2;
     HWND main = nullptr;
-    EnumWindows(FindMainWindow, reinterpret_cast<LPARAM>(&main));
+    if (__argc > 2)
+        main = FindWindowA(nullptr, __argv[2]);
+    else
+        EnumWindows(FindMainWindow, reinterpret_cast<LPARAM>(&main));
     HWND list = nullptr;
     if (main)
         EnumChildWindows(main, FindList, reinterpret_cast<LPARAM>(&list));
