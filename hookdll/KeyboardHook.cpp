@@ -5,6 +5,7 @@
 #include "hookdll/HookTick.h"
 #include "hookdll/HookTimings.h"
 #include "hookdll/KeyTiming.h"
+#include "hookdll/WindowEvents.h"
 
 namespace {
 
@@ -66,29 +67,43 @@ LPARAM KeystrokeFlags(const KBDLLHOOKSTRUCT& info, bool up, bool wasDown)
     return flags;
 }
 
-// Asked only for a key that would be posted. Asking the system is a round trip to the Wine server,
-// which also carries every key of the hook: while the user types, the answer is taken again only
-// when kFrontWindowFresh went by (a window that came in front since costs at most that long of
-// keys posted rather than sent).
-bool OwnWindowInFront()
+// The window in front, and whether it is one of the program's. Asking the system is a round trip
+// to the Wine server, which also carries every key of the hook: while the user types, the answer is
+// taken again only when kFrontWindowFresh went by (a window that came in front since costs at most
+// that long of keys posted rather than sent, or reported late).
+struct FrontWindow {
+    HWND window = nullptr;
+    bool own = false;
+};
+
+const FrontWindow& WindowInFront()
 {
-    static HWND s_front;
-    static bool s_own;
+    static FrontWindow s_front;
     static bool s_known;
     static DWORD s_askedAt;
     const DWORD now = GetTickCount();
     if (s_known && now - s_askedAt < kFrontWindowFresh)
-        return s_own;
+        return s_front;
     s_known = true;
     s_askedAt = now;
     HWND front = GetForegroundWindow();
-    if (front != s_front) {
+    if (front != s_front.window) {
         DWORD process = 0;
         GetWindowThreadProcessId(front, &process);
-        s_front = front;
-        s_own = front && process == GetCurrentProcessId();
+        s_front = {front, front && process == GetCurrentProcessId()};
     }
-    return s_own;
+    return s_front;
+}
+
+// Where the platform reports no activations (Wine), the window poll finds them, up to a poll
+// interval late, and later still on a busy machine: a shortcut typed right after a window came in
+// front would have its first characters emptied out of the typed text by the activation reported
+// after them. So a changed foreground is reported before the key.
+void ReportFrontBeforeKey()
+{
+    static const bool s_polled = WindowPollNeeded();
+    if (s_polled)
+        ReportForeground(WindowInFront().window);
 }
 
 bool IsOwnInput(ULONG_PTR extraInfo, DWORD flags)
@@ -155,11 +170,12 @@ LRESULT CALLBACK KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam)
     facts.listed = IsKeyWaitListed(KeyWaitCode(info.vkCode, (info.flags & LLKHF_EXTENDED) != 0, modifiers));
     KeyDelivery delivery = DecideKeyDelivery(facts);
     if (delivery == KeyDelivery::Post) {
-        facts.ownWindowInFront = OwnWindowInFront();
+        facts.ownWindowInFront = WindowInFront().own;
         delivery = DecideKeyDelivery(facts);
     }
     if (delivery == KeyDelivery::Pass)
         return CallNextHookEx(nullptr, code, wParam, lParam);
+    ReportFrontBeforeKey();
     const LPARAM flags = KeystrokeFlags(info, up, wasDown);
     if (delivery == KeyDelivery::Post && PostKey(info.vkCode, CarryModifiers(flags, modifiers)))
         return CallNextHookEx(nullptr, code, wParam, lParam);

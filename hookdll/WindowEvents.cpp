@@ -89,6 +89,11 @@ void ReportForegroundChange()
     Activated(GetForegroundWindow());
 }
 
+void ReportForeground(HWND front)
+{
+    Activated(front);
+}
+
 void PollWindows()
 {
     std::vector<HWND> gone;

@@ -13,3 +13,5 @@ bool WindowPollNeeded();
 void PollWindows();
 // The foreground part of the poll alone.
 void ReportForegroundChange();
+// The same with the foreground window already at hand.
+void ReportForeground(HWND front);

@@ -30,7 +30,7 @@ USUAL_SECONDS = {
     "test_editing_road": 35, "test_editor": 22, "test_folder_properties": 12, "test_folder_tree": 9, "test_frame": 6,
     "test_hook_library": 5, "test_item_list": 15, "test_item_properties": 20, "test_list_clipboard": 49, "test_main_road": 8,
     "test_menus": 24, "test_mouse_gesture": 4, "test_pane": 18, "test_recording": 14,
-    "test_road_chooser": 15, "test_road_focus": 12, "test_road_halt": 12, "test_scheduled_task": 9,
+    "test_road_chooser": 8, "test_road_focus": 10, "test_road_halt": 12, "test_scheduled_task": 9,
     "test_smoke": 1, "test_tray_lock": 27,
     "test_small_dialogs": 36,
     "test_insert_syntax": 18,

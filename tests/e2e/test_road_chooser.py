@@ -8,7 +8,7 @@ import unittest
 
 import orbkeys
 import ujd
-from harness import WINE, key, type_text, wait_until, xdotool
+from harness import WINE, Target, key, type_text, wait_until, xdotool
 from orbkeys import SETTINGS, find_window
 
 # The main window is placed below the target (which opens at 100,100, 600 x 400).
@@ -18,6 +18,13 @@ MAIN_WINDOW = {"left": 100, "top": 520, "right": 900, "bottom": 760}
 def has_keyboard(window):
     """In the virtual desktop the X focus follows the window in front."""
     return xdotool("getwindowfocus").stdout.strip() == window
+
+
+def target_with_keyboard():
+    """The target's window once it has the keyboard (a closing target of the case before may still
+    be listed), or None."""
+    focus = xdotool("getwindowfocus").stdout.strip()
+    return focus if focus in xdotool("search", "--name", "^ORB Target$").stdout.split() else None
 
 
 def keyboard_comes_back(window):
@@ -42,12 +49,11 @@ class ProgramWithDocument(orbkeys.ProgramWithDocument):
                             "/d", str(value), "/f"], capture_output=True)
 
     def setUp(self):
-        super().setUp()
-        self.target_window = find_window("^ORB Target$")
-
-    @staticmethod
-    def wait_for_hook_to_see_the_target():
-        orbkeys.wait_for_hook_to_see_the_target()
+        # A fresh target in front with the keyboard; the program hears of its activation before the
+        # first key typed into it at the latest.
+        self.target = Target()
+        self.target_window = wait_until(target_with_keyboard, timeout=20)
+        self.assertTrue(self.target_window, "the target has no keyboard")
 
 
 class DuplicateChooserRoad(ProgramWithDocument):
@@ -75,7 +81,9 @@ class DuplicateChooserRoad(ProgramWithDocument):
         key("Escape")
         self.assertTrue(wait_until(lambda: not find_window("^Duplicate Items$"), timeout=10))
         self.assertTrue(keyboard_comes_back(self.target_window), "the target did not get the keyboard back")
-        self.wait_for_hook_to_see_the_target()
+        # The program stays in its playing state while it hands the keyboard back and matches no
+        # shortcut meanwhile, and nothing outside it shows when it is idle again: a person pauses.
+        orbkeys.wait_for_hook_to_see_the_target()
         type_text("ex ")
         self.assertEqual("dd expanded", self.target.wait_text("dd expanded"))
 

@@ -8,13 +8,20 @@ import subprocess
 import unittest
 
 import ujd
-from harness import BIN_DIR, key, type_text, wait_until
+from harness import BIN_DIR, Target, key, type_text, wait_until, xdotool
 from orbkeys import ProgramWithDocument, find_window
 
 SHOTS = os.path.join(os.path.dirname(BIN_DIR), "e2e-shots") if BIN_DIR else ""
 
 QUICKLIST = '<qlist>(2, 5, 100, 100, 0, 0, 0, "Pick one", "Letter or click", "qa", "Alpha", "qb", "Beta")'
 MESSAGE = '<msg>(20, 20, "Left on the screen", "Note", 0)'
+
+
+def target_with_keyboard():
+    """The target's window once it has the keyboard (a closing target of the case before may still
+    be listed), or None."""
+    focus = xdotool("getwindowfocus").stdout.strip()
+    return focus if focus in xdotool("search", "--name", "^ORB Target$").stdout.split() else None
 
 
 def window_pixels(window):
@@ -48,6 +55,12 @@ class KeyboardComesBackRoad(ProgramWithDocument):
         ujd.Item("message", MESSAGE + "shown", "ms"),
         ujd.Item("closer", "<msgoff>closed", "mc"),
     ])]
+
+    def setUp(self):
+        # A fresh target in front with the keyboard; the program hears of its activation before the
+        # first key typed into it at the latest.
+        self.target = Target()
+        self.assertTrue(wait_until(target_with_keyboard, timeout=20), "the target has no keyboard")
 
     def assert_typing_reaches_target(self, before):
         type_text(" after")

@@ -2,11 +2,13 @@
 // delivers to a window of this process (keys sent with SendInput from another thread, windows of
 // another process).
 #include "engine/HookLibrary.h"
+#include "hookdll/HookTimings.h"
 #include "tests/support/TargetProcess.h"
 #include "tests/support/Pump.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <thread>
@@ -317,6 +319,32 @@ TEST_F(HookLibraryTest, TypingKeysForAWindowOfTheProgramComingUpAreKeptForIt)
     EXPECT_EQ(HookShiftBit, CarriedModifiers(kept[0].lParam)) << "with the Shift held";
     EXPECT_EQ(WPARAM('1'), kept[1].wParam & 0xFFFF);
     EXPECT_EQ(0, CarriedModifiers(kept[1].lParam));
+}
+
+// A shortcut typed right after a window came to the front: the activation (which empties the typed
+// text) reaches the program before the key, not at the next poll after it.
+TEST_F(HookLibraryTest, AKeyTypedRightAfterAWindowCameInFrontFollowsItsActivation)
+{
+    Install();
+    TargetProcess target("ORB Hook Front");
+    ASSERT_TRUE(target.Window());
+    SendFromAnotherThread({Key('Q', false), Key('Q', true)});   // the user is typing: the poll is fast
+    for (int round = 0; round < 5; ++round) {
+        HWND next = round % 2 ? target.Window() : main;
+        PumpFor(2 * kFrontWindowFresh);
+        s_delivered.clear();
+        SetForegroundWindow(next);
+        SendFromAnotherThread({Key('W', false), Key('W', true)});
+        auto activation = std::find_if(s_delivered.begin(), s_delivered.end(), [&](const Delivered& event) {
+            return event.message == s_messages.shellEvent && event.code == HookShellActivated &&
+                   reinterpret_cast<HWND>(event.wParam) == next;
+        });
+        auto key = std::find_if(s_delivered.begin(), s_delivered.end(),
+                                [](const Delivered& event) { return event.message == s_messages.keybEvent; });
+        ASSERT_NE(s_delivered.end(), activation) << "round " << round;
+        ASSERT_NE(s_delivered.end(), key) << "round " << round;
+        EXPECT_LT(activation - s_delivered.begin(), key - s_delivered.begin()) << "round " << round;
+    }
 }
 
 TEST_F(HookLibraryTest, DisabledHookAndTheProgramsOwnInputDeliverNothing)
