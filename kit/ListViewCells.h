@@ -1,5 +1,6 @@
 #pragma once
-// Filling the report-style list views of the program's choosers: a column, a cell's text.
+// The report-style list views of the program's choosers: a column, a cell's text, the value a row
+// carries, and the context menu of a row.
 #include "fw/CString.h"
 
 #include <windows.h>
@@ -17,4 +18,28 @@ inline void AddListColumn(HWND list, int index, const char* title, int width)
 inline void SetListCell(HWND list, int row, int column, const CString& text)
 {
     ListView_SetItemText(list, row, column, const_cast<char*>(text.GetString()));
+}
+
+// The value stored with `row` (LVIF_PARAM), or 0 where there is no such row.
+inline LPARAM GetListRowParam(HWND list, int row)
+{
+    if (row < 0)
+        return 0;
+    LVITEMA entry = {};
+    entry.mask = LVIF_PARAM;
+    entry.iItem = row;
+    return ListView_GetItem(list, &entry) ? entry.lParam : 0;
+}
+
+// Shows the first popup of the menu resource `menuId` at `screen` for `owner` and returns the
+// command chosen, 0 when none was.
+inline UINT TrackResourceMenu(UINT menuId, POINT screen, HWND owner)
+{
+    HMENU menu = ::LoadMenuA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(menuId));
+    if (!menu)
+        return 0;
+    UINT command = static_cast<UINT>(::TrackPopupMenu(::GetSubMenu(menu, 0), TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD,
+                                                      screen.x, screen.y, 0, owner, nullptr));
+    ::DestroyMenu(menu);
+    return command;
 }

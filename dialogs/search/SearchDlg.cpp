@@ -7,6 +7,7 @@
 #include "fw/CProfile.h"
 #include "fw/DataExchange.h"
 #include "fw/FwPrompt.h"
+#include "kit/ListViewCells.h"
 #include "model/ClipboardRecords.h"
 #include "model/Item.h"
 #include "model/ItemIndex.h"
@@ -76,14 +77,7 @@ std::vector<CString> ComboEntries(HWND combo)
 
 CItem* ItemOfRow(HWND list, int row)
 {
-    if (row < 0)
-        return nullptr;
-    LVITEMA entry = {};
-    entry.mask = LVIF_PARAM;
-    entry.iItem = row;
-    if (!ListView_GetItem(list, &entry))
-        return nullptr;
-    return reinterpret_cast<CItem*>(entry.lParam);
+    return reinterpret_cast<CItem*>(GetListRowParam(list, row));
 }
 
 bool IndexHolds(const COrbKeysDoc& document, const CItem* item)
@@ -465,12 +459,7 @@ void CSearchDlg::OnListRightClick()
         return;
     POINT screen = {};
     ::GetCursorPos(&screen);
-    HMENU menu = ::LoadMenuA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_SEARCH_RESULT_MENU));
-    if (!menu)
-        return;
-    UINT command = static_cast<UINT>(::TrackPopupMenu(::GetSubMenu(menu, 0), TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD,
-                                                      screen.x, screen.y, 0, m_hWnd, nullptr));
-    ::DestroyMenu(menu);
+    UINT command = TrackResourceMenu(IDR_SEARCH_RESULT_MENU, screen, m_hWnd);
     if (command == ID_EDIT_COPY)
         OnCopy();
     else if (command == ID_SEARCH_DISPLAY)

@@ -64,14 +64,7 @@ void CSelectTemplateDlg::FillList()
 
 CItem* CSelectTemplateDlg::TemplateOfRow(int row) const
 {
-    if (row < 0)
-        return nullptr;
-    LVITEMA entry = {};
-    entry.mask = LVIF_PARAM;
-    entry.iItem = row;
-    if (!ListView_GetItem(List(), &entry))
-        return nullptr;
-    return reinterpret_cast<CItem*>(entry.lParam);
+    return reinterpret_cast<CItem*>(GetListRowParam(List(), row));
 }
 
 // The row that counts is the selected one: the selection mark may stay on a row whose selection
@@ -114,12 +107,7 @@ void CSelectTemplateDlg::OnListRightClick()
     ListView_SetItemState(list, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
     ListView_SetItemState(list, row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     ListView_SetSelectionMark(list, row);
-    HMENU menu = ::LoadMenuA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_TEMPLATE_MENU));
-    if (!menu)
-        return;
-    UINT command = static_cast<UINT>(::TrackPopupMenu(::GetSubMenu(menu, 0), TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD,
-                                                      screen.x, screen.y, 0, m_hWnd, nullptr));
-    ::DestroyMenu(menu);
+    UINT command = TrackResourceMenu(IDR_TEMPLATE_MENU, screen, m_hWnd);
     if (command == ID_TEMPLATE_DELETE)
         OnDeleteTemplate();
     else if (command == ID_TEMPLATE_PROPERTIES)

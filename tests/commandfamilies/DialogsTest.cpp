@@ -43,7 +43,7 @@ std::string WindowsFolder()
 TEST_F(FileActionDlgTest, CopyRelabelsTheFileAndOpensDestinationAndSubfolders)
 {
     CFileActionDlg dialog;
-    INT_PTR ended = Run<CFileActionDlg>(dialog, [](CFileActionDlg& d) {
+    INT_PTR ended = RunDialog<CFileActionDlg>(dialog, [](CFileActionDlg& d) {
         EXPECT_EQ(0, Selection(d, IDC_CMD_ACTION));
         EXPECT_EQ("File", Text(d, IDC_FILEACT_FILE_LABEL));
         EXPECT_TRUE(Enabled(d, IDC_FILEACT_FILE));
@@ -73,7 +73,7 @@ TEST_F(FileActionDlgTest, OpensOnTheOpenersActionAndValues)
     dialog.m_action = 1;
     dialog.m_file = "C:\\readme.txt";
     dialog.m_show = 2;
-    Run<CFileActionDlg>(dialog, [](CFileActionDlg& d) {
+    RunDialog<CFileActionDlg>(dialog, [](CFileActionDlg& d) {
         EXPECT_EQ(1, Selection(d, IDC_CMD_ACTION));
         EXPECT_TRUE(Enabled(d, IDC_CMD_OPEN_SHOW));
         EXPECT_EQ(2, Selection(d, IDC_CMD_OPEN_SHOW));
@@ -96,7 +96,7 @@ TEST_F(FileActionDlgTest, TheDotsButtonsBrowseForTheFileAndTheDestination)
     };
     CFileActionDlg dialog;
     dialog.m_action = 3;
-    Run<CFileActionDlg>(dialog, [](CFileActionDlg& d) {
+    RunDialog<CFileActionDlg>(dialog, [](CFileActionDlg& d) {
         Type(d, IDC_FILEACT_DESTINATION, "D:\\kept");
         answer = "C:\\data\\a.txt";
         Click(d, IDC_FILEACT_BROWSE_FILE);
@@ -126,7 +126,7 @@ TEST_F(FolderActionDlgTest, TheDotsButtonsFillFolderAndDestinationFromTheFolderB
         return chosen;
     };
     CFolderActionDlg dialog;
-    Run<CFolderActionDlg>(dialog, [](CFolderActionDlg& d) {
+    RunDialog<CFolderActionDlg>(dialog, [](CFolderActionDlg& d) {
         EXPECT_FALSE(Enabled(d, IDC_CMD_BROWSE_DESTINATION));
         Click(d, IDC_FOLDERACT_BROWSE_FOLDER);
         EXPECT_EQ(WindowsFolder(), Text(d, IDC_FOLDERACT_FOLDER));
@@ -152,7 +152,7 @@ TEST_F(FolderActionDlgTest, TheDotsButtonsFillFolderAndDestinationFromTheFolderB
 TEST_F(FtpTransferDlgTest, WithNoActionChosenInsertWritesNothing)
 {
     CFtpTransferDlg dialog;
-    INT_PTR ended = Run<CFtpTransferDlg>(dialog, [](CFtpTransferDlg& d) {
+    INT_PTR ended = RunDialog<CFtpTransferDlg>(dialog, [](CFtpTransferDlg& d) {
         EXPECT_EQ(-1, Selection(d, IDC_CMD_ACTION));
         EXPECT_EQ("", Text(d, IDC_FTP_LOCAL_LABEL));
         EXPECT_EQ("Local file", Text(d, IDC_FTP_LOCAL_FILE));
@@ -166,7 +166,7 @@ TEST_F(FtpTransferDlgTest, WithNoActionChosenInsertWritesNothing)
 TEST_F(FtpTransferDlgTest, RenameUsesTheLocalFileEditForTheOldName)
 {
     CFtpTransferDlg dialog;
-    Run<CFtpTransferDlg>(dialog, [](CFtpTransferDlg& d) {
+    RunDialog<CFtpTransferDlg>(dialog, [](CFtpTransferDlg& d) {
         Choose(d, IDC_CMD_ACTION, 2);
         EXPECT_FALSE(Enabled(d, IDC_FTP_LOCAL_FILE));
         EXPECT_EQ("Local file", Text(d, IDC_FTP_LOCAL_LABEL));
@@ -196,7 +196,7 @@ TEST_F(FtpTransferDlgTest, TheDotsButtonAsksForALocalFileToSave)
     });
     CFtpTransferDlg dialog;
     dialog.m_action = 0;
-    Run<CFtpTransferDlg>(dialog, [](CFtpTransferDlg& d) {
+    RunDialog<CFtpTransferDlg>(dialog, [](CFtpTransferDlg& d) {
         Type(d, IDC_FTP_REMOTE_FILE, "/out/report.csv");
         Click(d, IDC_FTP_BROWSE);
         EXPECT_EQ("C:\\in\\report.csv", Text(d, IDC_FTP_LOCAL_FILE));
@@ -210,7 +210,7 @@ TEST_F(WindowActionDlgTest, ATypedStateIsWrittenAsTyped)
 {
     CWindowActionDlg dialog;
     dialog.m_state = "MA";   // as Edit syntax presets it from a tag
-    Run<CWindowActionDlg>(dialog, [](CWindowActionDlg& d) {
+    RunDialog<CWindowActionDlg>(dialog, [](CWindowActionDlg& d) {
         EXPECT_EQ("MA", Text(d, IDC_WINACT_STATE)) << "not completed to the list's \"MAX\"";
         EXPECT_FALSE(Enabled(d, IDC_WINACT_STATE));
         EXPECT_FALSE(Enabled(d, IDC_WINACT_WIDTH));
@@ -234,7 +234,7 @@ TEST_F(WindowActionDlgTest, ANumberFieldWithoutANumberKeepsTheDialogOpen)
 {
     CWindowActionDlg dialog;
     bool stayedOpen = false;
-    Run<CWindowActionDlg>(dialog, [&](CWindowActionDlg& d) {
+    RunDialog<CWindowActionDlg>(dialog, [&](CWindowActionDlg& d) {
         Choose(d, IDC_CMD_ACTION, 1);
         Type(d, IDC_CMD_WINDOW_TITLE, "Note");
         Type(d, IDC_WINACT_WIDTH, "wide");
@@ -252,7 +252,7 @@ TEST_F(WindowActionDlgTest, ANumberFieldWithoutANumberKeepsTheDialogOpen)
 TEST_F(SystemActionDlgTest, EachActionShowsOnlyItsOwnControls)
 {
     CSystemActionDlg dialog;
-    Run<CSystemActionDlg>(dialog, [](CSystemActionDlg& d) {
+    RunDialog<CSystemActionDlg>(dialog, [](CSystemActionDlg& d) {
         const int extra[] = {IDC_SYSACT_FIRST,       IDC_SYSACT_SECOND,       IDC_SYSACT_THIRD,
                              IDC_SYSACT_FIRST_LABEL, IDC_SYSACT_SECOND_LABEL, IDC_SYSACT_THIRD_LABEL,
                              IDC_SYSACT_FORCE,       IDC_SYSACT_OPTION,       IDC_SYSACT_OPTION_LABEL,
@@ -296,7 +296,7 @@ TEST_F(SystemActionDlgTest, ControlPanelWritesTheChosenAppletsWord)
 {
     CSystemActionDlg dialog;
     dialog.m_action = 9;
-    Run<CSystemActionDlg>(dialog, [](CSystemActionDlg& d) {
+    RunDialog<CSystemActionDlg>(dialog, [](CSystemActionDlg& d) {
         EXPECT_TRUE(Visible(d, IDC_SYSACT_APPLETS));
         SendMessageA(Control(d, IDC_SYSACT_APPLETS), CB_SETCURSEL, 8, 0);
         Click(d, IDOK);
@@ -311,7 +311,7 @@ TEST_F(WaitForDlgTest, AMouseWaitReopensOnItsButton)
     dialog.m_eventText = "Click";
     dialog.m_parameterText = "<mmbu>";
     dialog.m_timeout = 20;
-    Run<CWaitForDlg>(dialog, [](CWaitForDlg& d) {
+    RunDialog<CWaitForDlg>(dialog, [](CWaitForDlg& d) {
         EXPECT_EQ(3, Selection(d, IDC_WAITFOR_OBJECT));
         EXPECT_EQ(std::vector<std::string>{"Click"}, ListTexts(d, IDC_WAITFOR_EVENT));
         EXPECT_EQ(0, Selection(d, IDC_WAITFOR_EVENT));
@@ -329,7 +329,7 @@ TEST_F(WaitForDlgTest, AWindowWaitReopensWithItsTitleAsTheOnlyParameter)
     dialog.m_eventText = "CLOSE";
     dialog.m_parameterText = "Untitled - Notepad";
     dialog.m_exactMatch = 1;
-    Run<CWaitForDlg>(dialog, [](CWaitForDlg& d) {
+    RunDialog<CWaitForDlg>(dialog, [](CWaitForDlg& d) {
         EXPECT_EQ(0, Selection(d, IDC_WAITFOR_OBJECT));
         EXPECT_EQ(1, Selection(d, IDC_WAITFOR_EVENT));
         EXPECT_EQ(std::vector<std::string>{"Untitled - Notepad"}, ListTexts(d, IDC_WAITFOR_PARAMETER));
@@ -343,7 +343,7 @@ TEST_F(WaitForDlgTest, AWindowWaitReopensWithItsTitleAsTheOnlyParameter)
 TEST_F(WaitForDlgTest, ChoosingTheClipboardDisablesExactMatchAndTheParameter)
 {
     CWaitForDlg dialog;
-    Run<CWaitForDlg>(dialog, [](CWaitForDlg& d) {
+    RunDialog<CWaitForDlg>(dialog, [](CWaitForDlg& d) {
         EXPECT_EQ(-1, Selection(d, IDC_WAITFOR_OBJECT)) << "no preset: no object";
         Choose(d, IDC_WAITFOR_OBJECT, 1);
         EXPECT_FALSE(Enabled(d, IDC_WAITFOR_EXACT));
@@ -359,7 +359,7 @@ TEST_F(DateTimeDlgTest, AYearTagReopensOnItsFormatAndShift)
 {
     CDateDlg dialog;
     dialog.m_result = "<td:y>(5)";
-    Run<CDateDlg>(dialog, [](CDateDlg& d) {
+    RunDialog<CDateDlg>(dialog, [](CDateDlg& d) {
         EXPECT_EQ("YYYY", Text(d, IDC_DATE_FORMAT));
         EXPECT_EQ("5", Text(d, IDC_DATE_SHIFT));
         Click(d, IDOK);
@@ -370,7 +370,7 @@ TEST_F(DateTimeDlgTest, AYearTagReopensOnItsFormatAndShift)
 TEST_F(DateTimeDlgTest, DefaultsWriteTheGeneralDateTagAndABadShiftKeepsItOpen)
 {
     CDateDlg dialog;
-    Run<CDateDlg>(dialog, [](CDateDlg& d) {
+    RunDialog<CDateDlg>(dialog, [](CDateDlg& d) {
         EXPECT_EQ("MM/DD/YYYY", Text(d, IDC_DATE_FORMAT));
         EXPECT_EQ("/", Text(d, IDC_DATE_SEPARATOR));
         SendMessageA(Control(d, IDC_DATE_FORMAT), CB_SETCURSEL, 0, 0);
@@ -383,7 +383,7 @@ TEST_F(DateTimeDlgTest, DefaultsWriteTheGeneralDateTagAndABadShiftKeepsItOpen)
     EXPECT_STREQ("<date>(0,\"/\",1,1,0)", dialog.m_result.GetString());
 
     CTimeDlg time;
-    Run<CTimeDlg>(time, [](CTimeDlg& d) {
+    RunDialog<CTimeDlg>(time, [](CTimeDlg& d) {
         EXPECT_EQ("24 hours", Text(d, IDC_TIME_BASE));
         SendMessageA(Control(d, IDC_TIME_BASE), CB_SETCURSEL, 1, 0);
         Click(d, IDC_TIME_AMPM);

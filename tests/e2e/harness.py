@@ -100,9 +100,9 @@ def window_texts(title):
         return []
 
 
-def button_center(window_title, button_text):
-    """The screen point in the middle of the child window of `window_title` whose text is
-    `button_text` (its "&" marks ignored), or None while there is no such window or button.
+def child_rect(window_title, text, ignore_marks=False):
+    """The screen rectangle (left, top, right, bottom) of the child window of `window_title` whose
+    text is `text` (its "&" marks ignored when `ignore_marks`), or None while there is none.
     Screen coordinates in Wine's virtual desktop are the X display's own, so xdotool clicks there."""
     report = os.path.join(tempfile.mkdtemp(prefix="orb-wintext-"), "rects.txt")
     subprocess.run([WINE, os.path.join(BIN_DIR, "e2e_wintext.exe"), windows_path(report), window_title, "rects"],
@@ -113,8 +113,17 @@ def button_center(window_title, button_text):
     except FileNotFoundError:
         return None
     for line in lines[1:]:
-        text, tab, rect = line.rpartition("\t")
-        if tab and text.replace("&", "") == button_text:
-            left, top, right, bottom = (int(n) for n in rect.split())
-            return (left + right) // 2, (top + bottom) // 2
+        shown, tab, rect = line.rpartition("\t")
+        if tab and (shown.replace("&", "") if ignore_marks else shown) == text:
+            return tuple(int(n) for n in rect.split())
     return None
+
+
+def button_center(window_title, button_text):
+    """The screen point in the middle of the child window of `window_title` whose text is
+    `button_text` (its "&" marks ignored), or None while there is no such window or button."""
+    rect = child_rect(window_title, button_text, ignore_marks=True)
+    if rect is None:
+        return None
+    left, top, right, bottom = rect
+    return (left + right) // 2, (top + bottom) // 2

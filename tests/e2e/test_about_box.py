@@ -7,7 +7,7 @@ import subprocess
 import tempfile
 import unittest
 
-from harness import BIN_DIR, WINE, WineProgram, button_center, key, wait_until, window_texts, windows_path, xdotool
+from harness import BIN_DIR, WINE, WineProgram, button_center, child_rect, key, wait_until, window_texts, xdotool
 from orbkeys import find_main_window, forget_settings
 
 TITLE = "About ORB Keys"
@@ -41,19 +41,6 @@ def colors_in(shot, rect):
         rgb = line.split("(", 1)[1].split(")", 1)[0].split(",")[:3]
         found.add(tuple(int(float(v)) for v in rgb))
     return found
-
-
-def child_rect(title, text):
-    """The screen rectangle of the child window of `title` whose text is `text`."""
-    report = os.path.join(tempfile.mkdtemp(prefix="orb-wintext-"), "rects.txt")
-    subprocess.run([WINE, os.path.join(BIN_DIR, "e2e_wintext.exe"), windows_path(report), title, "rects"],
-                   capture_output=True, timeout=60)
-    with open(report, "rb") as f:
-        for line in f.read().decode("cp1252").split("\n")[1:]:
-            shown, tab, rect = line.rpartition("\t")
-            if tab and shown == text:
-                return tuple(int(n) for n in rect.split())
-    return None
 
 
 def open_about_box(window):

@@ -3,37 +3,18 @@ results written as a new document ("Create UJD File", read back in list order), 
 saved to a criteria file and loaded again after New Search (the file's bytes, the boxes filled
 again, the history kept in the registry). Screenshots go to build/e2e-shots/."""
 import os
-import subprocess
-import tempfile
 import time
 import unittest
 
 import ujd
 import ujd_reader
 from document_road import DocumentRoad
-from harness import BIN_DIR, WINE, has_keyboard, key, type_text, wait_until, window_texts, windows_path, xdotool
+from harness import child_rect, has_keyboard, key, type_text, wait_until, window_texts, windows_path, xdotool
 from orbkeys import find_window
 from test_item_list import click, read_list
 from test_small_dialogs import reg_value
 
 CTRL_M = 2 << 16 | ord("M")
-
-
-def child_rect(window_title, text):
-    """The screen rectangle of the child window of `window_title` with that text, or None."""
-    report = os.path.join(tempfile.mkdtemp(prefix="orb-wintext-"), "rects.txt")
-    subprocess.run([WINE, os.path.join(BIN_DIR, "e2e_wintext.exe"), windows_path(report), window_title, "rects"],
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
-    try:
-        with open(report, "rb") as f:
-            lines = f.read().decode("cp1252").split("\n")
-    except FileNotFoundError:
-        return None
-    for line in lines[1:]:
-        found, tab, rect = line.rpartition("\t")
-        if tab and found == text:
-            return tuple(int(n) for n in rect.split())
-    return None
 
 
 class SearchRoad(DocumentRoad, unittest.TestCase):

@@ -70,28 +70,6 @@ struct Page : SheetPageScript<Page> {
     }
 };
 
-// Runs this thread's messages through the windows' pre-translation, as the sheet's loop does,
-// until `done` holds.
-template <typename Predicate>
-bool PumpUntil(Predicate done)
-{
-    DWORD start = GetTickCount();
-    while (!done()) {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (!CWnd::WalkPreTranslateTree(&msg)) {
-                TranslateMessage(&msg);
-                DispatchMessageA(&msg);
-            }
-        }
-        if (done())
-            break;
-        if (GetTickCount() - start > 5000)
-            return false;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    }
-    return true;
-}
 
 class ItemSheetTest : public ::testing::Test {
 protected:
@@ -477,7 +455,7 @@ TEST_F(ItemSheetTest, RemoveMenuTakesTimingOrMouseCommandsOutOfTheMacro)
             // the page's pre-translation.
             for (WPARAM key : c.keys)
                 PostMessageA(GetFocus(), key == VK_MENU ? WM_SYSKEYDOWN : WM_KEYDOWN, key, 0);
-            closed = PumpUntil([] { return CPopupMenu::GetActive() == nullptr; });
+            closed = PumpPreTranslatedUntil([] { return CPopupMenu::GetActive() == nullptr; });
             p.ClickSheet(IDOK);
         });
         EXPECT_EQ(entries, (std::vector<std::string>{"Remove &Mouse", "Remove &Timing"})) << c.what;

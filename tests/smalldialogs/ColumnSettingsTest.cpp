@@ -112,7 +112,7 @@ TEST_F(ColumnsTest, DialogMovesShowsHidesAndSetsWidthsOfTheSelectedRow)
     dialog.m_rows = {{"Name", 130, true}, {"Macro", 200, true}, {"Description", 130, false}};
     std::string widthShown;
     std::vector<std::string> listed;
-    INT_PTR result = Run<CColumnSettingsDlg>(dialog, [&](CColumnSettingsDlg& d) {
+    INT_PTR result = RunDialog<CColumnSettingsDlg>(dialog, [&](CColumnSettingsDlg& d) {
         HWND list = d.GetDlgItemHandle(IDC_COLUMN_LIST);
         SelectOnly(list, 1);
         NMHDR click = {list, IDC_COLUMN_LIST, static_cast<UINT>(NM_CLICK)};

@@ -91,7 +91,7 @@ TEST_F(LockoutTest, ControlsOpenForTheRightPasswordAndOkUnlocksAndStoresTheNewOn
     EXPECT_EQ(CurrentAppState(), StateDialog);
     bool closedControls = false, wrongCaseOpens = true, rightOpens = false, stayedAfterMismatch = false;
     bool checkedAtStart = true, cancelShown = false;
-    INT_PTR result = Run<CLockoutDlg>(dialog, [&](CLockoutDlg& d) {
+    INT_PTR result = RunDialog<CLockoutDlg>(dialog, [&](CLockoutDlg& d) {
         checkedAtStart = IsDlgButtonChecked(d.m_hWnd, IDC_LOCKOUT_ENABLE_EDITING) != 0;
         cancelShown = IsWindowVisible(d.GetDlgItemHandle(IDCANCEL)) != FALSE;
         closedControls = !Enabled(d, IDOK) && !Enabled(d, IDC_LOCKOUT_NEW_PASSWORD) &&
@@ -125,7 +125,7 @@ TEST_F(LockoutTest, NoStoredPasswordOpensAtOnceAndEmptyNewPasswordsOnlyLock)
 {
     CLockoutDlg dialog(nullptr, kMemoryHost);
     bool openAtOnce = false, checkedAtStart = false;
-    INT_PTR result = Run<CLockoutDlg>(dialog, [&](CLockoutDlg& d) {
+    INT_PTR result = RunDialog<CLockoutDlg>(dialog, [&](CLockoutDlg& d) {
         openAtOnce = Enabled(d, IDOK) && Enabled(d, IDC_LOCKOUT_ENABLE_EDITING);
         checkedAtStart = IsDlgButtonChecked(d.m_hWnd, IDC_LOCKOUT_ENABLE_EDITING) != 0;
         ClickButton(d, IDC_LOCKOUT_ENABLE_EDITING);   // editing off: lock
@@ -148,7 +148,7 @@ TEST_F(LockoutTest, WithoutCancelEscDoesNotCloseAndStateReturnsAfterwards)
     {
         CLockoutDlg dialog(nullptr, kMemoryHost);
         dialog.m_cancelAllowed = 0;
-        result = Run<CLockoutDlg>(dialog, [&](CLockoutDlg& d) {
+        result = RunDialog<CLockoutDlg>(dialog, [&](CLockoutDlg& d) {
             cancelHidden = !IsWindowVisible(d.GetDlgItemHandle(IDCANCEL));
             SendMessageA(d.m_hWnd, WM_COMMAND, IDCANCEL, 0);   // what Esc and the close box send
             stayedAfterEsc = IsWindow(d.m_hWnd) != FALSE;

@@ -38,18 +38,6 @@ protected:
         ResetSeams();
     }
 
-    // Runs the dialog; the scenario runs once it is up (it ends the dialog, or the test does).
-    template <typename Dialog>
-    static INT_PTR Run(Dialog& dialog, const std::function<void(Dialog&)>& scenario)
-    {
-        SetDialogTestHook([&](CWnd& window, DialogTestEvent event) {
-            if (&window == &dialog && event == DialogTestEvent::Initialised)
-                scenario(dialog);
-        });
-        INT_PTR result = dialog.DoModal();
-        SetDialogTestHook(nullptr);
-        return result;
-    }
 };
 
 inline void ClickButton(CWnd& dialog, int id)

@@ -57,7 +57,7 @@ TEST_F(TemplatePickerTest, RowsGoByNameAndTheFirstIsChosen)
     CSelectTemplateDlg dialog;
     std::vector<std::string> listed, cells, noneCell;
     bool firstChosen = false, listFocused = false;
-    INT_PTR result = Run<CSelectTemplateDlg>(dialog, [&](CSelectTemplateDlg& d) {
+    INT_PTR result = RunDialog<CSelectTemplateDlg>(dialog, [&](CSelectTemplateDlg& d) {
         HWND list = d.GetDlgItemHandle(IDC_TEMPLATE_LIST);
         for (int row = 0; row < ListView_GetItemCount(list); ++row)
             listed.push_back(Cell(list, row));
@@ -84,7 +84,7 @@ TEST_F(TemplatePickerTest, OkWithoutASelectedRowKeepsThePickerOpen)
     CItem* b = AddTemplate("B");
     CSelectTemplateDlg dialog;
     bool stayed = false;
-    INT_PTR result = Run<CSelectTemplateDlg>(dialog, [&](CSelectTemplateDlg& d) {
+    INT_PTR result = RunDialog<CSelectTemplateDlg>(dialog, [&](CSelectTemplateDlg& d) {
         HWND list = d.GetDlgItemHandle(IDC_TEMPLATE_LIST);
         SelectOnly(list, -1);
         ClickButton(d, IDOK);
@@ -100,7 +100,7 @@ TEST_F(TemplatePickerTest, OkWithoutASelectedRowKeepsThePickerOpen)
 TEST_F(TemplatePickerTest, EmptyTemplateListGivesAnEmptyPickerThatOnlyCancels)
 {
     CSelectTemplateDlg dialog;
-    INT_PTR result = Run<CSelectTemplateDlg>(dialog, [&](CSelectTemplateDlg& d) {
+    INT_PTR result = RunDialog<CSelectTemplateDlg>(dialog, [&](CSelectTemplateDlg& d) {
         ClickButton(d, IDOK);
         ClickButton(d, IDCANCEL);
     });
@@ -126,7 +126,7 @@ TEST_F(SmallDialogsTest, ExportFieldsStartCheckedAndBecomeTheFieldBits)
         SCOPED_TRACE(c.uncheck);
         CExportFieldsDlg dialog;
         dialog.m_macro = 0;   // whatever the members hold, every box starts checked
-        INT_PTR result = Run<CExportFieldsDlg>(dialog, [&](CExportFieldsDlg& d) {
+        INT_PTR result = RunDialog<CExportFieldsDlg>(dialog, [&](CExportFieldsDlg& d) {
             if (c.uncheck)
                 ClickButton(d, c.uncheck);
             ClickButton(d, IDOK);

@@ -3,8 +3,12 @@
 // presses them (SendInput, to the focused control), the dialog's own key handling run while the
 // test waits inside the hook, and small in-memory dialog templates for controls that no resource
 // dialog holds together.
+#include "fw/CWnd.h"
+#include "fw/DialogTestHook.h"
+
 #include <windows.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -29,6 +33,40 @@ bool PumpDialogUntil(HWND dialog, Predicate done, DWORD timeoutMs = 3000)
             return false;
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
     }
+}
+
+// Dispatches this thread's messages through the windows' pre-translation, as a property sheet's
+// loop does, until `done` holds; false after 5 seconds.
+template <typename Predicate>
+bool PumpPreTranslatedUntil(Predicate done)
+{
+    DWORD start = GetTickCount();
+    while (!done()) {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (!CWnd::WalkPreTranslateTree(&msg)) {
+                TranslateMessage(&msg);
+                DispatchMessageA(&msg);
+            }
+        }
+        if (GetTickCount() - start > 5000)
+            return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+    return true;
+}
+
+// Runs the modal `dialog`; `scenario` runs once it is up (it ends the dialog, or the test does).
+template <typename Dialog>
+INT_PTR RunDialog(Dialog& dialog, const std::function<void(Dialog&)>& scenario)
+{
+    SetDialogTestHook([&](CWnd& window, DialogTestEvent event) {
+        if (&window == &dialog && event == DialogTestEvent::Initialised)
+            scenario(dialog);
+    });
+    INT_PTR result = dialog.DoModal();
+    SetDialogTestHook(nullptr);
+    return result;
 }
 
 // Until every key sent so far has been taken from the queue and handled.

@@ -25,25 +25,6 @@ struct Page : SheetPageScript<Page> {
     HWND PageWindow() const { return page; }
 };
 
-// Runs this thread's messages through the windows' pre-translation, as the sheet's loop does.
-template <typename Predicate>
-bool PumpUntil(Predicate done)
-{
-    DWORD start = GetTickCount();
-    while (!done()) {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (!CWnd::WalkPreTranslateTree(&msg)) {
-                TranslateMessage(&msg);
-                DispatchMessageA(&msg);
-            }
-        }
-        if (GetTickCount() - start > 5000)
-            return false;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    }
-    return true;
-}
 
 HWND FindInsertSyntaxDialog()
 {
@@ -129,7 +110,7 @@ protected:
             Page p{{sheet.m_hWnd}, PropSheet_GetCurrentPageHwnd(sheet.m_hWnd)};
             p.Click(IDC_ITEM_INSERT_SYNTAX);
             HWND found = nullptr;
-            PumpUntil([&] { return (found = FindInsertSyntaxDialog()) != nullptr; });
+            PumpPreTranslatedUntil([&] { return (found = FindInsertSyntaxDialog()) != nullptr; });
             if (found)
                 script(p, found, GetDlgItem(found, IDC_SYNTAX_TREE));
             if (sheet.m_hWnd && PropSheet_GetCurrentPageHwnd(sheet.m_hWnd))
