@@ -39,6 +39,7 @@ USUAL_SECONDS = {
     "test_search": 20,
     "test_task_list": 45,
     "test_quicklist_dialogs": 45,
+    "test_macro_wizard": 40,
 }
 DEFAULT_SECONDS = 20
 
