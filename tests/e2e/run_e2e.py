@@ -37,6 +37,7 @@ USUAL_SECONDS = {
     "test_edit_syntax": 18,
     "test_options": 15,
     "test_search": 20,
+    "test_command_dialogs": 55,
     "test_task_list": 45,
     "test_quicklist_dialogs": 45,
     "test_macro_wizard": 40,
