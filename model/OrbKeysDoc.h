@@ -61,6 +61,8 @@ public:
     void OnFileMerge();
     // Search: the search dialog on this document, while the application is in the dialog state.
     void OnSearch();
+    // Macro Wizard: the macro wizard, while the application is in the dialog state.
+    void OnMacroWizard();
 
     // Appends the folders of another document file (current or rectangle-less layout; an old
     // text document is refused with a message). Whole folders read before damage stay.
@@ -134,3 +136,5 @@ public:
 
 // ---- Search: the dialog behind COrbKeysDoc::OnSearch, installed at start (null: nothing opens) ----
 extern void (*g_searchDialog)(COrbKeysDoc& opener);
+// ---- Macro wizard: the wizard behind COrbKeysDoc::OnMacroWizard, installed at start ----
+extern void (*g_macroWizard)();

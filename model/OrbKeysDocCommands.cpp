@@ -22,6 +22,7 @@ const CommandEntry<COrbKeysDoc> kDocumentCommands[] = {
     {.first = ID_FILE_CLOSE_ALL, .onCommand = &COrbKeysDoc::OnCloseAll},
     {.first = ID_FILE_MERGE, .onCommand = &COrbKeysDoc::OnFileMerge},
     {.first = ID_EDIT_SEARCH, .onCommand = &COrbKeysDoc::OnSearch},
+    {.first = ID_TOOLS_MACRO_WIZARD, .onCommand = &COrbKeysDoc::OnMacroWizard},
 };
 
 CString FileNameOf(const CString& path)
@@ -98,6 +99,16 @@ void COrbKeysDoc::OnSearch()
     ChangeAppState(StateDialog);
     if (g_searchDialog)
         g_searchDialog(*this);
+    ChangeAppState(StateActive);
+}
+
+void (*g_macroWizard)() = nullptr;
+
+void COrbKeysDoc::OnMacroWizard()
+{
+    ChangeAppState(StateDialog);
+    if (g_macroWizard)
+        g_macroWizard();
     ChangeAppState(StateActive);
 }
 

@@ -481,6 +481,47 @@
 #define IDR_SYNTAX_TOOLBAR 656         // the bar's toolbar buttons
 
 // ---- Macro wizard, QuickList dialog and QuickList wizard (Wizards.rc) ----
+// The item wizards' shared pages (Properties, Name and Description, Folder, Finished) and the
+// macro wizard's own (Action, Macro); the Advanced page is made and never shown.
+#define IDS_MACRO_WIZARD 119              // the macro wizard's caption
+#define IDD_WIZ_ACTION 120
+#define IDD_WIZ_PROPERTIES 121
+#define IDD_WIZ_ADVANCED 122
+#define IDD_WIZ_MACRO 123
+#define IDD_WIZ_NAME 124
+#define IDD_WIZ_FOLDER 125
+#define IDD_WIZ_FINISHED 128
+#define IDB_WIZARD 169                    // the picture beside the pages
+#define IDR_WIZ_SIMPLE_MENU 171           // "AW Simple": the simple commands' popup of the Macro page
+#define ID_WIZ_SIMPLE_DATE 472
+#define ID_WIZ_SIMPLE_TIME 474
+#define IDP_NO_NAME_OR_SHORTCUT 500
+#define IDC_WIZ_WELCOME 359
+#define IDC_WIZ_ACTION_SIMPLE 175         // first of the action radio group, in action-kind order
+#define IDC_WIZ_ACTION_EXECUTE 177
+#define IDC_WIZ_ACTION_WEB 178
+#define IDC_WIZ_ACTION_EMAIL 361
+#define IDC_WIZ_ACTION_QUICKLIST 363
+#define IDC_WIZ_ACTION_WINDOW 365
+#define IDC_WIZ_ACTION_FILE 368
+#define IDC_WIZ_ACTION_FOLDER 369
+#define IDC_WIZ_ACTION_CONTROL_PANEL 371
+#define IDC_WIZ_MACRO 224
+#define IDC_WIZ_INSERT_COMMAND 373
+#define IDC_WIZ_TEXT_SHORTCUT 127
+#define IDC_WIZ_KEY_SHORTCUT 236
+#define IDC_WIZ_PICK 280
+#define IDC_WIZ_CLIPBOARD 241
+#define IDC_WIZ_AUTO_EXPAND 374
+#define IDC_WIZ_PART_OF_WORD 223
+#define IDC_WIZ_NAME 239
+#define IDC_WIZ_DESCRIPTION 221
+#define IDC_WIZ_TRAY 217
+#define IDC_WIZ_RUN_AT_START 230
+#define IDC_WIZ_SEPARATE_PROCESS 220
+#define IDC_WIZ_TEMPLATE 227
+#define IDC_WIZ_FOLDER_TREE 340
+#define IDC_WIZ_FINISHED_TITLE 300
 
 // ---- Task properties sheet, its task page and the three task dialogs (Tasks.rc) ----
 #define IDS_TASK_PROPERTIES 541           // the sheet's caption
@@ -499,6 +540,7 @@
 #define ID_TASK_DELETE 568
 #define IDP_DELETE_TASK 481
 #define IDP_TASK_INTERVAL_TOO_SMALL 3620    // an interval below 1 refused
+#define IDP_TASK_IDLE_TOO_SHORT 3621        // an idle time below 1 minute refused
 // The time schedule dialog; the task schedule wizard's last page has the same controls.
 #define IDD_TASK_TIME 520
 #define IDC_TASK_CURRENT_TIME 272
@@ -565,6 +607,11 @@
 #define IDC_MA_WIZ_LIST 258
 #define IDC_MA_WIZ_MACRO_NAME 267
 #define IDC_MA_WIZ_SUMMARY 587
+// help contexts
+#define IDH_MOUSE_ACTIVATIONS 94
+#define IDH_MOUSE_WIZ_ITEM 90
+#define IDH_MOUSE_WIZ_METHOD 91
+#define IDH_MOUSE_WIZ_FINISHED 92
 
 // ---- Options sheet (Options.rc) ----
 #define IDS_OPTIONS 112

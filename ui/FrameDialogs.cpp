@@ -1,9 +1,12 @@
 #include "ui/FrameDialogs.h"
 
+#include "dialogs/mouse/MouseActivationsDlg.h"
 #include "dialogs/options/OptionsSheet.h"
 #include "dialogs/recording/RecordMacroDlg.h"
 #include "dialogs/small/TestShortcutDlg.h"
 #include "dialogs/tasklist/ScheduledTasksDlg.h"
+#include "dialogs/tasklist/WizTaskScheduleSheet.h"
+#include "dialogs/tasks/MyPropertySheet.h"
 #include "fw/FwPrompt.h"
 #include "platform/MainFrameLink.h"
 #include "platform/Seams.h"
@@ -43,9 +46,18 @@ OptionsFrameHost MainFrameOptionsHost()
     return host;
 }
 
-INT_PTR OpenTaskProperties(CScheduleItem*)
+INT_PTR RunMouseActivations(CItem* preset, const CString& title)
 {
-    return NotAvailable("\"Task Properties\"");
+    CMouseActivationsDlg dialog;
+    dialog.m_presetItem = preset;
+    dialog.m_showTitle = title;
+    return dialog.DoModal();
+}
+
+// The list's Properties: the task sheet on the chosen task.
+INT_PTR OpenTaskProperties(CScheduleItem* task)
+{
+    return RunTaskProperties(task, &RunTaskWizard);
 }
 
 INT_PTR RunScheduledTasks(CWnd* parent, CWnd*& open)
@@ -64,8 +76,8 @@ INT_PTR RunOptionsSheet()
 const FrameDialogSeam kProgramDialogs = {
     .options = RunOptionsSheet,
     .scheduledTasks = RunScheduledTasks,
-    .taskProperties = [] { return NotAvailable("\"Task Properties\""); },
-    .mouseActivations = [](CItem*, const CString&) { return NotAvailable("\"Mouse Activations\""); },
+    .taskProperties = [] { return RunTaskProperties(nullptr, &RunTaskWizard); },
+    .mouseActivations = RunMouseActivations,
     .testShortcut = [] { return CTestShortcutDlg().DoModal(); },
 };
 

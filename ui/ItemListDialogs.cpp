@@ -1,9 +1,12 @@
 #include "ui/ItemListDialogs.h"
 
 #include "dialogs/items/ItemPropertiesSheet.h"
+#include "dialogs/mouse/MouseActivationsDlg.h"
+#include "dialogs/mouse/MouseActiveWizSheet.h"
 #include "dialogs/small/ColumnSettingsDlg.h"
 #include "dialogs/small/SelectTemplateDlg.h"
 #include "dialogs/tasklist/WizTaskScheduleSheet.h"
+#include "dialogs/tasks/MyPropertySheet.h"
 
 namespace {
 
@@ -13,19 +16,23 @@ INT_PTR OpenItemProperties(CItem* item, HWND owner)
     return sheet.DoModal();
 }
 
-INT_PTR NoTaskProperties()
+INT_PTR TaskProperties()
 {
-    return IDCANCEL;
+    return RunTaskProperties(nullptr, &RunTaskWizard);
 }
 
-INT_PTR NoMouseActivationWizard(CItem*, COrbKeysDoc*)
+INT_PTR RunMouseActivationWizard(CItem* item, COrbKeysDoc* document)
 {
-    return IDCANCEL;
+    CMouseActiveWizSheet wizard(kMouseWizardTitle, nullptr, 1);
+    wizard.SetItem(item, document);
+    return wizard.DoModal();
 }
 
-INT_PTR NoMouseActivations(const CString&)
+INT_PTR RunMouseActivations(const CString& documentTitle)
 {
-    return IDCANCEL;
+    CMouseActivationsDlg dialog;
+    dialog.m_showTitle = documentTitle;
+    return dialog.DoModal();
 }
 
 INT_PTR ChooseColumns(std::vector<ColumnRow>& rows, HWND owner)
@@ -44,8 +51,8 @@ CItem* SelectTemplate(HWND owner)
     return dialog.DoModal() == IDOK ? dialog.m_selectedTemplate : nullptr;
 }
 
-constexpr ItemListDialogs kProgramDialogs = {&OpenItemProperties, &RunTaskWizardFor, &NoTaskProperties,
-                                             &NoMouseActivationWizard, &NoMouseActivations, &ChooseColumns,
+constexpr ItemListDialogs kProgramDialogs = {&OpenItemProperties, &RunTaskWizardFor, &TaskProperties,
+                                             &RunMouseActivationWizard, &RunMouseActivations, &ChooseColumns,
                                              &SelectTemplate};
 
 } // namespace

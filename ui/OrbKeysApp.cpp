@@ -4,6 +4,7 @@
 #include "dialogs/pickers/ClashPromptDialogs.h"
 #include "dialogs/small/ExportFieldsDlg.h"
 #include "dialogs/search/SearchDlg.h"
+#include "dialogs/wizards/WAddMacroSheet.h"
 #include "ui/SearchResultDisplay.h"
 #include "engine/EngineGlobals.h"
 #include "engine/HookLibrary.h"
@@ -26,6 +27,7 @@
 #include "ui/DocumentRuns.h"
 #include "ui/ChildFrame.h"
 #include "ui/DocumentTemplate.h"
+#include "ui/ItemWizardLink.h"
 #include "ui/LeftView.h"
 #include "ui/MainFrame.h"
 #include "ui/MyCommandLineInfo.h"
@@ -191,6 +193,8 @@ BOOL COrbKeysApp::InitInstance()
     InstallClashPromptDialogs();
     InstallExportFieldsDialog();
     InstallSearchDialog(&DisplaySearchResult);
+    InstallItemWizardHost();
+    InstallMacroWizard();
     m_docTemplate = CreateOrbKeysDocTemplate();
     if (m_docTemplate) {
         AddDocTemplate(m_docTemplate);

@@ -33,11 +33,15 @@ USUAL_SECONDS = {
     "test_road_chooser": 8, "test_road_focus": 10, "test_road_halt": 12, "test_scheduled_task": 9,
     "test_smoke": 1, "test_tray_lock": 27,
     "test_small_dialogs": 36,
-    "test_insert_syntax": 15,
+    "test_insert_syntax": 18,
+    "test_edit_syntax": 18,
     "test_options": 15,
     "test_search": 20,
+    "test_command_dialogs": 55,
     "test_task_list": 45,
     "test_quicklist_dialogs": 45,
+    "test_macro_wizard": 40,
+    "test_mouse_activations": 35,
 }
 DEFAULT_SECONDS = 20
 
