@@ -540,6 +540,7 @@
 #define ID_TASK_DELETE 568
 #define IDP_DELETE_TASK 481
 #define IDP_TASK_INTERVAL_TOO_SMALL 3620    // an interval below 1 refused
+#define IDP_TASK_IDLE_TOO_SHORT 3621        // an idle time below 1 minute refused
 // The time schedule dialog; the task schedule wizard's last page has the same controls.
 #define IDD_TASK_TIME 520
 #define IDC_TASK_CURRENT_TIME 272

@@ -5,6 +5,8 @@
 #include "dialogs/recording/RecordMacroDlg.h"
 #include "dialogs/small/TestShortcutDlg.h"
 #include "dialogs/tasklist/ScheduledTasksDlg.h"
+#include "dialogs/tasklist/WizTaskScheduleSheet.h"
+#include "dialogs/tasks/MyPropertySheet.h"
 #include "fw/FwPrompt.h"
 #include "platform/MainFrameLink.h"
 #include "platform/Seams.h"
@@ -52,9 +54,10 @@ INT_PTR RunMouseActivations(CItem* preset, const CString& title)
     return dialog.DoModal();
 }
 
-INT_PTR OpenTaskProperties(CScheduleItem*)
+// The list's Properties: the task sheet on the chosen task.
+INT_PTR OpenTaskProperties(CScheduleItem* task)
 {
-    return NotAvailable("\"Task Properties\"");
+    return RunTaskProperties(task, &RunTaskWizard);
 }
 
 INT_PTR RunScheduledTasks(CWnd* parent, CWnd*& open)
@@ -73,7 +76,7 @@ INT_PTR RunOptionsSheet()
 const FrameDialogSeam kProgramDialogs = {
     .options = RunOptionsSheet,
     .scheduledTasks = RunScheduledTasks,
-    .taskProperties = [] { return NotAvailable("\"Task Properties\""); },
+    .taskProperties = [] { return RunTaskProperties(nullptr, &RunTaskWizard); },
     .mouseActivations = RunMouseActivations,
     .testShortcut = [] { return CTestShortcutDlg().DoModal(); },
 };

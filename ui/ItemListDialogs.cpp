@@ -5,6 +5,8 @@
 #include "dialogs/mouse/MouseActiveWizSheet.h"
 #include "dialogs/small/ColumnSettingsDlg.h"
 #include "dialogs/small/SelectTemplateDlg.h"
+#include "dialogs/tasklist/WizTaskScheduleSheet.h"
+#include "dialogs/tasks/MyPropertySheet.h"
 
 namespace {
 
@@ -14,14 +16,9 @@ INT_PTR OpenItemProperties(CItem* item, HWND owner)
     return sheet.DoModal();
 }
 
-INT_PTR NoScheduleTask(CItem*)
+INT_PTR TaskProperties()
 {
-    return IDCANCEL;
-}
-
-INT_PTR NoTaskProperties()
-{
-    return IDCANCEL;
+    return RunTaskProperties(nullptr, &RunTaskWizard);
 }
 
 INT_PTR RunMouseActivationWizard(CItem* item, COrbKeysDoc* document)
@@ -54,7 +51,7 @@ CItem* SelectTemplate(HWND owner)
     return dialog.DoModal() == IDOK ? dialog.m_selectedTemplate : nullptr;
 }
 
-constexpr ItemListDialogs kProgramDialogs = {&OpenItemProperties, &NoScheduleTask,  &NoTaskProperties,
+constexpr ItemListDialogs kProgramDialogs = {&OpenItemProperties, &RunTaskWizardFor, &TaskProperties,
                                              &RunMouseActivationWizard, &RunMouseActivations, &ChooseColumns,
                                              &SelectTemplate};
 

@@ -1,8 +1,7 @@
 #pragma once
 // The windows of other parts of the program that the item list opens: the item properties sheet,
 // the task schedule wizard and task sheet, the mouse-activation wizard and manager. Tests put
-// doubles here that change the item as the real windows do. The task windows are not in the
-// program yet: until each is, its entry opens nothing and answers Cancel.
+// doubles here that change the item as the real windows do.
 
 #include "dialogs/small/ColumnSettingsRules.h"
 #include "fw/CString.h"

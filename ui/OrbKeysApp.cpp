@@ -177,7 +177,8 @@ void COrbKeysApp::PlaceMainWindow(BOOL hidden)
 
 BOOL COrbKeysApp::InitInstance()
 {
-    INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_WIN95_CLASSES | ICC_BAR_CLASSES | ICC_TAB_CLASSES};
+    INITCOMMONCONTROLSEX icc = {sizeof(icc),
+                                ICC_WIN95_CLASSES | ICC_BAR_CLASSES | ICC_TAB_CLASSES | ICC_DATE_CLASSES};
     InitCommonControlsEx(&icc);
     OleInitialize(nullptr);
     SetRegistryKey(kRegistryKey);

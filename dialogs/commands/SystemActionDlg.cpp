@@ -41,11 +41,14 @@ BOOL CSystemActionDlg::OnInitDialog()
     FillComboBox(GetDlgItemHandle(IDC_SYSACT_OPTION), {"LOGOFF", "REBOOT", "SHUTDOWN", "POWEROFF"});
     CDialog::OnInitDialog();
     HWND applets = GetDlgItemHandle(IDC_SYSACT_APPLETS);
+    LRESULT chosen = 0;
     for (size_t i = 0; i < std::size(ControlPanelApplets); ++i) {
         LRESULT row = ::SendMessageA(applets, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ControlPanelApplets[i].displayName));
         ::SendMessageA(applets, CB_SETITEMDATA, row, static_cast<LPARAM>(i));
+        if (m_appletWord == ControlPanelApplets[i].word)
+            chosen = row;
     }
-    ::SendMessageA(applets, CB_SETCURSEL, 0, 0);
+    ::SendMessageA(applets, CB_SETCURSEL, static_cast<WPARAM>(chosen), 0);
     OnActionChange();
     return TRUE;
 }

@@ -33,6 +33,8 @@ public:
     CString m_firstLabel;
     CString m_secondLabel;
     CString m_thirdLabel;
+    // The applet the list opens on, by its word ("mouse"); the first one when empty or unknown.
+    CString m_appletWord;
 
 protected:
     BOOL OnInitDialog() override;

@@ -2,6 +2,7 @@
 
 #include "dialogs/items/ItemPagePickers.h"
 #include "dialogs/items/ItemPropertiesRules.h"
+#include "dialogs/syntax/EditSyntax.h"
 #include "dialogs/syntax/InsertSyntaxDlg.h"
 #include "platform/AppState.h"
 #include "platform/MainFrameLink.h"
@@ -69,6 +70,7 @@ const CommandEntry<CItemPropertiesMacro> kCommands[] = {
     {.first = IDC_ITEM_PASSWORD, .onCommand = &CItemPropertiesMacro::OnPassword},
     {.first = IDC_ITEM_REMOVE, .onCommand = &CItemPropertiesMacro::OnRemoveMenu},
     {.first = IDC_ITEM_INSERT_SYNTAX, .onCommand = &CItemPropertiesMacro::OnInsertSyntax},
+    {.first = IDC_ITEM_EDIT_SYNTAX, .onCommand = &CItemPropertiesMacro::OnEditSyntax},
     {.first = ID_REMOVE_MOUSE, .onCommand = &CItemPropertiesMacro::OnRemoveMouse},
     {.first = ID_REMOVE_TIMING, .onCommand = &CItemPropertiesMacro::OnRemoveTiming},
 };
@@ -100,6 +102,7 @@ void CItemPropertiesMacro::DoDataExchange(CDataExchange* dx)
 {
     DDX_Control(dx, IDC_ITEM_REMOVE, m_removeButton);
     DDX_Control(dx, IDC_ITEM_KEY_SHORTCUT, m_keyEdit);
+    DDX_Control(dx, IDC_ITEM_MACRO, m_macroEdit);
     DDX_Text(dx, IDC_ITEM_TEXT_SHORTCUT, m_textShortcut);
     DDX_Text(dx, IDC_ITEM_DESCRIPTION, m_description);
     DDX_Check(dx, IDC_ITEM_AUTO_EXPAND, m_autoExpand);
@@ -144,6 +147,7 @@ BOOL CItemPropertiesMacro::OnInitDialog()
     m_removeButton.m_hMenu = m_menu ? GetSubMenu(m_menu, 0) : nullptr;
 
     CheckClipboardMode();
+    m_macroEdit.UpdateEditSyntaxButton();
     m_dirty = 0;
     SetModified(FALSE);
     return TRUE;
@@ -352,6 +356,16 @@ void CItemPropertiesMacro::OnInsertSyntax()
     ::SetWindowPos(m_insertSyntax->m_hWnd, nullptr, middle - (own.right - own.left), own.top, 0, 0,
                    SWP_NOSIZE | SWP_NOZORDER);
     ::ShowWindow(m_insertSyntax->m_hWnd, SW_SHOW);
+}
+
+void CItemPropertiesMacro::OnEditSyntax()
+{
+    CString command = m_macroEdit.SelectCommand();
+    if (command.IsEmpty())
+        return;
+    CString edited;
+    if (EditCommand(this, command, edited) == EditSyntaxOutcome::Replace)
+        InsertText(edited);
 }
 
 void CItemPropertiesMacro::OnPickItem()

@@ -2,8 +2,9 @@
 // CItemPropertiesMacro: the "General" page of the item properties sheet (dialog 126). It edits
 // every field a user sees of one item (not owned): name, description, text and key shortcuts,
 // the expansion flags, the macro text, paste mode, playback speed and repeat count; it removes
-// mouse or timing commands from the macro text, takes a key shortcut from another item ("?") and
-// sets the item's password at once ("Password"). The decisions are in ItemPropertiesRules.h.
+// mouse or timing commands from the macro text, reopens the command at the caret in its dialog
+// ("Edit syntax"), takes a key shortcut from another item ("?") and sets the item's password at
+// once ("Password"). The decisions are in ItemPropertiesRules.h.
 //
 // The page saves into the item when it is left or OK is pressed (SaveToItem); a page with
 // unsaved edits asks before Cancel (message 561). While the page exists the program is in
@@ -11,6 +12,7 @@
 
 #include "dialogs/MyBCGPropertyPage.h"
 #include "dialogs/pickers/HotKeyEdit.h"
+#include "dialogs/syntax/MacroTextEdit.h"
 #include "kit/CMenuButton.h"
 
 #include <memory>
@@ -50,6 +52,9 @@ public:
     void OnRemoveTiming();
     // "&Insert syntax": shows the command catalogue beside the sheet.
     void OnInsertSyntax();
+    // "Edit syntax": reopens the command at the caret in its dialog and puts the edited one in
+    // its place.
+    void OnEditSyntax();
 
 protected:
     BOOL OnInitDialog() override;
@@ -80,6 +85,7 @@ private:
     HMENU m_menu = nullptr;                // menu 529, owned
     CMenuButton m_removeButton;
     CHotKeyEdit m_keyEdit;
+    CMacroTextEdit m_macroEdit;
 
     // Exchanged with the controls.
     CString m_textShortcut;

@@ -1,86 +1,112 @@
 #include "dialogs/syntax/CommandDialogs.h"
 
+#include "dialogs/commands/ActivateWindowDlg.h"
+#include "dialogs/commands/DateDlg.h"
+#include "dialogs/commands/EmailDlg.h"
+#include "dialogs/commands/ExecuteAppDlg.h"
+#include "dialogs/commands/ExternalMacroDlg.h"
+#include "dialogs/commands/FileActionDlg.h"
+#include "dialogs/commands/FolderActionDlg.h"
+#include "dialogs/commands/FtpTransferDlg.h"
+#include "dialogs/commands/InsertSpacesDlg.h"
+#include "dialogs/commands/MessageBoxDlg.h"
+#include "dialogs/commands/MouseMoveDlg.h"
+#include "dialogs/commands/PauseDlg.h"
+#include "dialogs/commands/RunMacroDlg.h"
+#include "dialogs/commands/SelectDialUpDlg.h"
+#include "dialogs/commands/SoundFileDlg.h"
+#include "dialogs/commands/SystemActionDlg.h"
+#include "dialogs/commands/TimeDlg.h"
+#include "dialogs/commands/WaitDlg.h"
+#include "dialogs/commands/WaitForDlg.h"
+#include "dialogs/commands/WebPageDlg.h"
+#include "dialogs/commands/WindowActionDlg.h"
 #include "dialogs/quicklist/QuickListCommandDialog.h"
+#include "engine/RasApi.h"
 #include "fw/CWnd.h"
 #include "fw/FwPrompt.h"
 #include "platform/Seams.h"
 
 #include <cstring>
 
+bool PrepareDialUpDialog(CWnd* parent)
+{
+    // The library stays loaded once it is: a connection dialled by a macro may still call back.
+    if (LoadRasApi())
+        return true;
+    g_prompts.messageBox(parent ? parent->m_hWnd : nullptr,
+                         "Unable to launch dial-up dialog. There is no Remote Access Service (RAS) installed.",
+                         kProgramCaption, MB_OK | MB_ICONWARNING);
+    return false;
+}
+
 namespace {
 
 // Runs the category's dialog preset to `action`; true with the result on OK.
 using DialogRunner = bool (*)(CWnd* parent, int action, CString& result);
 
+template <typename Dialog>
+bool Finish(Dialog& dialog, CString& result)
+{
+    if (dialog.DoModal() != IDOK)
+        return false;
+    result = dialog.m_result;
+    return true;
+}
+
+template <typename Dialog>
+bool RunPlain(CWnd* parent, int, CString& result)
+{
+    Dialog dialog(parent);
+    return Finish(dialog, result);
+}
+
+template <typename Dialog>
+bool RunWithAction(CWnd* parent, int action, CString& result)
+{
+    Dialog dialog(parent);
+    dialog.m_action = action;
+    return Finish(dialog, result);
+}
+
+bool RunDialUp(CWnd* parent, int action, CString& result)
+{
+    if (!PrepareDialUpDialog(parent))
+        return false;
+    return RunPlain<CSelectDialUpDlg>(parent, action, result);
+}
+
 struct RequestDialog {
     const char* category;
-    DialogRunner run;                 // null while the dialog is not in this build
-    const char* const* plainSyntax;   // by action; the last entry serves higher actions
-    int plainSyntaxCount;
+    DialogRunner run;
 };
-
-const char* const kFileSyntax[] = {"<filecreate>(\"\", 0)", "<fileopen>(\"\", 0)", "<filecopy>(\"\", \"\", 0, 0)",
-                                   "<filemove>(\"\", \"\", 0, 0)", "<filedel>(\"\", 0, 0)"};
-const char* const kFolderSyntax[] = {"<fldcreate>(\"\", 0)", "<fldopen>(\"\", 0)", "<fldcopy>(\"\", \"\", 0, 0)",
-                                     "<fldmove>(\"\", \"\", 0, 0)", "<flddel>(\"\", 0)"};
-const char* const kFtpSyntax[] = {"<ftp_getfile>(\"\", \"\", \"\", \"\")", "<ftp_putfile>(\"\", \"\", \"\", \"\")",
-                                  "<ftp_delfile>(\"\", \"\", \"\", \"\")", "<ftp_renamefile>(\"\", \"\", \"\", \"\")",
-                                  "<ftp_createdir>(\"\", \"\", \"\", \"\")", "<ftp_deldir>(\"\", \"\", \"\", \"\")"};
-const char* const kWindowSyntax[] = {"<winmove>(\"\", 0, 0, 0)", "<winresize>(\"\", 0, 0, 0)",
-                                     "<winstate>(\"\", \"\")", "<winclose>(\"\", 0)"};
-const char* const kSystemSyntax[] = {"<findfilesdlg>", "<findcompdlg>", "<rundlg>", "<contextmenu>",
-                                     "<recbinempty>", "",   // the screen saver has no tag of its own
-                                     "<shutdown>(\"LOGOFF\", 0)", "<setsystime>(0, 0, 0)",
-                                     "<setsysdate>(0, 0, 0)", "<ctrlpanel>(\"\")"};
-const char* const kAppRunSyntax[] = {"<open>(\"\", \"\", \"\", 0, 0)"};
-const char* const kWebSyntax[] = {"<www>(\"http://\", 0)"};
-const char* const kEmailSyntax[] = {"<email>(\"\",0)"};
-const char* const kActivateSyntax[] = {"<actwin>(\"\", 0, 0, \"\")"};
-const char* const kMessageSyntax[] = {"<msg>(100, 100, \"Message\",\"Title\", 1)"};
-const char* const kWaitSyntax[] = {"<wx>(250)"};
-const char* const kExternalSyntax[] = {"<extmacro>(\"\", 0)"};
-const char* const kRunMacroSyntax[] = {"<run>(\"\")"};
-const char* const kSoundSyntax[] = {"<beep>(\"\", 1)"};
-// The catalogue's QuickList presets: "Alpha" numbering, all rows, mouse position, on top, remain open.
-const char* const kQuickListSyntax[] = {"<qlist>(2, 30, 0, 0, 1, 1, 1, \"\", \"\")"};
-const char* const kMouseSyntax[] = {"<mm>(0,0)"};
-const char* const kWaitForSyntax[] = {"<waitfor>(\"\", \"\", \"\", 0, 0)"};
-const char* const kDialUpSyntax[] = {"<dialup>(\"\")"};
-const char* const kInsertSpacesSyntax[] = {"<insch>(\" \",1)"};
-const char* const kPauseSyntax[] = {"<pause>(-1, -1)"};
-const char* const kDateSyntax[] = {"<date>(1,\"/\",1,1,0)"};
-const char* const kTimeSyntax[] = {"<time>(0, 1, 1, 1, 0, 0)"};
-
-#define PLAIN(table) table, static_cast<int>(sizeof(table) / sizeof(table[0]))
 
 // Names compare exactly: "FTP" is upper case in the catalogue, every other name lower case.
 const RequestDialog kRequestDialogs[] = {
-    {"file", nullptr, PLAIN(kFileSyntax)},
-    {"dir", nullptr, PLAIN(kFolderSyntax)},
-    {"apprun", nullptr, PLAIN(kAppRunSyntax)},
-    {"internet", nullptr, PLAIN(kWebSyntax)},
-    {"email", nullptr, PLAIN(kEmailSyntax)},
-    {"FTP", nullptr, PLAIN(kFtpSyntax)},
-    {"actwin", nullptr, PLAIN(kActivateSyntax)},
-    {"window", nullptr, PLAIN(kWindowSyntax)},
-    {"system", nullptr, PLAIN(kSystemSyntax)},
-    {"message", nullptr, PLAIN(kMessageSyntax)},
-    {"wait", nullptr, PLAIN(kWaitSyntax)},
-    {"extmacro", nullptr, PLAIN(kExternalSyntax)},
-    {"runmacro", nullptr, PLAIN(kRunMacroSyntax)},
-    {"beep", nullptr, PLAIN(kSoundSyntax)},
-    {"qlist", &RunQuickListCommandDialog, PLAIN(kQuickListSyntax)},
-    {"mouse", nullptr, PLAIN(kMouseSyntax)},
-    {"waitfor", nullptr, PLAIN(kWaitForSyntax)},
-    {"dialup", nullptr, PLAIN(kDialUpSyntax)},
-    {"insch", nullptr, PLAIN(kInsertSpacesSyntax)},
-    {"pause", nullptr, PLAIN(kPauseSyntax)},
+    {"file", &RunWithAction<CFileActionDlg>},
+    {"dir", &RunWithAction<CFolderActionDlg>},
+    {"apprun", &RunPlain<CExecuteAppDlg>},
+    {"internet", &RunPlain<CWebPageDlg>},
+    {"email", &RunPlain<CEmailDlg>},
+    {"FTP", &RunWithAction<CFtpTransferDlg>},
+    {"actwin", &RunPlain<CActivateWindowDlg>},
+    {"window", &RunWithAction<CWindowActionDlg>},
+    {"system", &RunWithAction<CSystemActionDlg>},
+    {"message", &RunPlain<CMessageBoxDlg>},
+    {"wait", &RunPlain<CWaitDlg>},
+    {"extmacro", &RunPlain<CExternalMacroDlg>},
+    {"runmacro", &RunPlain<CRunMacroDlg>},
+    {"beep", &RunPlain<CSoundFileDlg>},
+    {"qlist", &RunQuickListCommandDialog},
+    {"mouse", &RunPlain<CMouseMoveDlg>},
+    {"waitfor", &RunPlain<CWaitForDlg>},
+    {"dialup", &RunDialUp},
+    {"insch", &RunPlain<CInsertSpacesDlg>},
+    {"pause", &RunPlain<CPauseDlg>},
     // Reached from the frequently used commands only.
-    {"date", nullptr, PLAIN(kDateSyntax)},
-    {"time", nullptr, PLAIN(kTimeSyntax)},
+    {"date", &RunPlain<CDateDlg>},
+    {"time", &RunPlain<CTimeDlg>},
 };
-
-#undef PLAIN
 
 const RequestDialog* FindRequestDialog(const std::string& category)
 {
@@ -92,15 +118,6 @@ const RequestDialog* FindRequestDialog(const std::string& category)
 
 } // namespace
 
-const char* PlainSyntaxFor(const CommandRequest& request)
-{
-    const RequestDialog* dialog = FindRequestDialog(request.category);
-    if (!dialog)
-        return nullptr;
-    int action = request.action < dialog->plainSyntaxCount ? request.action : dialog->plainSyntaxCount - 1;
-    return dialog->plainSyntax[action];
-}
-
 RequestOutcome RunCommandRequest(CWnd* parent, const CommandRequest& request, CString& result)
 {
     const RequestDialog* dialog = FindRequestDialog(request.category);
@@ -111,8 +128,8 @@ RequestOutcome RunCommandRequest(CWnd* parent, const CommandRequest& request, CS
         g_prompts.messageBox(parent ? parent->m_hWnd : nullptr, text, kProgramCaption, MB_OK);
         return RequestOutcome::NoDialog;
     }
-    if (dialog->run)
-        return dialog->run(parent, request.action, result) ? RequestOutcome::Insert : RequestOutcome::Cancelled;
-    result = PlainSyntaxFor(request);
-    return result.IsEmpty() ? RequestOutcome::Cancelled : RequestOutcome::Insert;
+    // A dialog confirmed with nothing to write (no applet chosen, say) inserts nothing.
+    if (!dialog->run(parent, request.action, result) || result.IsEmpty())
+        return RequestOutcome::Cancelled;
+    return RequestOutcome::Insert;
 }

@@ -1,6 +1,6 @@
 """The Insert syntax dialog as a person uses it: the item properties opened on an item, "Insert
 syntax" pressed, a key chosen in the catalogue's tree and inserted, then a command that asks for
-its dialog, the dialog closed, OK, Ctrl+S; the saved macro read back."""
+its dialog, the dialog answered, the catalogue closed, OK, Ctrl+S; the saved macro read back."""
 import os
 import time
 import unittest
@@ -8,7 +8,7 @@ import unittest
 import ujd
 import ujd_reader
 from document_road import DocumentRoad
-from harness import button_center, has_keyboard, key, wait_until, window_texts, xdotool
+from harness import button_center, has_keyboard, key, type_text, wait_until, window_texts, xdotool
 from orbkeys import find_window
 from test_item_list import click, read_list, wait_for_names
 
@@ -71,9 +71,19 @@ class InsertSyntaxRoad(DocumentRoad, unittest.TestCase):
         key(*["Down"] * 9)
         key("Right", "Down")
         key("alt+i")
+        # It asks for its time in the Wait dialog.
+        wait = wait_until(lambda: find_window("^Wait$", "--onlyvisible"), timeout=15)
+        self.assertTrue(wait, "the Wait entry opened no Wait dialog")
+        if not wait_until(lambda: has_keyboard(wait), timeout=5):
+            xdotool("windowactivate", wait)
+        self.assertTrue(wait_until(lambda: has_keyboard(wait), timeout=10), "the Wait dialog has no keyboard")
+        self.screenshot("insert-syntax-wait.png")
+        key("End", "BackSpace", "BackSpace", "BackSpace")
+        type_text("750")
+        key("Return")
         inserted = wait_until(lambda: next((t for t in window_texts(SHEET) if t.startswith("Hello<pgdn><wx>(")),
                                            None), timeout=10)
-        self.assertTrue(inserted, "the wait command was not inserted")
+        self.assertEqual("Hello<pgdn><wx>(750)", inserted, "the wait command was not inserted")
         self.screenshot("insert-syntax-inserted.png")
 
         key("alt+c")

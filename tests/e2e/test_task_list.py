@@ -1,7 +1,9 @@
-"""The scheduled tasks list as a person uses it: Tools, Scheduled Tasks... lists the rows of the
-document's tasks (read back from the list itself); a row deleted with the Delete key and Yes, and the
-saved document without it; and a task repeated every two seconds typing into the target while the
-list stays open. A screenshot of each window goes to build/e2e-shots/."""
+"""The scheduled tasks list and the task schedule wizard as a person uses them: Tools, Scheduled
+Tasks... lists the rows of the document's tasks (read back from the list itself); a row deleted with
+the Delete key and Yes, and the saved document without it; a new task made with the wizard from an
+item's context menu (a daily task starting a minute from now, set with Ctrl and "Current time"), and
+the saved document read back with it; and a task repeated every two seconds typing into the target
+while the list stays open. A screenshot of each window goes to build/e2e-shots/."""
 import os
 import subprocess
 import tempfile
@@ -10,11 +12,13 @@ import unittest
 
 import ujd
 from document_road import SHOTS, DocumentRoad
-from harness import BIN_DIR, WINE, Target, button_center, has_keyboard, key, wait_until, windows_path, xdotool
+from harness import (BIN_DIR, WINE, Target, button_center, has_keyboard, key, type_text, wait_until, window_texts,
+                     windows_path, xdotool)
 from orbkeys import find_window, forget_settings, start_orb_keys
-from test_item_list import ItemList, click
+from test_item_list import ItemList, click, read_list
 
 LIST = "Scheduled Tasks"
+WIZARD_PAGES = "^(Wizard|Select a macro you want to run|Name the task|Time Scheduled)$"
 NOW = int(time.time())
 
 
@@ -105,6 +109,59 @@ class TaskListRoad(DocumentRoad, unittest.TestCase):
         self.assertNotIn(b"Morning", saved)
         self.assertIn(b"Nightly", saved)
         self.assertIn(b"mail text", saved)
+
+    def test_2_the_wizard_adds_a_daily_task_to_the_chosen_item(self):
+        listed = wait_until(lambda: (lambda l: l and "Writer" in l.names() and l)(read_list()), timeout=30)
+        self.assertTrue(listed, "no item Writer in the item list")
+        writer = listed.row_center("Writer")
+        click(writer)
+        click(writer, button="3")
+        time.sleep(0.5)
+        key(*["Down"] * 9)       # Run, Details, Large Icons, Preview/Edit Pane, Add Macro, from Template,
+        key("Return")            # two QuickList entries, then "Schedule Task..."
+        # Wine's wizard shows the caption of the page it is on.
+        wizard = wait_until(lambda: find_window(WIZARD_PAGES, "--onlyvisible"), timeout=20)
+        self.assertTrue(wizard and focus(wizard), "Schedule Task... opened no wizard with the keyboard")
+
+        def texts():
+            return window_texts(xdotool("getwindowname", wizard).stdout.strip())
+
+        shown = wait_until(lambda: (lambda t: "Name the task or use the macros designated name" in t and t)(texts()),
+                           timeout=15)
+        self.assertTrue(shown, "the wizard does not start at naming the task: %r" % texts())
+        self.assertEqual(2, shown.count("Writer"), "the task name and the macro name are the item's")
+        self.screenshot("task-wizard-name.png")
+
+        key("Home", "shift+End")
+        type_text("Daily report")
+        key("alt+n")
+        self.assertTrue(wait_until(lambda: "Perform this task every :" in texts(), timeout=15),
+                        "Next did not lead to the time schedule")
+        title = xdotool("getwindowname", wizard).stdout.strip()
+        current = wait_until(lambda: button_center(title, "Current time"), timeout=10)
+        xdotool("mousemove", str(current[0]), str(current[1]))
+        time.sleep(0.2)
+        xdotool("keydown", "ctrl")
+        xdotool("click", "1")
+        xdotool("keyup", "ctrl")
+        key("Tab", "Tab", "Tab")   # "Run indefinitely", the interval (the end is off), the period
+        key("d")                   # "Day (s)"
+        self.assertTrue(wait_until(lambda: "Day (s)" in texts(), timeout=10), "the period stayed %r" % texts())
+        self.screenshot("task-wizard-time.png")
+        click(button_center(title, "Finish"))
+        self.assertTrue(wait_until(lambda: not find_window(WIZARD_PAGES, "--onlyvisible"), timeout=15),
+                        "Finish left the wizard open: %r" % texts())
+
+        saved = self.saved()
+        self.assertIn(b"Daily report", saved)
+        self.assertIn(b"Nightly", saved)
+
+        open_task_list(self)
+        rows = wait_until(lambda: (lambda r: r and "Daily report" in r and r)(task_rows()), timeout=15)
+        self.assertEqual(("Writer", "Every 1 day(s)", "Enabled"), rows["Daily report"])
+        self.screenshot("task-list-with-new-task.png")
+        key("Escape")
+        self.assertTrue(wait_until(lambda: not find_window("^%s$" % LIST, "--onlyvisible"), timeout=15))
 
 
 class TaskFiresWhileTheListIsOpen(unittest.TestCase):

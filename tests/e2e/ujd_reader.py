@@ -25,12 +25,33 @@ class ReadFolder:
         return text
 
 
+class ReadTask:
+    """A task as stored: times are seconds since 1970 (the start and end as their date and time
+    fields hold them)."""
+
+    def __init__(self, name, disabled, kind, idle_minutes, end_date, end_time, start_date, start_time,
+                 run_indefinitely, repeat, interval, last_run):
+        self.name = name
+        self.disabled = disabled
+        self.kind = kind
+        self.idle_minutes = idle_minutes
+        self.end_date = end_date
+        self.end_time = end_time
+        self.start_date = start_date
+        self.start_time = start_time
+        self.run_indefinitely = run_indefinitely
+        self.repeat = repeat
+        self.interval = interval
+        self.last_run = last_run
+
+
 class ReadItem:
-    def __init__(self, name, text_shortcut, macro, key_shortcut, activation=None):
+    def __init__(self, name, text_shortcut, macro, key_shortcut, tasks=(), activation=None):
         self.name = name
         self.text_shortcut = text_shortcut
         self.macro = macro
         self.key_shortcut = key_shortcut
+        self.tasks = list(tasks)
         # The mouse activation as (disabled, direction, button, modifiers), or None.
         self.activation = activation
 
@@ -86,16 +107,18 @@ def _unscramble(text):
 
 
 def _task(b):
-    b.string()                     # name
-    b.unpack("iiii")               # disabled, kind, idle minutes, 0
+    name = b.string()
+    disabled, kind, idle_minutes, _ = b.unpack("iiii")
     b.string()
     b.int()
     b.string()
     b.int()
     b.string()
     b.int()
-    b.unpack("4i")                 # end and start times
-    b.unpack("iiiii")              # run indefinitely, repeat, interval, 0, last run
+    end_date, end_time, start_date, start_time = b.unpack("4i")
+    run_indefinitely, repeat, interval, _, last_run = b.unpack("iiiii")
+    return ReadTask(name, disabled, kind, idle_minutes, end_date, end_time, start_date, start_time,
+                    run_indefinitely, repeat, interval, last_run)
 
 
 def _item(b):
@@ -106,13 +129,12 @@ def _item(b):
     b.int()                        # password enabled
     b.string()                     # password (scrambled)
     b.unpack("ii")                 # created, modified
-    for _ in range(b.int()):
-        _task(b)
+    tasks = [_task(b) for _ in range(b.int())]
     activation = None
     if b.int():
         activation = b.unpack("iBBI")   # disabled, direction, button, modifiers
         b.string()
-    return ReadItem(name, text_shortcut, macro, key_shortcut, activation)
+    return ReadItem(name, text_shortcut, macro, key_shortcut, tasks, activation)
 
 
 def _folder(b, depth=1):

@@ -1,7 +1,10 @@
 // The command catalogue as data: its categories and entries, the tree item data, the requests
-// ("?file:3") and what a request gives when its dialog is missing or unknown.
+// ("?file:3") and the dialogs they open.
 #include "dialogs/syntax/CommandCatalogue.h"
 #include "dialogs/syntax/CommandDialogs.h"
+#include "engine/RasApi.h"
+#include "fw/CWnd.h"
+#include "fw/DialogTestHook.h"
 #include "platform/Seams.h"
 #include "res/resource.h"
 
@@ -117,22 +120,98 @@ TEST(CatalogueTest, AnUnknownCategoryIsReportedAndInsertsNothing)
     ResetSeams();
 }
 
-TEST(CatalogueTest, EveryRequestOfTheCatalogueAndMenuHasADialogOrItsPlainSyntax)
+// Every request of the catalogue and of the menu opens its dialog on its action; Cancel gives
+// nothing, and "Insert" gives the dialog's tag.
+TEST(CatalogueTest, EveryRequestOpensItsDialogOnItsAction)
 {
-    std::vector<const char*> texts;
-    for (const CatalogueCategory& category : g_commandCatalogue)
-        for (int i = 0; i < CatalogueEntryCount(category); ++i)
-            texts.push_back(category.entries[i].insert);
-    for (UINT id : {ID_FREQ_DATE, ID_FREQ_TIME, ID_FREQ_INSERT_CHARACTERS, ID_FREQ_SYSTEM, ID_FREQ_QUICKLIST})
-        texts.push_back(FrequentCommandText(id));
-    for (const char* text : texts) {
+    struct Case {
+        const char* text;
+        const char* caption;
+        int action;   // the action list's selection; -2 for a dialog without one
+    };
+    const Case cases[] = {
+        {"?file:0", "File", 0},
+        {"?file:3", "File", 3},
+        {"?dir:4", "Folder", 4},
+        {"?apprun:0", "Execute application", -2},
+        {"?internet:0", "Web Page", -2},
+        {"?email:0", "Email", -2},
+        {"?FTP:5", "FTP Transfer", 5},
+        {"?actwin:0", "Activate window", -2},
+        {"?window:2", "Window", 2},
+        {"?system:6", "System", 6},
+        {"?system:9", "System", 9},
+        {"?beep:0]", "Sound File", -2},
+        {"?message:0", "Message Box", -2},
+        {"?mouse:0", "Mouse", -2},
+        {"?wait:0", "Wait", -2},
+        {"?pause:0", "Pause", -2},
+        {"?waitfor:0", "Wait for", -2},
+        {"?extmacro:0", "External macro", -2},
+        {"?runmacro:0", "Run macro", -2},
+        {"?insch:0", "Insert spaces", -2},
+        {"?date:0", "Date", -2},
+        {"?time:0", "Time", -2},
+        {"?qlist:0", "Insert QuickList", -2},
+    };
+    for (const Case& c : cases) {
+        std::string caption;
+        int action = -2;
+        SetDialogTestHook([&](CWnd& dialog, DialogTestEvent event) {
+            if (event != DialogTestEvent::Initialised)
+                return;
+            HWND window = dialog.GetSafeHwnd();
+            char text[64] = {};
+            GetWindowTextA(window, text, sizeof(text));
+            caption = text;
+            if (HWND list = GetDlgItem(window, IDC_CMD_ACTION))
+                action = static_cast<int>(SendMessageA(list, CB_GETCURSEL, 0, 0));
+            SendMessageA(GetDlgItem(window, IDCANCEL), BM_CLICK, 0, 0);
+        });
         CommandRequest request;
-        if (!ParseCommandRequest(text, request))
-            continue;
-        const char* plain = PlainSyntaxFor(request);
-        ASSERT_NE(plain, nullptr) << text;
-        EXPECT_EQ(plain[0], '<') << text;
+        ASSERT_TRUE(ParseCommandRequest(c.text, request));
+        CString result;
+        EXPECT_EQ(RunCommandRequest(nullptr, request, result), RequestOutcome::Cancelled) << c.text;
+        SetDialogTestHook(nullptr);
+        EXPECT_EQ(caption, c.caption) << c.text;
+        EXPECT_EQ(action, c.action) << c.text;
     }
+
+    SetDialogTestHook([](CWnd& dialog, DialogTestEvent event) {
+        if (event == DialogTestEvent::Initialised)
+            SendMessageA(GetDlgItem(dialog.GetSafeHwnd(), IDOK), BM_CLICK, 0, 0);
+    });
+    CommandRequest wait;
+    ParseCommandRequest("?wait:0", wait);
+    CString result;
+    EXPECT_EQ(RunCommandRequest(nullptr, wait, result), RequestOutcome::Insert);
+    SetDialogTestHook(nullptr);
+    EXPECT_STREQ(result, "<wx>(250)");
+}
+
+// Without the dial-up library the connection picker does not open; the user is told why.
+TEST(CatalogueTest, DialUpWithoutTheServiceSaysSo)
+{
+    ResetSeams();
+    g_prompts.messageBox = &RecordMessage;
+    g_messages.clear();
+    RasSeam saved = g_ras;
+    HMODULE savedModule = g_hRasApi32;
+    g_hRasApi32 = nullptr;
+    g_ras.loadLibrary = [](const char*) -> HMODULE { return nullptr; };
+    bool opened = false;
+    SetDialogTestHook([&](CWnd&, DialogTestEvent) { opened = true; });
+    CommandRequest request;
+    ParseCommandRequest("?dialup:0", request);
+    CString result;
+    EXPECT_EQ(RunCommandRequest(nullptr, request, result), RequestOutcome::Cancelled);
+    SetDialogTestHook(nullptr);
+    g_ras = saved;
+    g_hRasApi32 = savedModule;
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(g_messages, std::vector<std::string>{
+                              "Unable to launch dial-up dialog. There is no Remote Access Service (RAS) installed."});
+    ResetSeams();
 }
 
 } // namespace

@@ -100,8 +100,13 @@ protected:
     {
         CItemPropertiesSheet sheet(m_item.get(), TRUE);
         SetDialogTestHook([&](CWnd& dialog, DialogTestEvent event) {
-            if (event != DialogTestEvent::Initialised || &dialog != &sheet)
+            if (event != DialogTestEvent::Initialised)
                 return;
+            if (&dialog != &sheet) {
+                if (m_commandDialog)
+                    m_commandDialog(dialog.GetSafeHwnd());
+                return;
+            }
             Page p{{sheet.m_hWnd}, PropSheet_GetCurrentPageHwnd(sheet.m_hWnd)};
             p.Click(IDC_ITEM_INSERT_SYNTAX);
             HWND found = nullptr;
@@ -118,6 +123,8 @@ protected:
 
     CFolder m_folder;
     std::unique_ptr<CItem> m_item;
+    // Answers a command dialog opened from the Insert syntax dialog.
+    std::function<void(HWND dialog)> m_commandDialog;
 };
 
 TEST_F(InsertSyntaxDlgTest, ShowsTheCatalogueCollapsedBesideTheSheet)
@@ -161,13 +168,17 @@ TEST_F(InsertSyntaxDlgTest, InsertPutsTheEntryAtTheCaretAndTheDialogStaysOpen)
         Select(tree, FindChild(tree, keys, "Page down"));
         ClickInsert(dialog);
         stillOpen = IsWindowVisible(dialog) != FALSE;
-        // A request whose dialog is missing inserts the command's plain syntax, behind the first.
+        // A request opens its dialog, whose tag goes in behind the first.
+        m_commandDialog = [](HWND wait) {
+            SetDlgItemTextA(wait, IDC_CMD_WAIT_TIME, "600");
+            SendMessageA(GetDlgItem(wait, IDOK), BM_CLICK, 0, 0);
+        };
         Select(tree, FindChild(tree, FindChild(tree, nullptr, "Wait-Pause"), "Wait"));
         ClickInsert(dialog);
     });
     EXPECT_TRUE(categoryInsertedNothing);
     EXPECT_TRUE(stillOpen);
-    EXPECT_EQ(m_item->m_macro, CString("Hello<pgdn><wx>(250) world"));
+    EXPECT_EQ(m_item->m_macro, CString("Hello<pgdn><wx>(600) world"));
 }
 
 TEST_F(InsertSyntaxDlgTest, CloseEndsTheDialogAndTheButtonShowsItAgain)
