@@ -63,6 +63,9 @@ public:
     void OnSearch();
     // Macro Wizard: the macro wizard, while the application is in the dialog state.
     void OnMacroWizard();
+    // QuickList Wizard (also its toolbar button): the QuickList wizard, which holds the dialog
+    // state itself.
+    void OnQuickListWizard();
 
     // Appends the folders of another document file (current or rectangle-less layout; an old
     // text document is refused with a message). Whole folders read before damage stay.
@@ -138,3 +141,5 @@ public:
 extern void (*g_searchDialog)(COrbKeysDoc& opener);
 // ---- Macro wizard: the wizard behind COrbKeysDoc::OnMacroWizard, installed at start ----
 extern void (*g_macroWizard)();
+// ---- QuickList wizard: the wizard behind COrbKeysDoc::OnQuickListWizard, installed at start ----
+extern void (*g_quickListWizard)();

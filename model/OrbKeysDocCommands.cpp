@@ -23,6 +23,8 @@ const CommandEntry<COrbKeysDoc> kDocumentCommands[] = {
     {.first = ID_FILE_MERGE, .onCommand = &COrbKeysDoc::OnFileMerge},
     {.first = ID_EDIT_SEARCH, .onCommand = &COrbKeysDoc::OnSearch},
     {.first = ID_TOOLS_MACRO_WIZARD, .onCommand = &COrbKeysDoc::OnMacroWizard},
+    {.first = ID_QUICKLIST_WIZARD, .onCommand = &COrbKeysDoc::OnQuickListWizard},
+    {.first = ID_QUICKLIST_WIZARD_2, .onCommand = &COrbKeysDoc::OnQuickListWizard},
 };
 
 CString FileNameOf(const CString& path)
@@ -110,6 +112,14 @@ void COrbKeysDoc::OnMacroWizard()
     if (g_macroWizard)
         g_macroWizard();
     ChangeAppState(StateActive);
+}
+
+void (*g_quickListWizard)() = nullptr;
+
+void COrbKeysDoc::OnQuickListWizard()
+{
+    if (g_quickListWizard)
+        g_quickListWizard();
 }
 
 void COrbKeysDoc::OnFileMerge()

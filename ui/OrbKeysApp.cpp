@@ -4,6 +4,7 @@
 #include "dialogs/pickers/ClashPromptDialogs.h"
 #include "dialogs/small/ExportFieldsDlg.h"
 #include "dialogs/search/SearchDlg.h"
+#include "dialogs/quicklist/ListBoxWizShet.h"
 #include "dialogs/wizards/WAddMacroSheet.h"
 #include "ui/SearchResultDisplay.h"
 #include "engine/EngineGlobals.h"
@@ -195,6 +196,7 @@ BOOL COrbKeysApp::InitInstance()
     InstallSearchDialog(&DisplaySearchResult);
     InstallItemWizardHost();
     InstallMacroWizard();
+    InstallQuickListWizard();
     m_docTemplate = CreateOrbKeysDocTemplate();
     if (m_docTemplate) {
         AddDocTemplate(m_docTemplate);

@@ -1,8 +1,11 @@
-"""The QuickList dialog as a person uses it: an item's properties opened, Insert syntax, the
-catalogue's QuickList, two rows picked with "?" in the item picker, numbers chosen, Insert, OK,
-Ctrl+S: the saved macro is the QuickList's tag, and the item's shortcut typed in the target opens
-the popup, where "2" types the second row's macro. A screenshot of every dialog goes to
-build/e2e-shots/."""
+"""The QuickList dialog and the QuickList wizard as a person uses them. Through the dialog: an item's
+properties opened, Insert syntax, the catalogue's QuickList, two rows picked with "?" in the item
+picker, numbers chosen, Insert, OK, Ctrl+S: the saved macro is the QuickList's tag, and the item's
+shortcut typed in the target opens the popup, where "2" types the second row's macro. Through the
+wizard: Tools, Macro Wizard..., QuickList, every page walked with the keyboard, Finish: the new item
+("Remain open" cleared) is saved with its tag and shortcut, and in the target its popup's "a" types
+the first row's macro and closes the popup. Back on the wizard's first page leads to the macro wizard. A
+screenshot of every dialog and page goes to build/e2e-shots/."""
 import os
 import time
 import unittest
@@ -12,16 +15,23 @@ import ujd_reader
 from document_road import DocumentRoad
 from harness import Target, button_center, has_keyboard, key, type_text, wait_until, window_texts, xdotool
 from orbkeys import find_window, wait_for_hook_to_see_the_target
+from test_editor import read_editor
 from test_item_list import click, read_list, wait_for_names
+from test_small_dialogs import post_command
 
 SHEET = "Macro Properties"
 SYNTAX = "Insert syntax"
 DIALOG = "Insert QuickList"
 ITEM_DIALOG = "QuickList Item"
 PICKER = "Select Macro name"
+# Wine's wizard sheet takes the caption of the page it shows; elsewhere it keeps "Wizard".
+WIZARD = "^(Wizard|Action|Macro|QuickList|QuickList Items|Properties|Name and Description |Folder|Finished)$"
 HELP = "Press or click the Shortcut/Hotkey below to run the macro."
+TOOLS_PROMPT = "Change the program's options"   # the first entry of the Tools menu
+ID_QUICKLIST_WIZARD = 542
 
 DIALOG_TAG = ('<qlist>(1, 30, 100, 100, 1, 1, 0, "Mail", "%s", "sig1", "Signature", "adr", "Address")' % HELP)
+WIZARD_TAG = ('<qlist>(2, 30, 100, 100, 1, 1, 0, "Pick", "%s", "sig1", "Signature", "adr", "Address")' % HELP)
 
 
 def saved_items(path):
@@ -44,6 +54,9 @@ class QuickListDialogsRoad(DocumentRoad, unittest.TestCase):
         self.assertTrue(listed, "no item list in the document window")
 
     def focus_main(self):
+        # A playback minimised the program; a person clicks its button on the task bar, which the
+        # probe's restore stands for here.
+        read_editor("restore")
         window = find_window("^ORB Keys - ", "--onlyvisible")
         xdotool("windowactivate", "--sync", window)
         wait_until(lambda: has_keyboard(window), 10)
@@ -155,6 +168,115 @@ class QuickListDialogsRoad(DocumentRoad, unittest.TestCase):
         self.assertEqual(DIALOG_TAG, items["Menu"].macro)
 
         self.popup_types("qm", "Mail", "2", "1 Main Street", "quicklist-dialog-popup.png", remains_open=False)
+
+    def wizard(self, timeout=20):
+        """The wizard's window once it has the keyboard, and its caption."""
+        window = wait_until(lambda: find_window(WIZARD, "--onlyvisible"), timeout=timeout)
+        if not window:
+            self.screenshot("quicklist-failed-wizard.png")
+        self.assertTrue(window, "no wizard")
+        if not wait_until(lambda: has_keyboard(window), timeout=5):
+            self.screenshot("quicklist-wizard-without-keyboard.png")
+            xdotool("windowactivate", "--sync", window)
+            xdotool("windowfocus", "--sync", window)
+        self.assertTrue(wait_until(lambda: has_keyboard(window), timeout=10), "the wizard has no keyboard")
+        time.sleep(0.3)
+        return window
+
+    def wizard_texts(self, field, timeout=15):
+        """The texts of the wizard's window once its page shows `field`."""
+        def look():
+            window = find_window(WIZARD, "--onlyvisible")
+            texts = window and window_texts(xdotool("getwindowname", window).stdout.rstrip("\n"))
+            return texts and field in texts and texts
+        texts = wait_until(look, timeout=timeout)
+        if not texts:
+            self.screenshot("quicklist-failed-wizard-page.png")
+        self.assertTrue(texts, "no wizard page with %r" % field)
+        return texts
+
+    def wizard_title(self):
+        return xdotool("getwindowname", find_window(WIZARD, "--onlyvisible")).stdout.rstrip("\n")
+
+    def open_macro_wizard(self):
+        """Tools, Macro Wizard... as a person chooses it."""
+        main = self.focus_main()
+        key("alt+t")
+        menu_open = wait_until(
+            lambda: TOOLS_PROMPT in window_texts(xdotool("getwindowname", main).stdout.strip()), timeout=5)
+        self.assertTrue(menu_open, "the Tools menu did not open")
+        key("w")
+        self.wizard()
+        self.wizard_texts("Welcome to the Macro Wizard !")
+
+    def page(self, field, shot):
+        texts = self.wizard_texts(field)
+        time.sleep(0.3)
+        self.screenshot(shot)
+        return texts
+
+    def next_page(self):
+        key("alt+n")
+        time.sleep(0.3)
+
+    def test_b_the_wizard_makes_a_quicklist_item(self):
+        self.open_macro_wizard()
+        key("alt+q")
+        self.next_page()
+        self.wizard()
+        texts = self.page("Welcome to the QuickList Wizard !", "quicklist-wizard-1-quicklist.png")
+        for text in ("Macros &Visible:", "Use &mouse position", "Always on to&p", HELP, "QuickList"):
+            self.assertIn(text, texts)
+        key("Home", "shift+End")
+        type_text("Pick")
+        key("alt+r")   # the popup closes once a row has played
+        self.next_page()
+
+        self.page("&Add...", "quicklist-wizard-2-items.png")
+        self.add_row(self.wizard_title(), "Signature")
+        self.add_row(self.wizard_title(), "Address")
+        self.screenshot("quicklist-wizard-2-items-filled.png")
+        self.next_page()
+
+        self.page("Enter text-shortcut and/or key shortcut that will trigger the macro", "quicklist-wizard-3-properties.png")
+        type_text("qw")
+        self.next_page()
+        self.page("Enter macro name, description and set the macro icon as you want it to apear in the ORB Keys "
+                  "Macro window.", "quicklist-wizard-4-name.png")
+        type_text("Wizard list")
+        self.next_page()
+        self.page("Select the folder in witch you want to place the macro", "quicklist-wizard-5-folder.png")
+        click(wait_until(lambda: button_center(self.wizard_title(), "Tree1"), timeout=10))
+        key("Home")
+        self.next_page()
+        self.page("Macro definition is over !", "quicklist-wizard-6-finished.png")
+        key("Return")
+        self.assertTrue(wait_until(lambda: not find_window(WIZARD, "--onlyvisible"), timeout=20),
+                        "Finish left the wizard open")
+
+        listed = wait_until(lambda: (lambda l: l and "Wizard list" in l.names() and l)(read_list()), timeout=15)
+        self.assertTrue(listed, "the list does not show the new item: %r" % read_list().names())
+        before = os.path.getmtime(self.document)
+        self.save()
+        self.assertTrue(wait_until(lambda: os.path.getmtime(self.document) != before, timeout=15), "Ctrl+S wrote nothing")
+        items = wait_until(lambda: (lambda s: s and "Wizard list" in s and s)(saved_items(self.document)), timeout=10)
+        self.assertTrue(items, "the saved document has no new item")
+        self.assertEqual((WIZARD_TAG, "qw"), (items["Wizard list"].macro, items["Wizard list"].text_shortcut))
+
+        self.popup_types("qw", "Pick", "a", "Best regards", "quicklist-wizard-popup.png", remains_open=False)
+
+    def test_c_back_on_the_first_page_leads_to_the_macro_wizard(self):
+        self.focus_main()
+        post_command(ID_QUICKLIST_WIZARD)
+        self.wizard()
+        self.wizard_texts("Welcome to the QuickList Wizard !")
+        key("alt+b")
+        texts = self.wizard_texts("Welcome to the Macro Wizard !")
+        self.assertNotIn("Welcome to the QuickList Wizard !", texts)
+        self.wizard()
+        key("Escape")
+        self.assertTrue(wait_until(lambda: not find_window(WIZARD, "--onlyvisible"), timeout=20),
+                        "Cancel left the macro wizard open")
 
 
 if __name__ == "__main__":
