@@ -1,6 +1,6 @@
 #pragma once
-// The report-style list views of the program's choosers: a column, a cell's text, the value a row
-// carries, and the context menu of a row.
+// The report-style list views of the program's choosers and the tabs above them: a column, a cell's
+// text, the value a row or a tab carries, and the context menu of a row.
 #include "fw/CString.h"
 
 #include <windows.h>
@@ -42,4 +42,24 @@ inline UINT TrackResourceMenu(UINT menuId, POINT screen, HWND owner)
                                                       screen.x, screen.y, 0, owner, nullptr));
     ::DestroyMenu(menu);
     return command;
+}
+
+// Adds a tab at `index` showing `text` and carrying `value`.
+inline void AddTab(HWND tabs, int index, const CString& text, LPARAM value)
+{
+    TCITEMA entry = {};
+    entry.mask = TCIF_TEXT | TCIF_PARAM;
+    entry.pszText = const_cast<char*>(text.GetString());
+    entry.lParam = value;
+    TabCtrl_InsertItem(tabs, index, &entry);
+}
+
+// The value carried by the tab at `index`, or 0 where there is no such tab.
+inline LPARAM GetTabParam(HWND tabs, int index)
+{
+    TCITEMA entry = {};
+    entry.mask = TCIF_PARAM;
+    if (index < 0 || !TabCtrl_GetItem(tabs, index, &entry))
+        return 0;
+    return entry.lParam;
 }

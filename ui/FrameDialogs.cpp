@@ -17,14 +17,6 @@ CWnd* g_scheduledTasksDlg = nullptr;
 
 namespace {
 
-INT_PTR NotAvailable(const char* name)
-{
-    CString text;
-    text.Format("%s is not available in this version of ORB Keys.", name);
-    g_prompts.messageBox(g_mainFrame.window, text, kProgramCaption, MB_OK | MB_ICONINFORMATION);
-    return IDCANCEL;
-}
-
 // The main window as the options sheet reaches it.
 OptionsFrameHost MainFrameOptionsHost()
 {

@@ -1,8 +1,7 @@
 #pragma once
 // The dialogs that the main frame's Tools commands open, as a seam: each entry runs one modal
 // dialog and returns how it ended (IDOK, IDCANCEL). Tests put their own entries in place
-// (ResetFrameDialogs() afterwards). A dialog whose class is not in the program yet answers through
-// the prompts with a short message that says so.
+// (ResetFrameDialogs() afterwards).
 
 #include "fw/CString.h"
 

@@ -95,11 +95,7 @@ BOOL CMouseActivationsDlg::OnInitDialog()
     int shownTab = 0;
     for (COrbKeysDoc* document : SelectMacroDocuments(nullptr)) {
         const CString& title = document->GetTitle();
-        TCITEMA entry = {};
-        entry.mask = TCIF_TEXT | TCIF_PARAM;
-        entry.pszText = const_cast<char*>(title.GetString());
-        entry.lParam = reinterpret_cast<LPARAM>(document);
-        TabCtrl_InsertItem(Tabs(), tab, &entry);
+        AddTab(Tabs(), tab, title, reinterpret_cast<LPARAM>(document));
         if (title == m_showTitle)
             shownTab = tab;
         ++tab;
@@ -117,13 +113,7 @@ BOOL CMouseActivationsDlg::OnInitDialog()
 
 COrbKeysDoc* CMouseActivationsDlg::TabDocument(int tab) const
 {
-    if (tab < 0)
-        return nullptr;
-    TCITEMA entry = {};
-    entry.mask = TCIF_PARAM;
-    if (!TabCtrl_GetItem(Tabs(), tab, &entry))
-        return nullptr;
-    return reinterpret_cast<COrbKeysDoc*>(entry.lParam);
+    return reinterpret_cast<COrbKeysDoc*>(GetTabParam(Tabs(), tab));
 }
 
 void CMouseActivationsDlg::ShowTab(int tab)

@@ -36,11 +36,7 @@ BOOL CMouseActiveWizPage1::OnInitDialog()
     m_tab = 0;
     for (COrbKeysDoc* document : SelectMacroDocuments(nullptr)) {
         const CString& title = document->GetTitle();
-        TCITEMA entry = {};
-        entry.mask = TCIF_TEXT | TCIF_PARAM;
-        entry.pszText = const_cast<char*>(title.GetString());
-        entry.lParam = reinterpret_cast<LPARAM>(document);
-        TabCtrl_InsertItem(Tabs(), tab, &entry);
+        AddTab(Tabs(), tab, title, reinterpret_cast<LPARAM>(document));
         // The chosen item's document is shown; without one, the first document.
         if (document == m_document)
             m_tab = tab;
@@ -61,13 +57,7 @@ BOOL CMouseActiveWizPage1::OnSetActive()
 
 COrbKeysDoc* CMouseActiveWizPage1::TabDocument(int tab) const
 {
-    if (tab < 0)
-        return nullptr;
-    TCITEMA entry = {};
-    entry.mask = TCIF_PARAM;
-    if (!TabCtrl_GetItem(Tabs(), tab, &entry))
-        return nullptr;
-    return reinterpret_cast<COrbKeysDoc*>(entry.lParam);
+    return reinterpret_cast<COrbKeysDoc*>(GetTabParam(Tabs(), tab));
 }
 
 void CMouseActiveWizPage1::ListDocument()

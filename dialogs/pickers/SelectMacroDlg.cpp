@@ -36,11 +36,7 @@ BOOL CSelectMacroDlg::OnInitDialog()
     int tab = 0;
     for (COrbKeysDoc* document : SelectMacroDocuments(m_document)) {
         const CString& title = document->GetTitle();
-        TCITEMA entry = {};
-        entry.mask = TCIF_TEXT | TCIF_PARAM;
-        entry.pszText = const_cast<char*>(title.GetString());
-        entry.lParam = reinterpret_cast<LPARAM>(document);
-        TabCtrl_InsertItem(Tabs(), tab++, &entry);
+        AddTab(Tabs(), tab++, title, reinterpret_cast<LPARAM>(document));
     }
     HWND list = List();
     ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT);
@@ -61,13 +57,7 @@ BOOL CSelectMacroDlg::OnInitDialog()
 COrbKeysDoc* CSelectMacroDlg::SelectedDocument() const
 {
     int tab = TabCtrl_GetCurSel(Tabs());
-    if (tab < 0)
-        return nullptr;
-    TCITEMA entry = {};
-    entry.mask = TCIF_PARAM;
-    if (!TabCtrl_GetItem(Tabs(), tab, &entry))
-        return nullptr;
-    return reinterpret_cast<COrbKeysDoc*>(entry.lParam);
+    return reinterpret_cast<COrbKeysDoc*>(GetTabParam(Tabs(), tab));
 }
 
 void CSelectMacroDlg::ListDocument(COrbKeysDoc* document)

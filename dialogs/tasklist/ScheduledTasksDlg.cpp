@@ -4,6 +4,7 @@
 #include "dialogs/tasks/TaskRowList.h"
 #include "fw/FwPrompt.h"
 #include "kit/ListTextSort.h"
+#include "kit/ListViewCells.h"
 #include "model/Item.h"
 #include "model/OrbKeysDoc.h"
 #include "model/ScheduleItem.h"
@@ -72,11 +73,7 @@ BOOL CScheduledTasksDlg::OnInitDialog()
     int tab = 0;
     for (COrbKeysDoc* document : SelectMacroDocuments(nullptr)) {
         const CString text = DocumentTabText(document->GetTitle());
-        TCITEMA entry = {};
-        entry.mask = TCIF_TEXT | TCIF_PARAM;
-        entry.pszText = const_cast<char*>(text.GetString());
-        entry.lParam = reinterpret_cast<LPARAM>(document);
-        TabCtrl_InsertItem(Tabs(), tab++, &entry);
+        AddTab(Tabs(), tab++, text, reinterpret_cast<LPARAM>(document));
     }
     if (COrbKeysDoc* first = SelectedDocument())
         FillList(first);
@@ -89,13 +86,7 @@ BOOL CScheduledTasksDlg::OnInitDialog()
 COrbKeysDoc* CScheduledTasksDlg::SelectedDocument() const
 {
     const int tab = TabCtrl_GetCurSel(Tabs());
-    if (tab < 0)
-        return nullptr;
-    TCITEMA entry = {};
-    entry.mask = TCIF_PARAM;
-    if (!TabCtrl_GetItem(Tabs(), tab, &entry))
-        return nullptr;
-    return reinterpret_cast<COrbKeysDoc*>(entry.lParam);
+    return reinterpret_cast<COrbKeysDoc*>(GetTabParam(Tabs(), tab));
 }
 
 void CScheduledTasksDlg::FillList(COrbKeysDoc* document)

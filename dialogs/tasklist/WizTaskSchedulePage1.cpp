@@ -39,11 +39,7 @@ BOOL CWizTaskSchedulePage1::OnInitDialog()
     int tab = 0;
     for (COrbKeysDoc* document : SelectMacroDocuments(nullptr)) {
         const CString text = DocumentTabText(document->GetTitle());
-        TCITEMA entry = {};
-        entry.mask = TCIF_TEXT | TCIF_PARAM;
-        entry.pszText = const_cast<char*>(text.GetString());
-        entry.lParam = reinterpret_cast<LPARAM>(document);
-        TabCtrl_InsertItem(Tabs(), tab++, &entry);
+        AddTab(Tabs(), tab++, text, reinterpret_cast<LPARAM>(document));
     }
     TabCtrl_SetCurSel(Tabs(), 0);
     FillList(SelectedDocument());
@@ -53,13 +49,7 @@ BOOL CWizTaskSchedulePage1::OnInitDialog()
 COrbKeysDoc* CWizTaskSchedulePage1::SelectedDocument() const
 {
     const int tab = TabCtrl_GetCurSel(Tabs());
-    if (tab < 0)
-        return nullptr;
-    TCITEMA entry = {};
-    entry.mask = TCIF_PARAM;
-    if (!TabCtrl_GetItem(Tabs(), tab, &entry))
-        return nullptr;
-    return reinterpret_cast<COrbKeysDoc*>(entry.lParam);
+    return reinterpret_cast<COrbKeysDoc*>(GetTabParam(Tabs(), tab));
 }
 
 void CWizTaskSchedulePage1::FillList(COrbKeysDoc* document)

@@ -7,6 +7,7 @@
 #include "fw/DataExchange.h"
 #include "fw/FwPrompt.h"
 #include "kit/CPopupMenu.h"
+#include "kit/ListViewCells.h"
 #include "model/Item.h"
 #include "model/OrbKeysDoc.h"
 #include "model/ScheduleItem.h"
@@ -91,11 +92,7 @@ void CItemPropertiesEvent::Refresh(BOOL rebuild, int tab)
         int position = 0;
         for (COrbKeysDoc* document : OpenTaskDocuments()) {
             CString text = TaskTabText(document->GetTitle());
-            TCITEMA entry = {};
-            entry.mask = TCIF_TEXT | TCIF_PARAM;
-            entry.pszText = const_cast<char*>(text.GetString());
-            entry.lParam = reinterpret_cast<LPARAM>(document);
-            TabCtrl_InsertItem(Tabs(), position, &entry);
+            AddTab(Tabs(), position, text, reinterpret_cast<LPARAM>(document));
             if (position == tab)
                 FillTaskList(document);
             ++position;
@@ -192,11 +189,7 @@ CScheduleItem* CItemPropertiesEvent::TaskOfRow(int row) const
 
 COrbKeysDoc* CItemPropertiesEvent::DocumentOfTab(int tab) const
 {
-    TCITEMA entry = {};
-    entry.mask = TCIF_PARAM;
-    if (tab < 0 || !TabCtrl_GetItem(Tabs(), tab, &entry))
-        return nullptr;
-    return reinterpret_cast<COrbKeysDoc*>(entry.lParam);
+    return reinterpret_cast<COrbKeysDoc*>(GetTabParam(Tabs(), tab));
 }
 
 BOOL CItemPropertiesEvent::OnCommand(WPARAM wParam, LPARAM lParam)
