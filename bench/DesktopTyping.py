@@ -6,7 +6,7 @@ match what is typed. Each run times from the start of the typing to the change t
 last character into the target (the target's own record). Both runs in each round, five rounds;
 printed: the medians and the rate with the program running as a ratio of the rate without it.
 A third run in each round has a plain program with a keyboard hook that passes every key on
-(bench/plain/PlainHook.cpp) in place of ORB Keys: what any keyboard utility costs the desktop here.
+(bench/plain/PlainIdle.cpp) in place of ORB Keys: what any keyboard utility costs the desktop here.
 
     bench/run.sh DesktopTyping [rounds]
 """
@@ -16,11 +16,11 @@ import sys
 import tempfile
 import time
 
-from desktop import LoggedTarget, cpu_seconds, edit_length, load, median
+from desktop import LoggedTarget, cpu_seconds, edit_length, load, median, start_plain
 
 import ujd  # noqa: E402
-from harness import BIN_DIR, WineProgram, type_text, wait_until  # noqa: E402
-from orbkeys import find_window, forget_settings, start_orb_keys, wait_for_hook_to_see_the_target  # noqa: E402
+from harness import type_text  # noqa: E402
+from orbkeys import forget_settings, start_orb_keys, wait_for_hook_to_see_the_target  # noqa: E402
 
 CHARACTERS = 2000
 ITEMS = 10000
@@ -72,14 +72,6 @@ def typing_time(text, program=None):
         target.stop()
 
 
-def start_plain_hook():
-    program = WineProgram(os.path.join(BIN_DIR, "PlainHook.exe"))
-    if not wait_until(lambda: find_window("^Plain Hook$", "--onlyvisible"), timeout=60):
-        program.stop()
-        raise RuntimeError("the plain hook program did not start")
-    return program
-
-
 def main():
     rounds = int(sys.argv[1]) if len(sys.argv) > 1 else 5
     text = typed_text()
@@ -88,7 +80,7 @@ def main():
     without, hooked, running, cpu = [], [], [], []
     for _ in range(rounds):
         without.append(typing_time(text)[0])
-        plain = start_plain_hook()
+        plain = start_plain(hook=True)
         try:
             hooked.append(typing_time(text, plain)[0])
         finally:
