@@ -5,8 +5,11 @@ and sends the expand-after key (Space); from that moment it times the first and 
 the expansion in the target, by the target's own record of its edit's changes (bench/desktop.py), so
 polling plays no part. Beside them: when the Space itself arrived in the target (what xdotool, Wine
 and the target take for one key, which no expansion can beat), when the erasure was complete, and
-the time the target takes to receive the same text typed by xdotool. Printed: medians, and the first character's time against its
-goal of 50 ms.
+the time the target takes to receive the same text typed by xdotool, and its pace then (the time
+between two changes of its edit, which is what each key costs the target itself). Printed: medians,
+the first character's time against its goal of 50 ms, and beside it the least any expansion can take
+here: the Space's own arrival and four more changes at the target's pace (the erasure's three
+Backspaces, as the erase rule wants the shortcut and the Space erased, and the first character).
 
     bench/run.sh ExpansionLatency [runs]
 """
@@ -42,7 +45,7 @@ def expansion_times(target, before, start):
 
 
 def measure(runs):
-    space, erased, first, last, typed = [], [], [], [], []
+    space, erased, first, last, typed, pace = [], [], [], [], [], []
     target = LoggedTarget()
     try:
         wait_for_hook_to_see_the_target()
@@ -73,12 +76,14 @@ def measure(runs):
             if arrived is None or target.settled_text(text) != text:
                 raise RuntimeError(f"the target holds {target.text()!r}, expected {text!r}")
             typed.append(arrived - start)
+            moments = [moment for moment, _ in changes_since(target, start)]
+            pace.append(median([b - a for a, b in zip(moments, moments[1:])]))
             xdotool("key", "Return")
             text += "\n"
             target.wait_length(edit_length(text), timeout=20)
     finally:
         target.stop()
-    return space, erased, first, last, typed
+    return space, erased, first, last, typed, pace
 
 
 def main():
@@ -89,7 +94,7 @@ def main():
     ujd.write(document, [ujd.Folder("Bench", [ujd.Item("fox", EXPANSION, SHORTCUT)])])
     program = start_orb_keys(document)
     try:
-        space, erased, first, last, typed = measure(runs)
+        space, erased, first, last, typed, pace = measure(runs)
     finally:
         program.stop()
     print(f"{len(EXPANSION)} characters, {runs} runs, median, min, max in ms ({load()})")
@@ -97,9 +102,12 @@ def main():
                           ("Space to the shortcut erased in the target", erased),
                           ("Space to the expansion's first character", first),
                           ("Space to the expansion's last character", last),
-                          ("the same text typed by xdotool", typed)):
+                          ("the same text typed by xdotool", typed),
+                          ("the target's pace: time between two changes", pace)):
         ms = [v * 1000 for v in values]
         print(f"  {label:45s} {median(ms):8.1f} {min(ms):8.1f} {max(ms):8.1f}")
+    least = (median(space) + 4 * median(pace)) * 1000
+    print(f"  the Space and four changes at that pace        {least:8.1f}   (the least an expansion can take)")
     print(f"  first character / goal of 50 ms {median(first) * 1000 / 50:21.2f}   (goal < 1)")
 
 
