@@ -5,8 +5,11 @@ and sends the expand-after key (Space); from that moment it times the first and 
 the expansion in the target, by the target's own record of its edit's changes (bench/desktop.py), so
 polling plays no part. Beside them: when the Space itself arrived in the target (what xdotool, Wine
 and the target take for one key, which no expansion can beat), when the erasure was complete, and
-the time the target takes to receive the same text typed by xdotool. Printed: medians, and the first character's time against its
-goal of 50 ms.
+the time the target takes to receive the same text typed by xdotool, and the least any expansion
+can take here: xdotool sends in one go the keys an expansion brings about (after a text that is no
+shortcut, the Space, the three Backspaces that erase the shortcut and the Space, and the first
+character with its Shift), and the time from that start to the first character's arrival is taken
+the same way. Printed: medians, and the first character's time against its goal of 50 ms.
 
     bench/run.sh ExpansionLatency [runs]
 """
@@ -23,6 +26,7 @@ from orbkeys import forget_settings, start_orb_keys, wait_for_hook_to_see_the_ta
 
 EXPANSION = "The quick brown fox jumps over the lazy dog"
 SHORTCUT = "lq"
+NO_SHORTCUT = "lz"
 
 
 def changes_since(target, start):
@@ -41,8 +45,29 @@ def expansion_times(target, before, start):
     return space - start, changes[erased][0] - start, first - start, last - start
 
 
+def same_keys_by_xdotool(target, text):
+    """Seconds from the start of xdotool sending the keys of an expansion's beginning (after a text
+    that is no shortcut) to the first character's arrival; the line is ended after it."""
+    before = edit_length(text)
+    type_text(NO_SHORTCUT, delay_ms=30)
+    if target.wait_length(before + len(NO_SHORTCUT), timeout=20) is None:
+        raise RuntimeError(f"the target holds {target.text()!r}")
+    time.sleep(0.1)
+    start = time.time()
+    xdotool("key", "--delay", "0", "space", *["BackSpace"] * (len(NO_SHORTCUT) + 1), EXPANSION[0])
+    if not wait_until(lambda: target.text() == text + EXPANSION[0], timeout=20):
+        raise RuntimeError(f"the target holds {target.text()!r}, expected {text + EXPANSION[0]!r}")
+    changes = changes_since(target, start)
+    erased = next(i for i, (_, length) in enumerate(changes) if length == before)
+    first = next(moment for moment, length in changes[erased:] if length > before)
+    xdotool("key", "Return")
+    if not wait_until(lambda: target.text() == text + EXPANSION[0] + "\n", timeout=20):
+        raise RuntimeError(f"the target holds {target.text()!r}")
+    return first - start
+
+
 def measure(runs):
-    space, erased, first, last, typed = [], [], [], [], []
+    space, erased, first, last, typed, least = [], [], [], [], [], []
     target = LoggedTarget()
     try:
         wait_for_hook_to_see_the_target()
@@ -76,9 +101,11 @@ def measure(runs):
             xdotool("key", "Return")
             text += "\n"
             target.wait_length(edit_length(text), timeout=20)
+            least.append(same_keys_by_xdotool(target, text))
+            text += EXPANSION[0] + "\n"
     finally:
         target.stop()
-    return space, erased, first, last, typed
+    return space, erased, first, last, typed, least
 
 
 def main():
@@ -89,7 +116,7 @@ def main():
     ujd.write(document, [ujd.Folder("Bench", [ujd.Item("fox", EXPANSION, SHORTCUT)])])
     program = start_orb_keys(document)
     try:
-        space, erased, first, last, typed = measure(runs)
+        space, erased, first, last, typed, least = measure(runs)
     finally:
         program.stop()
     print(f"{len(EXPANSION)} characters, {runs} runs, median, min, max in ms ({load()})")
@@ -97,7 +124,8 @@ def main():
                           ("Space to the shortcut erased in the target", erased),
                           ("Space to the expansion's first character", first),
                           ("Space to the expansion's last character", last),
-                          ("the same text typed by xdotool", typed)):
+                          ("the same text typed by xdotool", typed),
+                          ("the least: Space, erasure, first by xdotool", least)):
         ms = [v * 1000 for v in values]
         print(f"  {label:45s} {median(ms):8.1f} {min(ms):8.1f} {max(ms):8.1f}")
     print(f"  first character / goal of 50 ms {median(first) * 1000 / 50:21.2f}   (goal < 1)")
