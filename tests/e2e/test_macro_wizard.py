@@ -14,7 +14,8 @@ import ujd
 import ujd_reader
 from document_road import SHOTS, DocumentRoad
 from harness import WINE, Target, button_center, has_keyboard, key, type_text, wait_until, window_texts, xdotool
-from orbkeys import SETTINGS, find_window, forget_settings, start_orb_keys, wait_for_hook_to_see_the_target
+from orbkeys import (SETTINGS, find_window, focus_main_window, forget_settings, start_orb_keys,
+                     wait_for_hook_to_see_the_target)
 from test_item_list import click, read_list, wait_for_names
 from test_small_dialogs import reg_value
 
@@ -49,15 +50,9 @@ class MacroWizardRoad(DocumentRoad, unittest.TestCase):
         listed = wait_until(lambda: (lambda l: l and "Greeter" in l.names() and l)(read_list()), timeout=30)
         self.assertTrue(listed, "no item list in the document window")
 
-    def focus_main(self):
-        window = find_window("^ORB Keys - ", "--onlyvisible")
-        xdotool("windowactivate", "--sync", window)
-        wait_until(lambda: has_keyboard(window), 10)
-        return window
-
     def open_wizard(self):
         """Tools, Macro Wizard... as a person chooses it; the wizard's window once it has the keyboard."""
-        main = self.focus_main()
+        main = focus_main_window()
         key("alt+t")
         menu_open = wait_until(
             lambda: TOOLS_PROMPT in window_texts(xdotool("getwindowname", main).stdout.strip()), timeout=5)
@@ -150,7 +145,7 @@ class MacroWizardRoad(DocumentRoad, unittest.TestCase):
         listed = wait_for_names(["Morning"])
         self.assertIsNotNone(listed, "the list does not show the new item in its folder: %r" % read_list().names())
         self.screenshot("macrowiz-7-added.png")
-        self.focus_main()
+        focus_main_window()
         key("ctrl+s")
 
         def saved():
