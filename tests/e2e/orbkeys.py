@@ -23,6 +23,12 @@ def find_main_window():
     return find_window("^ORB Keys")
 
 
+def add_setting(section, name, kind, value):
+    """A value of the program's settings written into the registry; `kind` as reg.exe names it."""
+    subprocess.run([WINE, "reg", "add", SETTINGS + "\\" + section, "/v", name, "/t", kind, "/d", str(value), "/f"],
+                   capture_output=True)
+
+
 def focus_main_window():
     """The main window with a document open brought to the front; returned once it has the keyboard."""
     window = find_window("^ORB Keys - ", "--onlyvisible")

@@ -5,7 +5,6 @@ shortcut, and that shortcut then expands in the target. A wizard cancelled on it
 leaves the document file and the automatic numbering as they were: the next wizard offers the same
 shortcut. A screenshot of every page goes to build/e2e-shots/."""
 import os
-import subprocess
 import tempfile
 import time
 import unittest
@@ -13,8 +12,8 @@ import unittest
 import ujd
 import ujd_reader
 from document_road import SHOTS, DocumentRoad
-from harness import WINE, Target, button_center, has_keyboard, key, type_text, wait_until, window_texts, xdotool
-from orbkeys import (SETTINGS, find_window, focus_main_window, forget_settings, start_orb_keys,
+from harness import Target, button_center, has_keyboard, key, type_text, wait_until, window_texts, xdotool
+from orbkeys import (add_setting, find_window, focus_main_window, forget_settings, start_orb_keys,
                      wait_for_hook_to_see_the_target)
 from test_item_list import click, read_list, wait_for_names
 from test_small_dialogs import reg_value
@@ -26,11 +25,6 @@ TOOLS_PROMPT = "Change the program's options"   # the first entry of the Tools m
 FIRST_AUTOMATIC = "mwa"                          # LeadingTextShortcut "mw", then the letters from "a"
 
 
-def set_reg(section, name, kind, data):
-    subprocess.run([WINE, "reg", "add", SETTINGS + "\\" + section, "/v", name, "/t", kind, "/d", data, "/f"],
-                   capture_output=True)
-
-
 class MacroWizardRoad(DocumentRoad, unittest.TestCase):
     NAME = "macrowiz"
     FOLDERS = [ujd.Folder("Work", [ujd.Item("Greeter", "hello there", "gq")]), ujd.Folder("Personal")]
@@ -38,8 +32,8 @@ class MacroWizardRoad(DocumentRoad, unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         forget_settings()
-        set_reg("Settings_Advance", "UseTextShortcutsSeq", "REG_DWORD", "1")
-        set_reg("Settings_Advance", "LeadingTextShortcut", "REG_SZ", "mw")
+        add_setting("Settings_Advance", "UseTextShortcutsSeq", "REG_DWORD", "1")
+        add_setting("Settings_Advance", "LeadingTextShortcut", "REG_SZ", "mw")
         cls.dir = tempfile.mkdtemp(prefix="orb-e2e-%s-" % cls.NAME)
         cls.document = os.path.join(cls.dir, "items.ujd")
         ujd.write(cls.document, cls.FOLDERS)
