@@ -16,6 +16,7 @@
 #include "ui/LeftView.h"
 #include "ui/OrbKeysView.h"
 #include "ui/ProEPPane.h"
+#include "tests/support/Clipboard.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/Pump.h"
 
@@ -210,46 +211,3 @@ protected:
     std::vector<CString> m_tempFiles;
 };
 
-// The clipboard's text, or "<none>".
-inline std::string ClipboardText()
-{
-    std::string text = "<none>";
-    if (!OpenClipboard(nullptr))
-        return text;
-    if (HANDLE data = GetClipboardData(CF_TEXT)) {
-        text = static_cast<const char*>(GlobalLock(data));
-        GlobalUnlock(data);
-    }
-    CloseClipboard();
-    return text;
-}
-
-inline void PutClipboard(UINT format, const void* bytes, size_t size)
-{
-    OpenClipboard(nullptr);
-    EmptyClipboard();
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size ? size : 1);
-    memcpy(GlobalLock(block), bytes, size);
-    GlobalUnlock(block);
-    SetClipboardData(format, block);
-    CloseClipboard();
-}
-
-inline void PutClipboardText(const char* text)
-{
-    PutClipboard(CF_TEXT, text, strlen(text) + 1);
-}
-
-// The clipboard block of a format, as bytes (empty without one).
-inline std::string ClipboardBlock(UINT format)
-{
-    std::string bytes;
-    if (!OpenClipboard(nullptr))
-        return bytes;
-    if (HANDLE data = GetClipboardData(format)) {
-        bytes.assign(static_cast<const char*>(GlobalLock(data)), GlobalSize(data));
-        GlobalUnlock(data);
-    }
-    CloseClipboard();
-    return bytes;
-}

@@ -1,14 +1,11 @@
 """A road on one document: the document written from the class's FOLDERS, the program started on
 it once for all the class's cases and stopped after them, and screenshots into the build folder."""
 import os
-import subprocess
 import tempfile
 
 import ujd
-from harness import BIN_DIR
+from harness import SHOTS, save_screenshot
 from orbkeys import forget_settings, start_orb_keys
-
-SHOTS = os.path.join(BIN_DIR, "..", "e2e-shots")
 
 
 class DocumentRoad:
@@ -31,4 +28,4 @@ class DocumentRoad:
         cls.program.stop()
 
     def screenshot(self, name):
-        subprocess.run(["import", "-window", "root", os.path.join(SHOTS, name)], capture_output=True)
+        save_screenshot(name)

@@ -9,6 +9,8 @@ import time
 
 WINE = "/usr/lib/wine/wine64"
 BIN_DIR = os.environ.get("ORB_BIN_DIR", "")
+# Screenshots of the cases, for anyone to look at what the user saw.
+SHOTS = os.path.join(BIN_DIR, "..", "e2e-shots")
 
 
 def windows_path(path):
@@ -127,3 +129,9 @@ def button_center(window_title, button_text):
         return None
     left, top, right, bottom = rect
     return (left + right) // 2, (top + bottom) // 2
+
+
+def save_screenshot(filename):
+    """The whole virtual desktop saved as `filename` in the screenshots' folder."""
+    os.makedirs(SHOTS, exist_ok=True)
+    subprocess.run(["import", "-window", "root", os.path.join(SHOTS, filename)], capture_output=True)

@@ -8,7 +8,7 @@ import time
 import unittest
 
 import ujd
-from harness import BIN_DIR, WINE, Target, WineProgram, wait_until, windows_path, xdotool
+from harness import BIN_DIR, WINE, Target, WineProgram, has_keyboard, wait_until, windows_path, xdotool
 
 SETTINGS = r"HKCU\Software\Velmora\UJ_3.1_r111\ORB Keys 3"
 
@@ -21,6 +21,20 @@ def find_window(title_pattern, *options):
 
 def find_main_window():
     return find_window("^ORB Keys")
+
+
+def add_setting(section, name, kind, value):
+    """A value of the program's settings written into the registry; `kind` as reg.exe names it."""
+    subprocess.run([WINE, "reg", "add", SETTINGS + "\\" + section, "/v", name, "/t", kind, "/d", str(value), "/f"],
+                   capture_output=True)
+
+
+def focus_main_window():
+    """The main window with a document open brought to the front; returned once it has the keyboard."""
+    window = find_window("^ORB Keys - ", "--onlyvisible")
+    xdotool("windowactivate", "--sync", window)
+    wait_until(lambda: has_keyboard(window), 10)
+    return window
 
 
 def forget_settings():

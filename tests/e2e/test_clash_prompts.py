@@ -3,22 +3,19 @@ asks to rename each, the user answers Yes, types a new text shortcut into the "P
 presses a new key shortcut in the "HotKey" prompt, and the renamed items then play from those
 shortcuts in our target program. Screenshots of both prompts go to build/e2e-shots/."""
 import os
-import subprocess
 import unittest
 
 import orbkeys
 import ujd
-from harness import BIN_DIR, WINE, Target, button_center, key, type_text, wait_until, window_texts, windows_path, \
-    main_title, xdotool
-from orbkeys import SETTINGS, find_window
+from harness import (Target, button_center, key, main_title, save_screenshot, type_text, wait_until, window_texts,
+                     windows_path, xdotool)
+from orbkeys import add_setting, find_window
 
 # The main window below the target (which opens at 100,100, 600 x 400), where a click on its caption
 # brings it to the front.
 MAIN_WINDOW = {"left": 100, "top": 520, "right": 900, "bottom": 760}
 MAIN_CAPTION = (400, 528)
 DEFAULT_KEY = ujd.hotkey(0x4A, ujd.CTRL, ujd.ALT)   # Ctrl+Alt+J
-SHOTS = os.path.join(BIN_DIR, os.pardir, "e2e-shots")
-
 
 def click(position):
     xdotool("mousemove", str(position[0]), str(position[1]), "click", "1")
@@ -27,16 +24,6 @@ def click(position):
 def has_keyboard(window):
     """In the virtual desktop the X focus follows the window in front."""
     return xdotool("getwindowfocus").stdout.strip() == window
-
-
-def screenshot(name):
-    os.makedirs(SHOTS, exist_ok=True)
-    subprocess.run(["import", "-window", "root", os.path.join(SHOTS, name + ".png")], capture_output=True)
-
-
-def add_setting(section, name, kind, value):
-    subprocess.run([WINE, "reg", "add", SETTINGS + "\\" + section, "/v", name, "/t", kind, "/d", str(value), "/f"],
-                   capture_output=True)
 
 
 class ClashPromptsRoad(orbkeys.ProgramWithDocument):
@@ -97,7 +84,7 @@ class ClashPromptsRoad(orbkeys.ProgramWithDocument):
         key("End", "BackSpace", "BackSpace", "BackSpace", "BackSpace")
         type_text("zq")
         self.assertTrue(wait_until(lambda: "zq" in window_texts("ORBKeys"), timeout=10))
-        screenshot("clash-param-prompt")
+        save_screenshot("clash-param-prompt.png")
         key("Return")
         self.assertTrue(wait_until(lambda: not find_window("^ORBKeys$"), timeout=20))
 
@@ -107,7 +94,7 @@ class ClashPromptsRoad(orbkeys.ProgramWithDocument):
         key("ctrl+alt+k")
         self.assertTrue(wait_until(lambda: "Ctrl + Alt + K" in window_texts("HotKey"), timeout=10),
                         window_texts("HotKey"))
-        screenshot("clash-hotkey-prompt")
+        save_screenshot("clash-hotkey-prompt.png")
         # Enter in the key edit is refused like any key it does not take: Tab goes to OK first.
         key("Tab")
         key("Return")

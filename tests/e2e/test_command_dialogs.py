@@ -2,19 +2,15 @@
 syntax" pressed, and command after command of the catalogue inserted; each opens its own dialog,
 which is looked at (a screenshot each) and cancelled, leaving the macro as it was. A message built in
 its dialog is inserted, and the document saved and read back holds it."""
-import os
 import time
 import unittest
 
 import ujd
-import ujd_reader
 from document_road import DocumentRoad
 from harness import button_center, has_keyboard, key, type_text, wait_until, window_texts, xdotool
+from macro_sheet import INSERT_SYNTAX as DIALOG, SHEET, ok_and_save, open_insert_syntax, open_sheet
 from orbkeys import find_window
-from test_item_list import click, read_list, wait_for_names
-
-SHEET = "Macro Properties"
-DIALOG = "Insert syntax"
+from test_item_list import click
 
 # (category, entry) of the catalogue's tree, counted from 0 in the order the tree shows them, and
 # the screenshot's name.
@@ -28,13 +24,6 @@ COMMANDS = [
 MESSAGE = (7, 0)
 
 
-def saved_macros(path):
-    try:
-        return {item.name: item.macro for folder in ujd_reader.read(path).folders for item in folder.items}
-    except (ValueError, OSError):
-        return None
-
-
 def window_in_front():
     """The X window that has the keyboard and its name."""
     window = xdotool("getwindowfocus").stdout.strip()
@@ -44,25 +33,6 @@ def window_in_front():
 class CommandDialogsRoad(DocumentRoad, unittest.TestCase):
     NAME = "cmddlg"
     FOLDERS = [ujd.Folder("Work", [ujd.Item("Notice", "Hello", "nq")])]
-
-    def open_sheet(self):
-        shown = wait_for_names(["Notice"], timeout=30)
-        self.assertIsNotNone(shown, "no item list in the document window")
-        click(shown.row_center("Notice"), repeat=2)
-        self.assertTrue(wait_until(lambda: find_window("^" + SHEET + "$", "--onlyvisible"), timeout=20),
-                        "no sheet on a double click")
-        macro = wait_until(lambda: button_center(SHEET, "Hello"), timeout=20)
-        self.assertTrue(macro, "the macro edit is not found")
-        xdotool("mousemove", str(macro[0]), str(macro[1]), "click", "1")
-        time.sleep(0.3)
-        key("ctrl+End")
-        click(button_center(SHEET, "Insert syntax"))
-        dialog = wait_until(lambda: find_window("^" + DIALOG + "$", "--onlyvisible"), timeout=15)
-        self.assertTrue(dialog, "Insert syntax opened no dialog")
-        if not wait_until(lambda: has_keyboard(dialog), timeout=5):
-            xdotool("windowactivate", dialog)
-        self.assertTrue(wait_until(lambda: has_keyboard(dialog), timeout=10), "the dialog has no keyboard")
-        return dialog
 
     def insert(self, dialog, category, entry):
         """Back in the tree: the category open last closed, down to `category`, into it, down to
@@ -78,7 +48,8 @@ class CommandDialogsRoad(DocumentRoad, unittest.TestCase):
                                    else None)(window_in_front()), timeout=15)
 
     def test_every_command_dialog_opens_and_cancel_inserts_nothing(self):
-        dialog = self.open_sheet()
+        open_sheet(self, "Notice", "Hello")
+        dialog = open_insert_syntax(self)
         for category, entry, name in COMMANDS:
             with self.subTest(name):
                 shown = self.insert(dialog, category, entry)
@@ -103,13 +74,7 @@ class CommandDialogsRoad(DocumentRoad, unittest.TestCase):
         self.assertTrue(inserted and "Coffee is ready" in inserted, window_texts(SHEET))
         key("alt+c")
         wait_until(lambda: not find_window("^" + DIALOG + "$", "--onlyvisible"), timeout=10)
-        click(button_center(SHEET, "OK"))
-        self.assertTrue(wait_until(lambda: not find_window("^" + SHEET + "$"), timeout=20), "OK left the sheet open")
-        before = os.path.getmtime(self.document)
-        click(read_list().row_center("Notice"))
-        key("ctrl+s")
-        self.assertTrue(wait_until(lambda: os.path.getmtime(self.document) != before, timeout=15), "Ctrl+S wrote nothing")
-        self.assertEqual({"Notice": inserted}, wait_until(lambda: saved_macros(self.document), timeout=10))
+        self.assertEqual({"Notice": inserted}, ok_and_save(self, "Notice"))
 
 
 if __name__ == "__main__":

@@ -7,17 +7,11 @@ import tempfile
 import unittest
 
 import ujd
-from harness import BIN_DIR, Target, WineProgram, type_text, wait_until, windows_path, xdotool
+from harness import BIN_DIR, Target, WineProgram, save_screenshot, type_text, wait_until, windows_path, xdotool
 from orbkeys import ProgramWithDocument, find_main_window, forget_settings, wait_for_hook_to_see_the_target
 
 EXE = os.path.join(BIN_DIR, "ORBKeys.exe")
-SHOTS = os.path.join(BIN_DIR, os.pardir, "e2e-shots")
 FIRST, REST = "first part ", "then the rest"
-
-
-def screenshot(name):
-    os.makedirs(SHOTS, exist_ok=True)
-    subprocess.run(["import", "-window", "root", os.path.join(SHOTS, name + ".png")], capture_output=True)
 
 
 def main_windows():
@@ -54,7 +48,7 @@ class SecondStart(ProgramWithDocument):
         start_and_wait_for_end("/run:hw", windows_path(self.document))
         expected = FIRST + REST + "hello there"
         self.assertEqual(expected, self.target.wait_text(expected))
-        screenshot("command_line_hand_over")
+        save_screenshot("command_line_hand_over.png")
 
 
 class FirstStart(unittest.TestCase):

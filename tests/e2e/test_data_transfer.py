@@ -6,18 +6,12 @@ import subprocess
 import time
 
 import ujd
-from harness import BIN_DIR, WINE, Target, key, type_text, wait_until, window_texts, windows_path, xdotool
+from harness import (BIN_DIR, WINE, Target, key, save_screenshot, type_text, wait_until, window_texts, windows_path,
+                     xdotool)
 from orbkeys import (SETTINGS, ProgramWithDocument, find_main_window, find_window,
                      wait_for_hook_to_see_the_target)
 from test_folder_tree import probe, read_tree, wait_for_shape
 from test_pane import read_pane
-
-SHOTS = os.path.join(BIN_DIR, "..", "e2e-shots")
-
-
-def screenshot(name):
-    os.makedirs(SHOTS, exist_ok=True)
-    subprocess.run(["import", "-window", "root", os.path.join(SHOTS, name)], capture_output=True)
 
 
 def reg(*args):
@@ -124,7 +118,7 @@ class DataTransferRoad(ProgramWithDocument):
                 b"\r\n************ Folder: Inbox *************\r\n", f.read())
         notepad = wait_until(lambda: find_window("export"), 30)
         self.assertIsNotNone(notepad, "the shell opened no window for export.txt")
-        screenshot("data-export-text-notepad.png")
+        save_screenshot("data-export-text-notepad.png")
         xdotool("windowfocus", "--sync", notepad)
         key("alt+F4")
         self.assertTrue(wait_until(lambda: not find_window("export"), 15), "notepad stayed open")
@@ -155,11 +149,11 @@ class DataTransferRoad(ProgramWithDocument):
         xdotool("windowfocus", "--sync", dialog)
         key("ctrl+a")
         type_text(windows_path(exported))
-        screenshot("data-import-macros-file-dialog.png")
+        save_screenshot("data-import-macros-file-dialog.png")
         key("Return")
         tree = wait_for_shape("Inbox(Tools(Web),Inbox)")
         self.assertEqual("Inbox(Tools(Web),Inbox)", tree.shape())
-        screenshot("data-import-macros-tree.png")
+        save_screenshot("data-import-macros-tree.png")
 
         # The imported items play from their text shortcuts.
         self.target = Target()
@@ -174,7 +168,7 @@ class DataTransferRoad(ProgramWithDocument):
         open_data_menu()
         key("Return")
         texts = wait_until(lambda: window_texts("ORB Keys 3"), 30)
-        screenshot("data-export-options-message.png")
+        save_screenshot("data-export-options-message.png")
         answer_box("ORB Keys 3")
         self.assertIn("The export completed successfully to orbkeys3.reg !", texts)
         with open(settings_file, "rb") as f:
@@ -198,7 +192,7 @@ class DataTransferRoad(ProgramWithDocument):
         dialog = wait_until(lambda: find_window("^Open the ORB Keys settings file$"), 30)
         self.assertIsNotNone(dialog, "the settings file dialog did not open")
         time.sleep(0.5)
-        screenshot("data-import-options-file-dialog.png")
+        save_screenshot("data-import-options-file-dialog.png")
         xdotool("windowfocus", "--sync", dialog)
         key("ctrl+a")
         type_text(windows_path(chosen))

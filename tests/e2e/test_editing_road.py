@@ -5,20 +5,18 @@ program left with File > Exit and started again on the saved document, and the r
 each change our target program is in front and the shortcut is typed there: what arrives is
 checked exactly, and the saved document is read back."""
 import os
-import subprocess
 import tempfile
 import time
 import unittest
 
 import ujd_reader
-from harness import (BIN_DIR, WINE, Target, WineProgram, button_center, key, type_text, wait_until,
+from harness import (BIN_DIR, Target, WineProgram, button_center, key, save_screenshot, type_text, wait_until,
                      windows_path, xdotool)
 from orbkeys import find_window, forget_settings, start_orb_keys, wait_for_hook_to_see_the_target
 from test_editor import read_editor, wait_for_editor
 from test_folder_tree import probe, read_tree
 from test_item_list import click, read_list, wait_for_names
 
-SHOTS = os.path.join(BIN_DIR, "..", "e2e-shots")
 FOLDER = "Road"
 NAME, SHORTCUT, MACRO = "Made", "rdm", "made<enter>here"
 TYPED = "made\r\nhere"
@@ -29,9 +27,7 @@ SHOWN = "^ORB Keys - \\[%s\\]$"
 
 
 def screenshot(name):
-    os.makedirs(SHOTS, exist_ok=True)
-    subprocess.run(["import", "-window", "root", os.path.join(SHOTS, "editing-road-" + name + ".png")],
-                   capture_output=True)
+    save_screenshot("editing-road-" + name + ".png")
 
 
 def menu_bar():

@@ -4,20 +4,18 @@ its dialog, the dialog answered, the catalogue closed, OK, Ctrl+S; the saved mac
 Then the Insert Syntax bar: a macro edited in the document window's editor, the bar's tree
 clicked, Shift+F6 to the item list; the offer to save answered Yes, Ctrl+S, the edit read back."""
 import os
-import time
 import unittest
 
 import ujd
-import ujd_reader
 from document_road import DocumentRoad
-from harness import button_center, has_keyboard, key, type_text, wait_until, window_texts, xdotool
+from harness import button_center, key, type_text, wait_until, window_texts
+from macro_sheet import (INSERT_SYNTAX as DIALOG, SHEET, ok_and_save, open_insert_syntax, open_sheet,
+                         saved_macros, take_keyboard)
 from orbkeys import find_window
 from test_folder_tree import probe
-from test_item_list import click, read_list, wait_for_names
+from test_item_list import click, wait_for_names
 from test_pane import center, read_pane
 
-SHEET = "Macro Properties"
-DIALOG = "Insert syntax"
 QUESTION_BOX = "ORB Keys 3"
 FIRST_CATEGORY, SECOND_CATEGORY = "Keys (Alt, Home, etc...)", "Date & Time"
 
@@ -32,42 +30,13 @@ def catalogue_nodes():
     return nodes if len(nodes) == 2 else None
 
 
-def saved_macros(path):
-    try:
-        return {item.name: item.macro for folder in ujd_reader.read(path).folders for item in folder.items}
-    except (ValueError, OSError):
-        return None
-
-
 class InsertSyntaxRoad(DocumentRoad, unittest.TestCase):
     NAME = "syntax"
     FOLDERS = [ujd.Folder("Work", [ujd.Item("Greeter", "Hello", "gq")])]
 
-    def open_sheet(self):
-        shown = wait_for_names(["Greeter"], timeout=30)
-        self.assertIsNotNone(shown, "no item list in the document window")
-        click(shown.row_center("Greeter"), repeat=2)
-        self.assertTrue(wait_until(lambda: find_window("^" + SHEET + "$", "--onlyvisible"), timeout=20),
-                        "no sheet on a double click")
-        macro = wait_until(lambda: button_center(SHEET, "Hello"), timeout=20)
-        self.assertTrue(macro, "the macro edit is not found")
-        # The caret at the end of the macro text.
-        xdotool("mousemove", str(macro[0]), str(macro[1]), "click", "1")
-        time.sleep(0.3)
-        key("ctrl+End")
-
-    def open_insert_syntax(self):
-        click(button_center(SHEET, "Insert syntax"))
-        dialog = wait_until(lambda: find_window("^" + DIALOG + "$", "--onlyvisible"), timeout=15)
-        self.assertTrue(dialog, "Insert syntax opened no dialog")
-        if not wait_until(lambda: has_keyboard(dialog), timeout=5):
-            xdotool("windowactivate", dialog)
-        self.assertTrue(wait_until(lambda: has_keyboard(dialog), timeout=10), "the dialog has no keyboard")
-        return dialog
-
     def test_a_key_and_a_command_inserted_from_the_catalogue_are_saved(self):
-        self.open_sheet()
-        self.open_insert_syntax()
+        open_sheet(self, "Greeter", "Hello")
+        open_insert_syntax(self)
         texts = window_texts(DIALOG)
         for field in ("&Insert", "&Close", "&Frequently used commands"):
             self.assertIn(field, texts)
@@ -90,9 +59,7 @@ class InsertSyntaxRoad(DocumentRoad, unittest.TestCase):
         # It asks for its time in the Wait dialog.
         wait = wait_until(lambda: find_window("^Wait$", "--onlyvisible"), timeout=15)
         self.assertTrue(wait, "the Wait entry opened no Wait dialog")
-        if not wait_until(lambda: has_keyboard(wait), timeout=5):
-            xdotool("windowactivate", wait)
-        self.assertTrue(wait_until(lambda: has_keyboard(wait), timeout=10), "the Wait dialog has no keyboard")
+        take_keyboard(self, wait, "the Wait dialog")
         self.screenshot("insert-syntax-wait.png")
         key("End", "BackSpace", "BackSpace", "BackSpace")
         type_text("750")
@@ -105,16 +72,8 @@ class InsertSyntaxRoad(DocumentRoad, unittest.TestCase):
         key("alt+c")
         self.assertTrue(wait_until(lambda: not find_window("^" + DIALOG + "$", "--onlyvisible"), timeout=10),
                         "Close left the dialog open")
-        click(button_center(SHEET, "OK"))
-        self.assertTrue(wait_until(lambda: not find_window("^" + SHEET + "$"), timeout=20), "OK left the sheet open")
-
-        # Saved with Ctrl+S in the document window.
-        before = os.path.getmtime(self.document)
-        click(read_list().row_center("Greeter"))
-        key("ctrl+s")
-        self.assertTrue(wait_until(lambda: os.path.getmtime(self.document) != before, timeout=15),
-                        "Ctrl+S wrote nothing")
-        self.assertEqual({"Greeter": inserted}, wait_until(lambda: saved_macros(self.document), timeout=10))
+        # OK, then saved with Ctrl+S in the document window.
+        self.assertEqual({"Greeter": inserted}, ok_and_save(self, "Greeter"))
 
     def test_b_leaving_the_bar_for_the_item_list_offers_to_save_the_edited_macro(self):
         shown = wait_for_names(["Greeter"], timeout=30)

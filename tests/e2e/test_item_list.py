@@ -47,9 +47,12 @@ class ItemList:
         raise AssertionError("no row " + name)
 
 
-def read_list():
+def read_list(title=None):
+    """The item list of the main window, or the list of the program's dialog titled `title`, as
+    e2e_listprobe.exe reads it; None without one."""
     report = os.path.join(tempfile.mkdtemp(prefix="orb-listprobe-"), "list.txt")
-    subprocess.run([WINE, os.path.join(BIN_DIR, "e2e_listprobe.exe"), windows_path(report)],
+    arguments = [windows_path(report)] + ([title] if title else [])
+    subprocess.run([WINE, os.path.join(BIN_DIR, "e2e_listprobe.exe")] + arguments,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
     try:
         with open(report, "rb") as f:

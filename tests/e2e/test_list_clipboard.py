@@ -14,25 +14,14 @@ import unittest
 
 import ujd
 import ujd_reader
-from harness import (BIN_DIR, WINE, Target, WineProgram, button_center, key, type_text, wait_until,
+from harness import (BIN_DIR, WINE, Target, WineProgram, button_center, key, save_screenshot, type_text, wait_until,
                      window_texts, windows_path, xdotool)
-from orbkeys import SETTINGS, find_main_window, find_window, forget_settings, wait_for_hook_to_see_the_target
+from orbkeys import add_setting, find_main_window, find_window, forget_settings, wait_for_hook_to_see_the_target
 from test_folder_tree import read_tree
 from test_item_list import click, read_list, wait_for_names
 from test_pane import read_pane
 
-SHOTS = os.path.join(BIN_DIR, "..", "e2e-shots")
 NEW_TEXT = "Typed by a new macro"
-
-
-def reg_add(section, name, kind, value):
-    subprocess.run([WINE, "reg", "add", SETTINGS + "\\" + section, "/v", name, "/t", kind, "/d", value, "/f"],
-                   capture_output=True)
-
-
-def screenshot(name):
-    os.makedirs(SHOTS, exist_ok=True)
-    subprocess.run(["import", "-window", "root", os.path.join(SHOTS, name)], capture_output=True)
 
 
 def read_saved(path):
@@ -117,8 +106,8 @@ class ListClipboardRoad(unittest.TestCase):
         cls.second = os.path.join(cls.dir, "second.ujd")
         ujd.write(cls.first, cls.FIRST)
         ujd.write(cls.second, cls.SECOND)
-        reg_add("Settings_Settings", "LoadUJDFilesOnStartup", "REG_DWORD", "1")
-        reg_add("Settings_Settings", "OpenUJDFileName", "REG_SZ",
+        add_setting("Settings_Settings", "LoadUJDFilesOnStartup", "REG_DWORD", "1")
+        add_setting("Settings_Settings", "OpenUJDFileName", "REG_SZ",
                 windows_path(cls.first) + "|" + windows_path(cls.second))
         cls.program = WineProgram(os.path.join(BIN_DIR, "ORBKeys.exe"))
         cls.window = wait_until(lambda: find_main_window(), timeout=60)
@@ -174,7 +163,7 @@ class ListClipboardRoad(unittest.TestCase):
         key("ctrl+s")
         written = wait_until(lambda: os.path.getmtime(path) != before, timeout=15)
         if not written:
-            screenshot("list-clipboard-save-failed.png")
+            save_screenshot("list-clipboard-save-failed.png")
         self.assertTrue(written, "Ctrl+S wrote nothing")
         return wait_until(lambda: read_saved(path), timeout=10)
 
@@ -194,7 +183,7 @@ class ListClipboardRoad(unittest.TestCase):
         type_text("gq")
         key("alt+m")
         type_text(NEW_TEXT)
-        screenshot("list-clipboard-new-item-sheet.png")
+        save_screenshot("list-clipboard-new-item-sheet.png")
         ok = wait_until(lambda: button_center(title, "OK"), timeout=10)
         self.assertIsNotNone(ok, "the sheet has no OK button")
         click(ok)
@@ -203,7 +192,7 @@ class ListClipboardRoad(unittest.TestCase):
         greeting = rows.rows[3]
         self.assertTrue(greeting["selected"], "the new row is selected")
         self.assertEqual(["Greeting", "", "gq"], greeting["cells"][:3])
-        screenshot("list-clipboard-new-item-row.png")
+        save_screenshot("list-clipboard-new-item-row.png")
 
         saved = self.save(self.first)
         self.assertEqual(["Alpha", "Bravo", "Charlie", "Greeting"], folder_items(saved, "Work"))
@@ -222,7 +211,7 @@ class ListClipboardRoad(unittest.TestCase):
         selected = wait_until(lambda: [r["cells"][0] for r in read_list().rows if r["selected"]] == ["Alpha", "Charlie"],
                               timeout=10)
         if not selected:
-            screenshot("list-clipboard-selection-failed.png")
+            save_screenshot("list-clipboard-selection-failed.png")
         self.assertTrue(selected, "Ctrl+click did not select the two rows")
         key("ctrl+c")
         time.sleep(0.5)
@@ -234,7 +223,7 @@ class ListClipboardRoad(unittest.TestCase):
         pasted = wait_for_names(["Alpha", "Charlie", "Zulu"])
         self.assertEqual(["Alpha", "Charlie", "Zulu"], pasted.names())
         self.assertEqual(["Alpha", "", "ea", "None", "alpha text"], pasted.rows[0]["cells"][:5])
-        screenshot("list-clipboard-pasted.png")
+        save_screenshot("list-clipboard-pasted.png")
         saved = self.save(self.second)
         self.assertEqual(["Alpha", "Charlie", "Zulu"], folder_items(saved, "Inbox"))
 
@@ -269,7 +258,7 @@ class ListClipboardRoad(unittest.TestCase):
         self.drag_row_to_node(shown.row_center("Charlie"), tree.center("Other"))
         moved = wait_for_names(["Alpha", "Bravo", "Greeting"])
         self.assertEqual(["Alpha", "Bravo", "Greeting"], moved.names(), "the moved row left the list")
-        screenshot("list-clipboard-dragged.png")
+        save_screenshot("list-clipboard-dragged.png")
 
         self.drag_row_to_node(moved.row_center("Bravo"), tree.center("Other"), ctrl=True)
         time.sleep(1.0)
@@ -309,7 +298,7 @@ class ListClipboardRoad(unittest.TestCase):
             link = os.path.join(desktop, "Run gq macro in ORB Keys.lnk")
             written = wait_until(lambda: os.path.exists(link) and os.path.getsize(link) > 0, timeout=30)
             if not written:
-                screenshot("list-clipboard-desktop-shortcut-failed.png")
+                save_screenshot("list-clipboard-desktop-shortcut-failed.png")
                 elsewhere = subprocess.run(["find", os.environ.get("ORB_SCRATCH", "/nonexistent"), "-name", "*.lnk"],
                                            capture_output=True, text=True).stdout
                 self.fail("no shortcut on the desktop: %s; message: %s; links: %s"
@@ -332,7 +321,7 @@ class ListClipboardRoad(unittest.TestCase):
             self.program = WineProgram(os.path.join(BIN_DIR, "ORBKeys.exe"), "app", document,
                                        'm:"%s"' % text_shortcut)
             self.assertEqual(NEW_TEXT, target.wait_text(NEW_TEXT))
-            screenshot("list-clipboard-desktop-shortcut-run.png")
+            save_screenshot("list-clipboard-desktop-shortcut-run.png")
         finally:
             target.stop()
             self.program.stop()

@@ -5,7 +5,6 @@ shortcut, and that shortcut then expands in the target. A wizard cancelled on it
 leaves the document file and the automatic numbering as they were: the next wizard offers the same
 shortcut. A screenshot of every page goes to build/e2e-shots/."""
 import os
-import subprocess
 import tempfile
 import time
 import unittest
@@ -13,8 +12,9 @@ import unittest
 import ujd
 import ujd_reader
 from document_road import SHOTS, DocumentRoad
-from harness import WINE, Target, button_center, has_keyboard, key, type_text, wait_until, window_texts, xdotool
-from orbkeys import SETTINGS, find_window, forget_settings, start_orb_keys, wait_for_hook_to_see_the_target
+from harness import Target, button_center, has_keyboard, key, type_text, wait_until, window_texts, xdotool
+from orbkeys import (add_setting, find_window, focus_main_window, forget_settings, start_orb_keys,
+                     wait_for_hook_to_see_the_target)
 from test_item_list import click, read_list, wait_for_names
 from test_small_dialogs import reg_value
 
@@ -25,11 +25,6 @@ TOOLS_PROMPT = "Change the program's options"   # the first entry of the Tools m
 FIRST_AUTOMATIC = "mwa"                          # LeadingTextShortcut "mw", then the letters from "a"
 
 
-def set_reg(section, name, kind, data):
-    subprocess.run([WINE, "reg", "add", SETTINGS + "\\" + section, "/v", name, "/t", kind, "/d", data, "/f"],
-                   capture_output=True)
-
-
 class MacroWizardRoad(DocumentRoad, unittest.TestCase):
     NAME = "macrowiz"
     FOLDERS = [ujd.Folder("Work", [ujd.Item("Greeter", "hello there", "gq")]), ujd.Folder("Personal")]
@@ -37,8 +32,8 @@ class MacroWizardRoad(DocumentRoad, unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         forget_settings()
-        set_reg("Settings_Advance", "UseTextShortcutsSeq", "REG_DWORD", "1")
-        set_reg("Settings_Advance", "LeadingTextShortcut", "REG_SZ", "mw")
+        add_setting("Settings_Advance", "UseTextShortcutsSeq", "REG_DWORD", "1")
+        add_setting("Settings_Advance", "LeadingTextShortcut", "REG_SZ", "mw")
         cls.dir = tempfile.mkdtemp(prefix="orb-e2e-%s-" % cls.NAME)
         cls.document = os.path.join(cls.dir, "items.ujd")
         ujd.write(cls.document, cls.FOLDERS)
@@ -49,15 +44,9 @@ class MacroWizardRoad(DocumentRoad, unittest.TestCase):
         listed = wait_until(lambda: (lambda l: l and "Greeter" in l.names() and l)(read_list()), timeout=30)
         self.assertTrue(listed, "no item list in the document window")
 
-    def focus_main(self):
-        window = find_window("^ORB Keys - ", "--onlyvisible")
-        xdotool("windowactivate", "--sync", window)
-        wait_until(lambda: has_keyboard(window), 10)
-        return window
-
     def open_wizard(self):
         """Tools, Macro Wizard... as a person chooses it; the wizard's window once it has the keyboard."""
-        main = self.focus_main()
+        main = focus_main_window()
         key("alt+t")
         menu_open = wait_until(
             lambda: TOOLS_PROMPT in window_texts(xdotool("getwindowname", main).stdout.strip()), timeout=5)
@@ -150,7 +139,7 @@ class MacroWizardRoad(DocumentRoad, unittest.TestCase):
         listed = wait_for_names(["Morning"])
         self.assertIsNotNone(listed, "the list does not show the new item in its folder: %r" % read_list().names())
         self.screenshot("macrowiz-7-added.png")
-        self.focus_main()
+        focus_main_window()
         key("ctrl+s")
 
         def saved():

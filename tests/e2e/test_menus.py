@@ -14,16 +14,11 @@ import unittest
 
 import ujd
 from harness import BIN_DIR, WINE, WineProgram, key, wait_until, window_texts, windows_path, xdotool
-from orbkeys import SETTINGS, find_window, forget_settings
+from orbkeys import add_setting, find_window, forget_settings
 
 CASCADE_PROMPT = "Arrange the document windows so they overlap"   # first entry of "&Window"
 OPTIONS_PROMPT = "Change the program's options"                    # first entry of "&Tools"
 PROMPTS = (CASCADE_PROMPT, OPTIONS_PROMPT)
-
-
-def reg_add(section, name, kind, value):
-    subprocess.run([WINE, "reg", "add", SETTINGS + "\\" + section, "/v", name, "/t", kind, "/d", value, "/f"],
-                   capture_output=True)
 
 
 class MenusOfTheMainWindow(unittest.TestCase):
@@ -34,8 +29,8 @@ class MenusOfTheMainWindow(unittest.TestCase):
         self.paths = [os.path.join(self.dir, name + ".ujd") for name in ("a", "ab")]
         for path in self.paths:
             ujd.write(path, [ujd.Folder("Folder")])
-        reg_add("Settings_Settings", "LoadUJDFilesOnStartup", "REG_DWORD", "1")
-        reg_add("Settings_Settings", "OpenUJDFileName", "REG_SZ", "|".join(windows_path(p) for p in self.paths))
+        add_setting("Settings_Settings", "LoadUJDFilesOnStartup", "REG_DWORD", "1")
+        add_setting("Settings_Settings", "OpenUJDFileName", "REG_SZ", "|".join(windows_path(p) for p in self.paths))
         self.program = WineProgram(os.path.join(BIN_DIR, "ORBKeys.exe"))
         self.window = wait_until(lambda: find_window("^ORB Keys$"), timeout=60)
         self.assertIsNotNone(self.window, "the main window did not appear")

@@ -4,18 +4,15 @@ manager (Tools > Mouse Activations) lists the document's activations with the se
 a change applied to one row, the other deleted after its question, a third item given a gesture through
 the manager's own "New Mouse Activation..." wizard, and the saved document read back; that new gesture
 made with xdotool over the target plays its item there. Screenshots go to build/e2e-shots/."""
-import os
-import subprocess
-import tempfile
 import time
 import unittest
 
 import ujd
 import ujd_reader
 from document_road import DocumentRoad
-from harness import BIN_DIR, WINE, Target, button_center, has_keyboard, key, wait_until, window_texts, windows_path, xdotool
-from orbkeys import find_window
-from test_item_list import ItemList, click, read_list
+from harness import Target, button_center, has_keyboard, key, wait_until, window_texts, xdotool
+from orbkeys import find_window, focus_main_window
+from test_item_list import click, read_list
 from test_small_dialogs import post_command
 
 ID_TOOLS_MOUSE_ACTIVATIONS, ID_LIST_MOUSE_ACTIVATIONS = 565, 566
@@ -28,20 +25,8 @@ GREETING, PLAIN = "hello by mouse", "plain text"
 START_X, START_Y = 400, 170
 
 
-def read_dialog_list(title):
-    """The list of the program's dialog titled `title`, as e2e_listprobe.exe reads it."""
-    report = os.path.join(tempfile.mkdtemp(prefix="orb-listprobe-"), "list.txt")
-    subprocess.run([WINE, os.path.join(BIN_DIR, "e2e_listprobe.exe"), windows_path(report), title],
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
-    try:
-        with open(report, "rb") as f:
-            return ItemList(f.read().decode("cp1252").splitlines())
-    except FileNotFoundError:
-        return None
-
-
 def rows(title):
-    listed = read_dialog_list(title)
+    listed = read_list(title)
     return {row["cells"][0]: row for row in listed.rows} if listed else {}
 
 
@@ -56,11 +41,6 @@ class MouseActivationsRoad(DocumentRoad, unittest.TestCase):
     def setUp(self):
         listed = wait_until(lambda: (lambda l: l and "Greeter" in l.names() and l)(read_list()), timeout=30)
         self.assertTrue(listed, "no item list in the document window")
-
-    def focus_main(self):
-        window = find_window("^ORB Keys - ", "--onlyvisible")
-        xdotool("windowactivate", "--sync", window)
-        wait_until(lambda: has_keyboard(window), 10)
 
     def wait_dialog(self, title):
         dialog = wait_until(lambda: find_window("^%s$" % title, "--onlyvisible"), timeout=20)
@@ -80,7 +60,7 @@ class MouseActivationsRoad(DocumentRoad, unittest.TestCase):
 
     def saved_items(self, condition):
         """Ctrl+S in the main window, then the document's items by name once `condition` holds."""
-        self.focus_main()
+        focus_main_window()
         key("ctrl+s")
 
         def read():
@@ -94,7 +74,7 @@ class MouseActivationsRoad(DocumentRoad, unittest.TestCase):
         return items
 
     def test_1_the_wizard_gives_the_selected_item_a_gesture(self):
-        self.focus_main()
+        focus_main_window()
         click(read_list().row_center("Greeter"))
         post_command(ID_LIST_MOUSE_ACTIVATIONS)
         self.wait_dialog(METHOD)
@@ -118,7 +98,7 @@ class MouseActivationsRoad(DocumentRoad, unittest.TestCase):
         self.assertEqual((0, ujd.MOVE_UP, ujd.RIGHT_BUTTON, 0), items["Mover"].activation)
 
     def test_2_the_manager_lists_edits_deletes_and_adds(self):
-        self.focus_main()
+        focus_main_window()
         click(read_list().row_center("Greeter"))
         post_command(ID_TOOLS_MOUSE_ACTIVATIONS)
         self.wait_dialog(MANAGER)
@@ -130,7 +110,7 @@ class MouseActivationsRoad(DocumentRoad, unittest.TestCase):
         self.screenshot("mouseact-manager.png")
 
         # Mover becomes a horizontal zig-zag with the middle button.
-        click(read_dialog_list(MANAGER).row_center("Mover"))
+        click(read_list(MANAGER).row_center("Mover"))
         self.press(MANAGER, "Horizontal")
         self.press(MANAGER, "Middle")
         self.press(MANAGER, "Apply")
@@ -139,7 +119,7 @@ class MouseActivationsRoad(DocumentRoad, unittest.TestCase):
         self.assertTrue(moved, "the row did not take the change: %r" % rows(MANAGER))
 
         # Greeter's gesture deleted after its question.
-        click(read_dialog_list(MANAGER).row_center("Greeter"))
+        click(read_list(MANAGER).row_center("Greeter"))
         key("Delete")
         yes = wait_until(lambda: button_center("ORB Keys 3", "Yes"), timeout=15)
         self.assertIsNotNone(yes, "no question before the delete")
@@ -154,7 +134,7 @@ class MouseActivationsRoad(DocumentRoad, unittest.TestCase):
         offered = wait_until(lambda: (lambda r: r and r)(rows(CHOOSE)), timeout=10)
         self.assertEqual({"Greeter", "Plain"}, set(offered))
         self.screenshot("mouseact-wizard-item.png")
-        click(read_dialog_list(CHOOSE).row_center("Plain"))
+        click(read_list(CHOOSE).row_center("Plain"))
         self.press(CHOOSE, "Next >")
         self.assertTrue(wait_until(lambda: "Plain" in window_texts(METHOD), timeout=10))
         self.press(METHOD, "Down")

@@ -8,34 +8,21 @@ text shortcut then types the same into the target. Screenshots of the options di
 Recording window and both sheets go to build/e2e-shots/."""
 import os
 import re
-import subprocess
 import unittest
 
 import orbkeys
 import ujd
-from harness import BIN_DIR, WINE, button_center, key, type_text, wait_until, window_texts, xdotool
-from orbkeys import SETTINGS, find_window
+from harness import button_center, key, save_screenshot, type_text, wait_until, window_texts, xdotool
+from orbkeys import add_setting, find_window
 
 MAIN_WINDOW = {"left": 100, "top": 520, "right": 900, "bottom": 760}
 MAIN_CAPTION = (400, 528)
 TARGET_EDIT = (400, 300)
 START_STOP = ujd.hotkey(0x52, ujd.CTRL, ujd.ALT)   # Ctrl+Alt+R
 AUTO_ADD = ujd.hotkey(0x51, ujd.CTRL, ujd.ALT)     # Ctrl+Alt+Q
-SHOTS = os.path.join(BIN_DIR, os.pardir, "e2e-shots")
-
 
 def click(position):
     xdotool("mousemove", str(position[0]), str(position[1]), "click", "1")
-
-
-def screenshot(name):
-    os.makedirs(SHOTS, exist_ok=True)
-    subprocess.run(["import", "-window", "root", os.path.join(SHOTS, name + ".png")], capture_output=True)
-
-
-def add_setting(section, name, kind, value):
-    subprocess.run([WINE, "reg", "add", SETTINGS + "\\" + section, "/v", name, "/t", kind, "/d", str(value), "/f"],
-                   capture_output=True)
 
 
 def has_keyboard(window):
@@ -92,7 +79,7 @@ class RecordingRoad(orbkeys.ProgramWithDocument):
         type_text(name)
         self.assertTrue(wait_until(lambda: name in window_texts("Macro Properties"), timeout=10),
                         window_texts("Macro Properties"))
-        screenshot(shot)
+        save_screenshot(shot + ".png")
         key("Return")
         self.assertTrue(wait_until(lambda: not find_window("^Macro Properties$"), timeout=20), "the sheet stayed")
 
@@ -104,7 +91,7 @@ class RecordingRoad(orbkeys.ProgramWithDocument):
         key("ctrl+s")
         saved = wait_until(lambda: os.path.getmtime(self.document) != before, timeout=20)
         if not saved:
-            screenshot("recording-not-saved")
+            save_screenshot("recording-not-saved.png")
         self.assertTrue(saved, "not saved")
 
     def test_1_auto_add_stores_the_typed_characters(self):
@@ -126,7 +113,7 @@ class RecordingRoad(orbkeys.ProgramWithDocument):
         new_item = wait_until(lambda: button_center("Macro Recording", "New Shortcut Macro"), timeout=20)
         self.assertTrue(new_item)
         click(new_item)
-        screenshot("recording-options")
+        save_screenshot("recording-options.png")
         click(button_center("Macro Recording", "Record Now"))
         self.assertTrue(wait_until(lambda: not find_window("^Macro Recording$"), timeout=20))
 
@@ -137,7 +124,7 @@ class RecordingRoad(orbkeys.ProgramWithDocument):
         root = xdotool("getdisplaygeometry").stdout.split()
         self.assertGreater(left, int(root[0]) // 2)
         self.assertGreater(top, int(root[1]) // 2)
-        screenshot("recording-window")
+        save_screenshot("recording-window.png")
 
         click(TARGET_EDIT)
         orbkeys.wait_for_hook_to_see_the_target()

@@ -17,7 +17,7 @@ import ujd_reader
 from document_road import SHOTS, DocumentRoad
 from harness import (BIN_DIR, WINE, WineProgram, button_center, has_keyboard, key, type_text, wait_until,
                      window_texts, windows_path, xdotool)
-from orbkeys import SETTINGS, find_window, forget_settings
+from orbkeys import SETTINGS, find_window, focus_main_window, forget_settings
 from test_item_list import click, read_list, wait_for_names
 
 CTRL_ALT_G = (2 | 4) << 16 | ord("G")
@@ -91,12 +91,7 @@ class SmallDialogsRoad(DocumentRoad, unittest.TestCase):
     def setUp(self):
         listed = wait_until(lambda: (lambda l: l and "Greeter" in l.names() and l)(read_list()), timeout=30)
         self.assertTrue(listed, "no item list in the document window")
-        self.focus_main()
-
-    def focus_main(self):
-        window = find_window("^ORB Keys - ", "--onlyvisible")
-        xdotool("windowactivate", "--sync", window)
-        wait_until(lambda: has_keyboard(window), 10)
+        focus_main_window()
 
     def open_dialog(self, title, command=None, keys=None):
         """Opens the dialog by its command (or keys) and waits until it is in front with the keyboard."""
@@ -184,7 +179,7 @@ class SmallDialogsRoad(DocumentRoad, unittest.TestCase):
         key("Return")
         self.assertTrue(self.closed("Macro Properties"), "the sheet stayed open")
         self.assertIsNotNone(wait_for_names(["Bravo", "Greeter"]), "the new item is not listed")
-        self.focus_main()
+        focus_main_window()
         key("ctrl+s")
 
         def saved():
@@ -213,7 +208,7 @@ class SmallDialogsRoad(DocumentRoad, unittest.TestCase):
         self.assertEqual(scrambled("Locked"), reg_value("Settings", "Locked"))
         self.assertEqual(scrambled("Pw9"), reg_value("Settings", "Lockout"))
 
-        self.focus_main()
+        focus_main_window()
         self.open_dialog("ORB Keys Lockout", command=ID_FILE_LOCK_MODE)
         type_text("Pw9")
         key("Tab", "space", "Return")   # editing on again

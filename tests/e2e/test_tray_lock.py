@@ -17,20 +17,14 @@ import time
 import unittest
 
 import ujd
-from harness import BIN_DIR, WINE, Target, WineProgram, has_keyboard, key, main_title, type_text, wait_until, window_texts, windows_path, xdotool
+from harness import BIN_DIR, WINE, Target, WineProgram, has_keyboard, key, main_title, save_screenshot, type_text, wait_until, window_texts, windows_path, xdotool
 from orbkeys import SETTINGS, find_window, forget_settings
 
-SHOTS = os.path.join(BIN_DIR, os.pardir, "e2e-shots")
 LOCKED_TEXT = "ORB Keys is currently locked. To unlock ORB Keys goto File - Lock Mode..."
 MESSAGE_TITLE = "ORB Keys 3"
 # The toolbar's commands in order (separators left out): the full layout, then the locked one.
 FULL_TOOLBAR = [57600, 57601, 57603, 57634, 57637, 57632, 417, 419, 441, 442, 420, 422, 435, 433, 416, 57671, 440]
 LOCKED_TOOLBAR = [435, 416, 57671]
-
-
-def screenshot(name):
-    os.makedirs(SHOTS, exist_ok=True)
-    subprocess.run(["import", "-window", "root", os.path.join(SHOTS, name + ".png")], capture_output=True)
 
 
 def scrambled(text):
@@ -97,7 +91,7 @@ class LockedProgram(unittest.TestCase):
         key(keys)
         texts = wait_until(lambda: window_texts(MESSAGE_TITLE), timeout=20)
         if shot:
-            screenshot(shot)
+            save_screenshot(shot + ".png")
         # Answered once the message is in front with the keyboard, as a person does.
         box = find_window("^%s$" % MESSAGE_TITLE)
         self.assertTrue(box and wait_until(lambda: has_keyboard(box), timeout=10), "the message has no keyboard")
@@ -107,7 +101,7 @@ class LockedProgram(unittest.TestCase):
 
     def test_the_locked_program_refuses_editing_until_it_is_unlocked(self):
         self.assertEqual((5, LOCKED_TOOLBAR), wait_until(lambda: toolbar()[0] == 5 and toolbar(), timeout=30))
-        screenshot("lock_locked_toolbar")
+        save_screenshot("lock_locked_toolbar.png")
         self.assertIn(LOCKED_TEXT, self.refused("ctrl+i", shot="lock_refused_message"))
         self.assertIn(LOCKED_TEXT, self.refused("ctrl+v"))
         self.assertIn(LOCKED_TEXT, self.refused("ctrl+s"))
@@ -118,7 +112,7 @@ class LockedProgram(unittest.TestCase):
         store_lock_state("Unlocked")
         self.program = self.start()
         self.assertEqual((26, FULL_TOOLBAR), wait_until(lambda: toolbar()[0] == 26 and toolbar(), timeout=30))
-        screenshot("lock_full_toolbar")
+        save_screenshot("lock_full_toolbar.png")
 
 
 TRAY_PROMPTS = ["Hide the main window", "Switch macro playback off or on", "Save the active document",
@@ -196,7 +190,7 @@ class TrayInPlainMode(unittest.TestCase):
 
     def test_1_the_menu_hides_and_a_double_click_shows(self):
         first = self.open_tray_menu()
-        screenshot("tray_menu")
+        save_screenshot("tray_menu.png")
         seen = [first]
         for expected in TRAY_PROMPTS[1:]:
             key("Down")
@@ -223,12 +217,12 @@ class TrayInPlainMode(unittest.TestCase):
             self.click_icon("3")
             # Paused: the macro's wait ends, and still nothing more arrives.
             changed = wait_until(lambda: target.text() != PAUSE_FIRST, timeout=5)
-            screenshot("tray_paused")
+            save_screenshot("tray_paused.png")
             self.assertFalse(changed, "the pause did not hold: " + target.text())
             self.click_icon("3")
             expected = PAUSE_FIRST + PAUSE_REST
             got = target.wait_text(expected, timeout=10)
-            screenshot("tray_resumed")
+            save_screenshot("tray_resumed.png")
             self.assertEqual(expected, got)
         finally:
             target.stop()

@@ -3,6 +3,7 @@
 
 #include "fw/CView.h"
 #include "platform/Seams.h"
+#include "tests/support/Clipboard.h"
 #include "tests/support/Pump.h"
 #include "ui/ProEPPaneEditCtrl.h"
 
@@ -35,30 +36,6 @@ LRESULT CALLBACK ParentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     if (message == CEditCtrl::EditChangeMessage())
         ++g_changeNotices;
     return DefWindowProcA(hwnd, message, wParam, lParam);
-}
-
-std::string ClipboardText()
-{
-    std::string text = "<none>";
-    if (!OpenClipboard(nullptr))
-        return text;
-    if (HANDLE data = GetClipboardData(CF_TEXT)) {
-        text = static_cast<const char*>(GlobalLock(data));
-        GlobalUnlock(data);
-    }
-    CloseClipboard();
-    return text;
-}
-
-void PutClipboardText(const char* text)
-{
-    OpenClipboard(nullptr);
-    EmptyClipboard();
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, strlen(text) + 1);
-    memcpy(GlobalLock(block), text, strlen(text) + 1);
-    GlobalUnlock(block);
-    SetClipboardData(CF_TEXT, block);
-    CloseClipboard();
 }
 
 } // namespace

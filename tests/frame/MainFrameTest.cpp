@@ -11,6 +11,7 @@
 #include "model/PathHelpers.h"
 #include "model/ScheduleItem.h"
 #include "ui/ShutdownTasks.h"
+#include "tests/support/Clipboard.h"
 
 #include <fstream>
 #include <iterator>
@@ -33,31 +34,6 @@ std::string ReadFile(const CString& path)
 {
     std::ifstream in(static_cast<LPCSTR>(path), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::string ClipboardText()
-{
-    std::string text = "<none>";
-    if (!OpenClipboard(nullptr))
-        return text;
-    HANDLE data = GetClipboardData(CF_TEXT);
-    if (data) {
-        text = static_cast<const char*>(GlobalLock(data));
-        GlobalUnlock(data);
-    }
-    CloseClipboard();
-    return text;
-}
-
-void PutClipboardText(const char* text)
-{
-    OpenClipboard(nullptr);
-    EmptyClipboard();
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, strlen(text) + 1);
-    strcpy(static_cast<char*>(GlobalLock(block)), text);
-    GlobalUnlock(block);
-    SetClipboardData(CF_TEXT, block);
-    CloseClipboard();
 }
 
 using MainFrameTest = FrameFixture;

@@ -6,6 +6,7 @@
 #include "fw/DataExchange.h"
 #include "fw/DialogTestHook.h"
 #include "fw/FrameworkIds.h"
+#include "tests/support/CommandDialogScript.h"
 #include "tests/support/DialogDriving.h"
 
 #include <gtest/gtest.h>
@@ -81,26 +82,11 @@ public:
     }
 };
 
-void Click(HWND sheet, int id)
-{
-    SendMessageA(GetDlgItem(sheet, id), BM_CLICK, 0, 0);
-}
+using dialog_script::Click;
 
 bool IsOpen(HWND sheet)
 {
     return PropSheet_GetCurrentPageHwnd(sheet) != nullptr;
-}
-
-// Runs the sheet with `script` acting on it once it is up; returns DoModal's result.
-INT_PTR RunSheet(CPropertySheet& sheet, std::function<void(HWND)> script)
-{
-    SetDialogTestHook([&](CWnd& dialog, DialogTestEvent event) {
-        if (event == DialogTestEvent::Initialised && &dialog == &sheet)
-            script(sheet.m_hWnd);
-    });
-    INT_PTR result = sheet.DoModal();
-    SetDialogTestHook(nullptr);
-    return result;
 }
 
 TEST(PropertySheets, OkLeavesAndAppliesThePageAndTakesItsValues)
@@ -110,7 +96,7 @@ TEST(PropertySheets, OkLeavesAndAppliesThePageAndTakesItsValues)
     CPropertySheet sheet("Sheet");
     sheet.AddPage(&page);
     bool shownValue = false, noApply = false, tabText = false;
-    INT_PTR result = RunSheet(sheet, [&](HWND hwnd) {
+    INT_PTR result = RunDialogScenario(sheet, [&](HWND hwnd) {
         HWND pageWnd = PropSheet_GetCurrentPageHwnd(hwnd);
         shownValue = page.GetDlgItemText(kIdName) == "start";
         HWND apply = GetDlgItem(hwnd, kApplyButton);
@@ -143,7 +129,7 @@ TEST(PropertySheets, APageThatRefusesToBeLeftKeepsTheSheetOpen)
     CPropertySheet sheet("Sheet");
     sheet.AddPage(&page);
     bool stayed = false;
-    INT_PTR result = RunSheet(sheet, [&](HWND hwnd) {
+    INT_PTR result = RunDialogScenario(sheet, [&](HWND hwnd) {
         Click(hwnd, IDOK);
         stayed = IsOpen(hwnd);
         page.allowLeave = true;
@@ -171,7 +157,7 @@ TEST(PropertySheets, CancelAndTheCloseBoxAskThePageFirst)
         CPropertySheet sheet("Sheet");
         sheet.AddPage(&page);
         bool stayed = false;
-        INT_PTR result = RunSheet(sheet, [&](HWND hwnd) {
+        INT_PTR result = RunDialogScenario(sheet, [&](HWND hwnd) {
             c.cancel(hwnd);
             stayed = IsOpen(hwnd);
             page.allowCancel = true;
@@ -193,7 +179,7 @@ TEST(PropertySheets, APageMayEndTheSheetWithOkWhileRefusingTheCancel)
         page.GetParentSheet()->EndDialog(IDOK);
         return false;
     };
-    INT_PTR result = RunSheet(sheet, [&](HWND hwnd) { Click(hwnd, IDCANCEL); });
+    INT_PTR result = RunDialogScenario(sheet, [&](HWND hwnd) { Click(hwnd, IDCANCEL); });
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(page.calls, (std::vector<std::string>{"query"}));
 }
@@ -207,7 +193,7 @@ TEST(PropertySheets, ModifiedStateFollowsThePageAndTheOwnerComesBack)
     CPropertySheet sheet("Sheet", &owner);
     sheet.AddPage(&page);
     bool ownerDisabled = false, modified = false, unmodified = false;
-    RunSheet(sheet, [&](HWND hwnd) {
+    RunDialogScenario(sheet, [&](HWND hwnd) {
         ownerDisabled = !owner.IsWindowEnabled() && GetWindow(hwnd, GW_OWNER) == owner.m_hWnd;
         page.SetModified(TRUE);
         modified = page.IsModified();
@@ -228,7 +214,7 @@ TEST(PropertySheets, KeysPassThePagesPreTranslationAndTabLeavesThePage)
     CPropertySheet sheet("Sheet");
     sheet.AddPage(&page);
     bool focusLeftPage = false;
-    RunSheet(sheet, [&](HWND hwnd) {
+    RunDialogScenario(sheet, [&](HWND hwnd) {
         HWND edit = GetDlgItem(PropSheet_GetCurrentPageHwnd(hwnd), kIdName);
         SetFocus(edit);
         PostMessageA(edit, WM_KEYDOWN, VK_TAB, 0);
@@ -255,7 +241,7 @@ TEST(PropertySheets, HelpButtonAndF1ArriveAsTheHelpCommand)
     sheet.SetHelpButton(true);
     sheet.AddPage(&page);
     bool helpShown = false;
-    RunSheet(sheet, [&](HWND hwnd) {
+    RunDialogScenario(sheet, [&](HWND hwnd) {
         helpShown = IsWindowVisible(GetDlgItem(hwnd, IDHELP));
         Click(hwnd, IDHELP);
         HELPINFO info = {};
@@ -311,7 +297,7 @@ TEST(Wizards, NextBackAndFinishRunThroughThePagesAnswers)
     sheet.AddPage(&second);
     int stayedOn = -2, afterNext = -2, afterBack = -2, afterRefusedFinish = -2;
     bool finishShown = false;
-    INT_PTR result = RunSheet(sheet, [&](HWND hwnd) {
+    INT_PTR result = RunDialogScenario(sheet, [&](HWND hwnd) {
         first.nextAnswer = -1;
         Click(hwnd, kNextButton);
         stayedOn = sheet.GetActiveIndex();
@@ -348,7 +334,7 @@ TEST(Wizards, StartsOnTheChosenPageAndCancelEndsWithCancel)
     EXPECT_FALSE(sheet.SetActivePage(2));
     EXPECT_TRUE(sheet.SetActivePage(1));
     int startedOn = -2;
-    INT_PTR result = RunSheet(sheet, [&](HWND hwnd) {
+    INT_PTR result = RunDialogScenario(sheet, [&](HWND hwnd) {
         startedOn = sheet.GetActiveIndex();
         Click(hwnd, IDCANCEL);
     });

@@ -36,17 +36,6 @@ protected:
         ResetSeams();
         MouseActFixture::TearDown();
     }
-
-    static INT_PTR Run(CMouseActivationsDlg& dlg, const std::function<void(HWND)>& scenario)
-    {
-        SetDialogTestHook([&](CWnd& window, DialogTestEvent event) {
-            if (&window == &dlg && event == DialogTestEvent::Initialised)
-                scenario(dlg.m_hWnd);
-        });
-        INT_PTR result = dlg.DoModal();
-        SetDialogTestHook(nullptr);
-        return result;
-    }
 };
 
 HWND List(HWND dialog)
@@ -54,10 +43,7 @@ HWND List(HWND dialog)
     return GetDlgItem(dialog, IDC_MA_LIST);
 }
 
-bool Enabled(HWND dialog, int id)
-{
-    return IsWindowEnabled(GetDlgItem(dialog, id)) != FALSE;
-}
+using dialog_script::Enabled;
 
 TEST_F(ManagerTest, OpensOnTheOpenersDocumentWithItsItemSelectedAndHoldsTheDialogState)
 {
@@ -79,7 +65,7 @@ TEST_F(ManagerTest, OpensOnTheOpenersDocumentWithItsItemSelectedAndHoldsTheDialo
         CMouseActivationsDlg dlg;
         dlg.m_showTitle = "Two";
         dlg.m_presetItem = wanted;
-        Run(dlg, [&](HWND d) {
+        RunDialogScenario(dlg, [&](HWND d) {
             stateWhileOpen = CurrentAppState();
             selectedTab = TabCtrl_GetCurSel(GetDlgItem(d, IDC_MA_TABS));
             names = Column(List(d), 0);
@@ -118,12 +104,12 @@ TEST_F(ManagerTest, ARadioEnablesApplyWhichWritesTheItemAndMarksItsDocument)
     std::vector<bool> applyAfter;
     std::string rowMove;
     CMouseActivationsDlg dlg;
-    Run(dlg, [&](HWND d) {
+    RunDialogScenario(dlg, [&](HWND d) {
         EXPECT_EQ(Cell(List(d), 0, 1), "Right and Right Button");
         applyAfter.push_back(Enabled(d, IDC_MA_APPLY));   // nothing selected: a radio does nothing
         Click(d, IDC_MA_UP);
         applyAfter.push_back(Enabled(d, IDC_MA_APPLY));
-        ClickRow(List(d), 0);
+        SelectOnly(List(d), 0);
         applyAfter.push_back(Enabled(d, IDC_MA_APPLY));
         Click(d, IDC_MA_UP);
         Click(d, IDC_MA_BUTTON_LEFT);
@@ -146,8 +132,8 @@ TEST_F(ManagerTest, DisabledGreysTheGestureControlsAndOkWritesIt)
     CItem* item = AddActive(document, "switch", "sw", GestureLeft, GestureButtonLeft);
     std::vector<int> greyed, enabledAgain;
     CMouseActivationsDlg dlg;
-    INT_PTR result = Run(dlg, [&](HWND d) {
-        ClickRow(List(d), 0);
+    INT_PTR result = RunDialogScenario(dlg, [&](HWND d) {
+        SelectOnly(List(d), 0);
         Click(d, IDC_MA_DISABLED);
         for (int id : kGestureControls) {
             if (Enabled(d, id))
@@ -176,8 +162,8 @@ TEST_F(ManagerTest, DeleteAsksAndNoKeepsTheRowWhileYesTakesTheActivation)
     CItem* keep = AddActive(document, "keep", "kk", GestureLeft, GestureButtonLeft);
     std::vector<int> rows;
     CMouseActivationsDlg dlg;
-    Run(dlg, [&](HWND d) {
-        ClickRow(List(d), 0);
+    RunDialogScenario(dlg, [&](HWND d) {
+        SelectOnly(List(d), 0);
         g_answer = IDNO;
         NMLVKEYDOWN key = {};
         key.hdr.hwndFrom = List(d);
@@ -207,7 +193,7 @@ TEST_F(ManagerTest, AColumnClickSortsByItsTextsAscendingThenDescending)
     std::vector<std::string> ascending, descending, byMove;
     int sortColumn = -1;
     CMouseActivationsDlg dlg;
-    Run(dlg, [&](HWND d) {
+    RunDialogScenario(dlg, [&](HWND d) {
         auto clickColumn = [&](int column) {
             NMLISTVIEW click = {};
             click.hdr.hwndFrom = List(d);
@@ -242,8 +228,8 @@ TEST_F(ManagerTest, AnotherTabForgetsTheSelectedItemSoApplyCannotWriteIntoIt)
     bool applyAfterTab = true;
     std::vector<std::string> secondRows;
     CMouseActivationsDlg dlg;
-    INT_PTR result = Run(dlg, [&](HWND d) {
-        ClickRow(List(d), 0);
+    INT_PTR result = RunDialogScenario(dlg, [&](HWND d) {
+        SelectOnly(List(d), 0);
         Click(d, IDC_MA_UP);
         ClickTab(GetDlgItem(d, IDC_MA_TABS), 1);
         secondRows = Column(List(d), 0);
@@ -282,7 +268,7 @@ TEST_F(ManagerTest, AFinishedWizardShowsItsDocumentsTabWithTheNewRowAndMarksIt)
     int tab = -1;
     std::vector<std::string> rows;
     CMouseActivationsDlg dlg;
-    Run(dlg, [&](HWND d) {
+    RunDialogScenario(dlg, [&](HWND d) {
         Click(d, IDC_MA_NEW);
         tab = TabCtrl_GetCurSel(GetDlgItem(d, IDC_MA_TABS));
         rows = Column(List(d), 0);
@@ -304,7 +290,7 @@ TEST_F(ManagerTest, HelpOpensItsContext)
         return nullptr;
     };
     CMouseActivationsDlg dlg;
-    Run(dlg, [&](HWND d) {
+    RunDialogScenario(dlg, [&](HWND d) {
         Click(d, IDC_MA_HELP);
         Click(d, IDCANCEL);
     });

@@ -5,30 +5,13 @@
 #include "dialogs/mouse/MouseActiveWizSheet.h"
 #include "fw/DialogTestHook.h"
 #include "fw/FrameworkIds.h"
+#include "tests/support/WizardDriving.h"
 
 #include <functional>
 
 namespace {
 
-constexpr int kBackButton = 0x3023, kNextButton = 0x3024, kFinishButton = 0x3025;
-
 using WizardTest = MouseActFixture;
-
-INT_PTR RunWizard(CMouseActiveWizSheet& sheet, const std::function<void(HWND)>& script)
-{
-    SetDialogTestHook([&](CWnd& dialog, DialogTestEvent event) {
-        if (event == DialogTestEvent::Initialised && &dialog == &sheet)
-            script(sheet.m_hWnd);
-    });
-    INT_PTR result = sheet.DoModal();
-    SetDialogTestHook(nullptr);
-    return result;
-}
-
-HWND Page(HWND sheet)
-{
-    return PropSheet_GetCurrentPageHwnd(sheet);
-}
 
 std::string Text(HWND page, int id)
 {
@@ -45,7 +28,7 @@ TEST_F(WizardTest, FromTheItemListItStartsOnTheMethodAndFinishGivesTheItemItsAct
     bool horizontalFirst = false, leftFirst = false;
     CMouseActiveWizSheet wizard("Mouse activation wizard", nullptr, 1);
     wizard.SetItem(item, document);
-    INT_PTR result = RunWizard(wizard, [&](HWND sheet) {
+    INT_PTR result = RunDialogScenario(wizard, [&](HWND sheet) {
         EXPECT_EQ(wizard.GetActiveIndex(), 1);
         name = Text(Page(sheet), IDC_MA_WIZ_MACRO_NAME);
         horizontalFirst = Checked(Page(sheet), IDC_MA_HORIZONTAL);
@@ -76,7 +59,7 @@ TEST_F(WizardTest, CancelAfterTheSecondPageTakesBackANewActivationAndRestoresAnO
         CMouseActiveWizSheet wizard("Mouse activation wizard", nullptr, 1);
         wizard.SetItem(item, document);
         bool written = false;
-        INT_PTR result = RunWizard(wizard, [&](HWND sheet) {
+        INT_PTR result = RunDialogScenario(wizard, [&](HWND sheet) {
             Click(Page(sheet), IDC_MA_LEFT);
             Click(sheet, kNextButton);
             written = item->m_mouseActivation && item->m_mouseActivation->m_direction == GestureLeft;
@@ -103,24 +86,16 @@ TEST_F(WizardTest, TheFirstPageOffersItemsWithoutActivationAndNeedsAChoice)
     int stayed = -1, moved = -1;
     std::string name;
     CMouseActiveWizSheet wizard("Mouse activation wizard", nullptr, 0);
-    INT_PTR result = RunWizard(wizard, [&](HWND sheet) {
+    INT_PTR result = RunDialogScenario(wizard, [&](HWND sheet) {
         HWND page = Page(sheet);
         HWND list = GetDlgItem(page, IDC_MA_WIZ_LIST);
         firstRows = Column(list, 0);
-        for (int column = 0; column < kCandidateColumns; ++column) {
-            char text[64] = "";
-            LVCOLUMNA entry = {};
-            entry.mask = LVCF_TEXT;
-            entry.pszText = text;
-            entry.cchTextMax = sizeof(text);
-            ListView_GetColumn(list, column, &entry);
-            headers.push_back(text);
-        }
+        headers = ColumnHeaders(list, kCandidateColumns);
         Click(sheet, kNextButton);
         stayed = wizard.GetActiveIndex();
         ClickTab(GetDlgItem(page, IDC_MA_WIZ_TABS), 1);
         secondRows = Column(list, 0);
-        ClickRow(list, 0);
+        SelectOnly(list, 0);
         Click(sheet, kNextButton);
         moved = wizard.GetActiveIndex();
         name = Text(Page(sheet), IDC_MA_WIZ_MACRO_NAME);
@@ -147,7 +122,7 @@ TEST_F(WizardTest, GoingBackAndChoosingAnotherItemTakesTheFirstOnesActivationBac
     CMouseActiveWizSheet wizard("Mouse activation wizard", nullptr, 1);
     wizard.SetItem(first, document);
     bool firstWritten = false;
-    INT_PTR result = RunWizard(wizard, [&](HWND sheet) {
+    INT_PTR result = RunDialogScenario(wizard, [&](HWND sheet) {
         Click(sheet, kNextButton);
         firstWritten = first->m_mouseActivation != nullptr;
         Click(sheet, kBackButton);
@@ -156,7 +131,7 @@ TEST_F(WizardTest, GoingBackAndChoosingAnotherItemTakesTheFirstOnesActivationBac
         std::vector<std::string> names = Column(list, 0);
         auto at = std::find(names.begin(), names.end(), "bbb");
         ASSERT_NE(at, names.end());
-        ClickRow(list, static_cast<int>(at - names.begin()));
+        SelectOnly(list, static_cast<int>(at - names.begin()));
         Click(sheet, kNextButton);
         Click(sheet, kNextButton);
         Click(sheet, kFinishButton);

@@ -35,16 +35,7 @@ public:
     std::unique_ptr<CHotKeyEdit> m_second = std::make_unique<CHotKeyEdit>();
 
     // Runs the scenario once the dialog is up; the scenario ends the dialog (or its keys do).
-    INT_PTR Run(const std::function<void(KeyDialog&)>& scenario)
-    {
-        SetDialogTestHook([&](CWnd& window, DialogTestEvent event) {
-            if (&window == this && event == DialogTestEvent::Initialised)
-                scenario(*this);
-        });
-        INT_PTR result = DoModal();
-        SetDialogTestHook(nullptr);
-        return result;
-    }
+    INT_PTR Run(const std::function<void(KeyDialog&)>& scenario) { return RunDialog(*this, scenario); }
 
     void Focus(CHotKeyEdit& edit) { edit.SetFocus(); }
     std::string Text(CHotKeyEdit& edit) { return edit.GetWindowText().GetString(); }

@@ -1,6 +1,7 @@
 // The one-value prompts and the password dialogs through their real windows: the clash of an item
 // with the default item resolved by typing into them, the password check, the fixed-password flag,
 // the hidden password edits and the help.
+#include "tests/support/CommandDialogScript.h"
 #include "tests/support/DialogDriving.h"
 #include "dialogs/pickers/ClashPromptDialogs.h"
 #include "dialogs/pickers/EnterPasswordDlg.h"
@@ -26,27 +27,8 @@ namespace {
 
 constexpr DWORD C = HotkeyCtrl, A = HotkeyAlt;
 
-// Runs the scenario on the first dialog that comes up (the opener's own call makes it).
-INT_PTR Drive(const std::function<INT_PTR()>& open, const std::function<void(CDialog&)>& scenario)
-{
-    SetDialogTestHook([&](CWnd& window, DialogTestEvent event) {
-        if (event == DialogTestEvent::Initialised)
-            scenario(dynamic_cast<CDialog&>(window));
-    });
-    INT_PTR result = open();
-    SetDialogTestHook(nullptr);
-    return result;
-}
-
-void Click(CWnd& dialog, int id)
-{
-    SendMessageA(dialog.GetDlgItemHandle(id), BM_CLICK, 0, 0);
-}
-
-std::string Text(CWnd& dialog, int id)
-{
-    return dialog.GetDlgItemText(id).GetString();
-}
+using dialog_script::Click;
+using dialog_script::Text;
 
 std::vector<std::string> g_boxes;
 int RecordBox(HWND, const char* text, const char*, UINT)
@@ -95,7 +77,7 @@ TEST_F(ClashTest, ANewTextShortcutTypedIntoTheParamPrompt)
     item.m_textShortcut = "dflt";
     std::string caption, label, preset;
     BOOL resolved = FALSE;
-    Drive([&] { return static_cast<INT_PTR>(resolved = ItemIndex::ResolveClash(&item)); },
+    RunFirstDialog([&] { return static_cast<INT_PTR>(resolved = ItemIndex::ResolveClash(&item)); },
           [&](CDialog& dlg) {
               caption = dlg.GetWindowText().GetString();
               label = Text(dlg, IDC_PARAM_LABEL);
@@ -117,7 +99,7 @@ TEST_F(ClashTest, ANewKeyShortcutPressedInTheHotKeyPrompt)
     std::string preset, pressed;
     bool focusOnEdit = false;
     BOOL resolved = FALSE;
-    Drive([&] { return static_cast<INT_PTR>(resolved = ItemIndex::ResolveClash(&item)); },
+    RunFirstDialog([&] { return static_cast<INT_PTR>(resolved = ItemIndex::ResolveClash(&item)); },
           [&](CDialog& dlg) {
               focusOnEdit = GetFocus() == dlg.GetDlgItemHandle(IDC_HOTKEY_EDIT);
               preset = Text(dlg, IDC_HOTKEY_EDIT);
@@ -141,7 +123,7 @@ TEST_F(ClashTest, CancelOfEitherPromptLeavesTheClash)
     byKey.m_keyShortcut = MakeHotkey(C | A, 'J');
     for (CItem* item : {&byText, &byKey}) {
         BOOL resolved = TRUE;
-        Drive([&] { return static_cast<INT_PTR>(resolved = ItemIndex::ResolveClash(item)); },
+        RunFirstDialog([&] { return static_cast<INT_PTR>(resolved = ItemIndex::ResolveClash(item)); },
               [&](CDialog& dlg) {
                   dlg.SetDlgItemText(IDC_PARAM_VALUE, "other");
                   Click(dlg, IDCANCEL);
@@ -159,7 +141,7 @@ TEST_F(PromptsTest, SetPasswordRefusesADifferentConfirmationAndStaysOpen)
     CSetPasswordDlg dlg;
     dlg.m_password = dlg.m_confirmation = "Secret";
     bool stayed = false;
-    INT_PTR result = Drive([&] { return dlg.DoModal(); }, [&](CDialog& d) {
+    INT_PTR result = RunFirstDialog([&] { return dlg.DoModal(); }, [&](CDialog& d) {
         d.SetDlgItemText(IDC_PASSWORD, "Secret2");
         d.SetDlgItemText(IDC_PASSWORD_CONFIRM, "secret2");   // the case counts
         Click(d, IDOK);
@@ -182,7 +164,7 @@ TEST_F(PromptsTest, AFixedPasswordLetsOnlyEnabledChange)
     dlg.m_enabled = 1;
     dlg.m_fixedPassword = 1;
     bool passwordEnabled = true, confirmEnabled = true, checkEnabled = false;
-    Drive([&] { return dlg.DoModal(); }, [&](CDialog& d) {
+    RunFirstDialog([&] { return dlg.DoModal(); }, [&](CDialog& d) {
         passwordEnabled = IsWindowEnabled(d.GetDlgItemHandle(IDC_PASSWORD));
         confirmEnabled = IsWindowEnabled(d.GetDlgItemHandle(IDC_PASSWORD_CONFIRM));
         checkEnabled = IsWindowEnabled(d.GetDlgItemHandle(IDC_PASSWORD_ENABLED));
@@ -213,9 +195,9 @@ TEST_F(PromptsTest, PasswordEditsHideWhatTheyHold)
     };
     CSetPasswordDlg setDlg;
     setDlg.m_password = setDlg.m_confirmation = "Stored";
-    Drive([&] { return setDlg.DoModal(); }, [&](CDialog& d) { readStyles(d, {IDC_PASSWORD, IDC_PASSWORD_CONFIRM}); });
+    RunFirstDialog([&] { return setDlg.DoModal(); }, [&](CDialog& d) { readStyles(d, {IDC_PASSWORD, IDC_PASSWORD_CONFIRM}); });
     CEnterPasswordDlg enterDlg;
-    Drive([&] { return enterDlg.DoModal(); }, [&](CDialog& d) { readStyles(d, {IDC_PASSWORD}); });
+    RunFirstDialog([&] { return enterDlg.DoModal(); }, [&](CDialog& d) { readStyles(d, {IDC_PASSWORD}); });
     ASSERT_EQ(edits.size(), 3u);
     for (const Edit& edit : edits)
         EXPECT_TRUE(edit.hidden) << edit.id;
@@ -227,7 +209,7 @@ TEST_F(PromptsTest, EnterPasswordShowsThePromptAndGivesTheTypedPassword)
     std::string shown;
     bool readOnly = false;
     CString typed;
-    INT_PTR result = Drive([&] { return AskFolderPassword(nullptr, prompt, typed); }, [&](CDialog& d) {
+    INT_PTR result = RunFirstDialog([&] { return AskFolderPassword(nullptr, prompt, typed); }, [&](CDialog& d) {
         shown = Text(d, IDC_PASSWORD_PROMPT);
         readOnly = (GetWindowLongA(d.GetDlgItemHandle(IDC_PASSWORD_PROMPT), GWL_STYLE) & ES_READONLY) != 0;
         d.SetDlgItemText(IDC_PASSWORD, "Open Sesame");
@@ -238,7 +220,7 @@ TEST_F(PromptsTest, EnterPasswordShowsThePromptAndGivesTheTypedPassword)
     EXPECT_TRUE(readOnly);
     EXPECT_EQ(typed, "Open Sesame");
 
-    result = Drive([&] { return AskFolderPassword(nullptr, prompt, typed); }, [&](CDialog& d) {
+    result = RunFirstDialog([&] { return AskFolderPassword(nullptr, prompt, typed); }, [&](CDialog& d) {
         d.SetDlgItemText(IDC_PASSWORD, "half typed");
         Click(d, IDCANCEL);
     });
@@ -265,7 +247,7 @@ TEST_F(PromptsTest, TheHelpButtonAndF1OpenThePasswordTopic)
     g_helpCalls.clear();
     g_helpFilePath = "C:\\ORB\\orbkeys3.chm";
     CSetPasswordDlg dlg;
-    Drive([&] { return dlg.DoModal(); }, [&](CDialog& d) {
+    RunFirstDialog([&] { return dlg.DoModal(); }, [&](CDialog& d) {
         Click(d, IDHELP);
         SendKeys({{'v', VK_F1}, {'^', VK_F1}});
         PumpDialogUntil(d.m_hWnd, [] { return g_helpCalls.size() >= 2; });

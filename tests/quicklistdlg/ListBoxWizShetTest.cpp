@@ -16,50 +16,16 @@
 #include "model/TagSyntax.h"
 #include "platform/HelpSeam.h"
 #include "res/resource.h"
+#include "tests/support/WizardDriving.h"
 #include "tests/wizards/WizardProfile.h"
 
 #include <prsht.h>
 
 namespace {
 
-constexpr int kBackButton = 0x3023, kNextButton = 0x3024, kFinishButton = 0x3025;
 const char kHelp[] = "Press or click the Shortcut/Hotkey below to run the macro.";
 
-std::vector<CItem*> g_added;
-FolderTreeModel* g_tree = nullptr;
-
-FolderTree* TestTree(HIMAGELIST* images)
-{
-    if (images)
-        *images = nullptr;
-    return g_tree;
-}
-
-BOOL RecordAdd(CItem* item)
-{
-    g_added.push_back(item);
-    return TRUE;
-}
-
-std::vector<UINT> g_mainCommands;
-LRESULT CALLBACK RecordCommands(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_COMMAND)
-        g_mainCommands.push_back(LOWORD(wParam));
-    return DefWindowProcA(hwnd, message, wParam, lParam);
-}
-
-HWND Page(HWND sheet)
-{
-    return PropSheet_GetCurrentPageHwnd(sheet);
-}
-
-std::string PageTitle(HWND sheet)
-{
-    char text[64] = {};
-    GetWindowTextA(Page(sheet), text, sizeof text);
-    return text;
-}
+std::vector<CItem*>& g_added = WizardHostDouble::added;
 
 class QuickListWizardTest : public QuickListDialogsTest {
 protected:
@@ -71,11 +37,9 @@ protected:
         SetLeadingTextShortcut("q");
         SetLastTextShortcutSeq("");
         SetUseTextShortcutsSeq(1);
-        g_added.clear();
         HTREEITEM work = m_tree.InsertItem("Work", 0, 0, TVI_ROOT);
         m_tree.SetItemData(work, reinterpret_cast<DWORD_PTR>(&m_workFolder));
-        g_tree = &m_tree;
-        g_itemWizardHost = {&TestTree, &RecordAdd};
+        WizardHostDouble::Install(m_tree);
         m_signature.SetTextShortcut("sig1");
         m_signature.m_name = "Signature";
         m_address.SetTextShortcut("adr");
@@ -83,12 +47,8 @@ protected:
     }
     void TearDown() override
     {
-        ResetItemWizardHost();
+        WizardHostDouble::Uninstall();
         SetUseTextShortcutsSeq(0);
-        for (CItem* item : g_added)
-            delete item;
-        g_added.clear();
-        g_tree = nullptr;
         QuickListDialogsTest::TearDown();
     }
 
@@ -237,15 +197,7 @@ TEST_F(QuickListWizardTest, CancelOnAnyPageLeavesNoItemAndGivesTheShortcutBack)
 
 TEST_F(QuickListWizardTest, BackOnTheFirstPageClosesItAndAsksTheMainWindowForTheMacroWizard)
 {
-    WNDCLASSA windowClass = {};
-    windowClass.lpfnWndProc = &RecordCommands;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.lpszClassName = "QuickListWizardTestMain";
-    RegisterClassA(&windowClass);
-    HWND main = CreateWindowA("QuickListWizardTestMain", "main", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                              GetModuleHandleA(nullptr), nullptr);
-    g_mainCommands.clear();
-    g_mainFrame.window = main;
+    CommandRecordingMainWindow main;
     INT_PTR result = 0;
     {
         CListBoxWizShet sheet;
@@ -254,33 +206,19 @@ TEST_F(QuickListWizardTest, BackOnTheFirstPageClosesItAndAsksTheMainWindowForThe
     }
     EXPECT_EQ(IDCANCEL, result);
     EXPECT_EQ(nullptr, LookupTextShortcut("qa"));
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-        DispatchMessageA(&msg);
-    EXPECT_EQ(std::vector<UINT>{ID_TOOLS_MACRO_WIZARD}, g_mainCommands);
+    EXPECT_EQ(std::vector<UINT>{ID_TOOLS_MACRO_WIZARD}, main.Commands());
     EXPECT_STREQ("qa", NextAutoTextShortcut());
-    DestroyWindow(main);
 }
 
 TEST_F(QuickListWizardTest, HelpOpensTheContextOfTheActivePage)
 {
-    static std::vector<DWORD_PTR> asked;
-    asked.clear();
-    g_help.htmlHelp = [](HWND, const char*, UINT, DWORD_PTR data) -> HWND {
-        asked.push_back(data);
-        return nullptr;
-    };
+    HelpRecorder help;
     CListBoxWizShet sheet;
     Run(sheet, [&](HWND hwnd) {
-        for (int page = 0; page < 4; ++page) {
-            SendMessageA(hwnd, WM_HELP, 0, 0);
-            if (page == 3)
-                Type(Page(hwnd), IDC_WIZ_NAME, "n");
-            Click(hwnd, kNextButton);
-        }
+        AskHelpOnEachPage(hwnd, 4, 3, IDC_WIZ_NAME);
         Click(hwnd, IDCANCEL);
     });
-    EXPECT_EQ((std::vector<DWORD_PTR>{71, 72, 73, 74}), asked);
+    EXPECT_EQ((std::vector<DWORD_PTR>{71, 72, 73, 74}), help.asked);
 }
 
 TEST_F(QuickListWizardTest, BothDocumentCommandsOpenTheWizard)

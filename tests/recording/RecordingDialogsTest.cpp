@@ -1,6 +1,7 @@
 // The recording options dialog and the one-time warning through their real windows: the enabling
 // rules, the title history, the two settings sections and the warning's box.
 
+#include "tests/support/CommandDialogScript.h"
 #include "tests/support/DialogDriving.h"
 
 #include "dialogs/recording/AppNotLoadedDlg.h"
@@ -25,24 +26,11 @@ constexpr char kTestKey[] = "Software\\OrbKeysRecordingDialogTests";
 
 INT_PTR Drive(CDialog& dialog, const std::function<void(CDialog&)>& scenario)
 {
-    SetDialogTestHook([&](CWnd& window, DialogTestEvent event) {
-        if (event == DialogTestEvent::Initialised)
-            scenario(dynamic_cast<CDialog&>(window));
-    });
-    INT_PTR result = dialog.DoModal();
-    SetDialogTestHook(nullptr);
-    return result;
+    return RunFirstDialog([&] { return dialog.DoModal(); }, scenario);
 }
 
-void Click(CWnd& dialog, int id)
-{
-    SendMessageA(dialog.GetDlgItemHandle(id), BM_CLICK, 0, 0);
-}
-
-bool Enabled(CWnd& dialog, int id)
-{
-    return IsWindowEnabled(dialog.GetDlgItemHandle(id)) != FALSE;
-}
+using dialog_script::Click;
+using dialog_script::Enabled;
 
 class RecordingDialogs : public ::testing::Test {
 protected:

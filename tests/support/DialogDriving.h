@@ -3,6 +3,7 @@
 // presses them (SendInput, to the focused control), the dialog's own key handling run while the
 // test waits inside the hook, and small in-memory dialog templates for controls that no resource
 // dialog holds together.
+#include "fw/CDialog.h"
 #include "fw/CWnd.h"
 #include "fw/DialogTestHook.h"
 
@@ -65,6 +66,19 @@ INT_PTR RunDialog(Dialog& dialog, const std::function<void(Dialog&)>& scenario)
             scenario(dialog);
     });
     INT_PTR result = dialog.DoModal();
+    SetDialogTestHook(nullptr);
+    return result;
+}
+
+// Runs `open`, which brings up a modal dialog (its own DoModal, or a call of the program that
+// shows one); `scenario` runs on the first dialog that comes up.
+inline INT_PTR RunFirstDialog(const std::function<INT_PTR()>& open, const std::function<void(CDialog&)>& scenario)
+{
+    SetDialogTestHook([&](CWnd& window, DialogTestEvent event) {
+        if (event == DialogTestEvent::Initialised)
+            scenario(dynamic_cast<CDialog&>(window));
+    });
+    INT_PTR result = open();
     SetDialogTestHook(nullptr);
     return result;
 }

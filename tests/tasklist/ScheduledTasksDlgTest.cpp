@@ -106,19 +106,11 @@ TEST_F(ScheduledTasksDlgTest, EachDocumentHasATabAndItsTasksTheirRows)
     std::vector<std::vector<std::string>> firstRows;
     std::vector<int> images;
     int state = -1;
-    INT_PTR result = Run<CScheduledTasksDlg>(dialog, [&](CScheduledTasksDlg& d) {
+    INT_PTR result = RunDialog<CScheduledTasksDlg>(dialog, [&](CScheduledTasksDlg& d) {
         HWND list = List(d);
         state = CurrentAppState();
         tabs = TabLabels(d.GetDlgItemHandle(IDC_SCHEDULED_TASKS_TABS));
-        for (int column = 0; column < kTaskColumns; ++column) {
-            char text[64] = "";
-            LVCOLUMNA entry = {};
-            entry.mask = LVCF_TEXT;
-            entry.pszText = text;
-            entry.cchTextMax = sizeof(text);
-            ListView_GetColumn(list, column, &entry);
-            headers.push_back(text);
-        }
+        headers = ColumnHeaders(list, kTaskColumns);
         for (int row = 0; row < ListView_GetItemCount(list); ++row) {
             std::vector<std::string> cells;
             for (int column = 0; column < kTaskColumns; ++column)
@@ -130,7 +122,7 @@ TEST_F(ScheduledTasksDlgTest, EachDocumentHasATabAndItsTasksTheirRows)
         secondTab = Column(list, 1);
         ClickTab(d.GetDlgItemHandle(IDC_SCHEDULED_TASKS_TABS), 2);
         lastTab = Column(list, 1);
-        ClickButton(d, IDOK);
+        Click(d, IDOK);
     });
     EXPECT_EQ(result, IDOK);
     // The list keeps the state: shortcuts and tasks go on firing while it is open.
@@ -165,7 +157,7 @@ TEST_F(ScheduledTasksDlgTest, AHeaderClickSortsByItsTextsAndASecondReversesThem)
     CScheduledTasksDlg dialog(nullptr, SheetDouble::Open);
     std::vector<std::string> byNext, byNextDown, byName, refilled;
     std::vector<int> nextImages, nextDownImages, nameImages;
-    Run<CScheduledTasksDlg>(dialog, [&](CScheduledTasksDlg& d) {
+    RunDialog<CScheduledTasksDlg>(dialog, [&](CScheduledTasksDlg& d) {
         HWND list = List(d);
         ClickHeader(d.m_hWnd, list, 3);
         byNext = Column(list, 1);
@@ -179,7 +171,7 @@ TEST_F(ScheduledTasksDlgTest, AHeaderClickSortsByItsTextsAndASecondReversesThem)
         // A new filling brings the computation's order back.
         d.FillList(one);
         refilled = Column(list, 1);
-        ClickButton(d, IDCANCEL);
+        Click(d, IDCANCEL);
     });
     // The next runs are 11:00, 12:00, 13:00 and 14:00 today: their texts sort in time order.
     EXPECT_EQ(byNext, (std::vector<std::string>{"c-task", "b-task", "a-task", "B-task"}));
@@ -203,7 +195,7 @@ TEST_F(ScheduledTasksDlgTest, DeleteAsksInStateThreeAndYesRemovesTheTaskFromItsI
     // The tab of the second document shows the task's document.
     CScheduledTasksDlg dialog(nullptr, SheetDouble::Open);
     std::vector<std::string> afterNo, afterYes, afterNoSelection;
-    Run<CScheduledTasksDlg>(dialog, [&](CScheduledTasksDlg& d) {
+    RunDialog<CScheduledTasksDlg>(dialog, [&](CScheduledTasksDlg& d) {
         HWND list = List(d);
         ClickTab(d.GetDlgItemHandle(IDC_SCHEDULED_TASKS_TABS), 1);
         SelectOnly(list, 1);
@@ -216,7 +208,7 @@ TEST_F(ScheduledTasksDlgTest, DeleteAsksInStateThreeAndYesRemovesTheTaskFromItsI
         SelectOnly(list, -1);
         PressDelete(d.m_hWnd, list);
         afterNoSelection = Column(list, 1);
-        ClickButton(d, IDOK);
+        Click(d, IDOK);
     });
     EXPECT_EQ(afterNo, (std::vector<std::string>{"first", "second", "third"}));
     EXPECT_EQ(afterYes, (std::vector<std::string>{"first", "third"}));
@@ -243,7 +235,7 @@ TEST_F(ScheduledTasksDlgTest, PropertiesOpensTheChosenRowsTaskInStateThreeAndRef
 
     CScheduledTasksDlg dialog(nullptr, SheetDouble::Open);
     std::vector<std::string> afterOk, afterSheetDelete;
-    Run<CScheduledTasksDlg>(dialog, [&](CScheduledTasksDlg& d) {
+    RunDialog<CScheduledTasksDlg>(dialog, [&](CScheduledTasksDlg& d) {
         HWND list = List(d);
         // A double click without a selected row opens nothing.
         SelectOnly(list, -1);
@@ -263,7 +255,7 @@ TEST_F(ScheduledTasksDlgTest, PropertiesOpensTheChosenRowsTaskInStateThreeAndRef
         };
         Notify(d.m_hWnd, list, NM_DBLCLK);
         afterSheetDelete = Column(list, 1);
-        ClickButton(d, IDOK);
+        Click(d, IDOK);
     });
     ASSERT_EQ(SheetDouble::opened.size(), 2u);
     EXPECT_EQ(SheetDouble::opened[0], second);
@@ -279,7 +271,7 @@ TEST_F(ScheduledTasksDlgTest, TheControlsFollowTheSizeDownToTheSmallest)
     CScheduledTasksDlg dialog(nullptr, SheetDouble::Open);
     RECT listBefore = {}, okBefore = {}, tabsBefore = {}, listGrown = {}, okGrown = {}, tabsGrown = {};
     RECT okAtSmallest = {}, okBelowSmallest = {};
-    Run<CScheduledTasksDlg>(dialog, [&](CScheduledTasksDlg& d) {
+    RunDialog<CScheduledTasksDlg>(dialog, [&](CScheduledTasksDlg& d) {
         HWND list = List(d), ok = d.GetDlgItemHandle(IDOK), tabs = d.GetDlgItemHandle(IDC_SCHEDULED_TASKS_TABS);
         listBefore = ChildRect(d.m_hWnd, list);
         okBefore = ChildRect(d.m_hWnd, ok);
@@ -295,7 +287,7 @@ TEST_F(ScheduledTasksDlgTest, TheControlsFollowTheSizeDownToTheSmallest)
         okAtSmallest = ChildRect(d.m_hWnd, ok);
         SendMessageA(d.m_hWnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(90, 60));
         okBelowSmallest = ChildRect(d.m_hWnd, ok);
-        ClickButton(d, IDOK);
+        Click(d, IDOK);
     });
     EXPECT_EQ(listGrown.left, listBefore.left);
     EXPECT_EQ(listGrown.top, listBefore.top);

@@ -4,26 +4,15 @@
 #include "TaskListFixture.h"
 #include "dialogs/tasklist/WizTaskScheduleSheet.h"
 #include "fw/FrameworkIds.h"
+#include "tests/support/WizardDriving.h"
 #include "platform/HelpSeam.h"
 
 namespace {
-
-constexpr int kBackButton = 0x3023, kNextButton = 0x3024, kFinishButton = 0x3025;
-
-void Press(HWND sheet, int id)
-{
-    SendMessageA(GetDlgItem(sheet, id), BM_CLICK, 0, 0);
-}
 
 bool Usable(HWND sheet, int id)
 {
     HWND button = GetDlgItem(sheet, id);
     return button && IsWindowVisible(button) && IsWindowEnabled(button);
-}
-
-HWND Page(HWND sheet)
-{
-    return PropSheet_GetCurrentPageHwnd(sheet);
 }
 
 std::string Text(HWND sheet, int id)
@@ -46,17 +35,6 @@ void SetPicker(HWND sheet, int id, const CTime& value)
     SYSTEMTIME local = {};
     value.GetAsSystemTime(local);
     SendMessageA(GetDlgItem(Page(sheet), id), DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&local));
-}
-
-INT_PTR RunWizard(CWizTaskScheduleSheet& sheet, const std::function<void(HWND)>& script)
-{
-    SetDialogTestHook([&](CWnd& window, DialogTestEvent event) {
-        if (&window == &sheet && event == DialogTestEvent::Initialised)
-            script(sheet.m_hWnd);
-    });
-    INT_PTR result = sheet.DoModal();
-    SetDialogTestHook(nullptr);
-    return result;
 }
 
 std::vector<UINT> g_helpContexts;
@@ -84,15 +62,15 @@ TEST_F(TaskWizardTest, FromTheItemListItStartsAtNamingAndAnIdleTaskFinishesThere
     int startedOn = -1;
     std::string name, macroName;
     bool timeGoesOn = false, idleFinishes = false;
-    INT_PTR result = RunWizard(sheet, [&](HWND hwnd) {
+    INT_PTR result = RunDialogScenario(sheet, [&](HWND hwnd) {
         startedOn = sheet.GetActiveIndex();
         name = Text(hwnd, IDC_TASK_NAME);
         macroName = Text(hwnd, IDC_TASK_WIZ_MACRO_NAME);
         timeGoesOn = Usable(hwnd, kBackButton) && Usable(hwnd, kNextButton) && !Usable(hwnd, kFinishButton);
-        Press(Page(hwnd), IDC_TASK_KIND_IDLE);
+        Click(Page(hwnd), IDC_TASK_KIND_IDLE);
         idleFinishes = Usable(hwnd, kBackButton) && Usable(hwnd, kFinishButton) && !Usable(hwnd, kNextButton);
         Type(hwnd, IDC_TASK_NAME, "Away");
-        Press(hwnd, kFinishButton);
+        Click(hwnd, kFinishButton);
     });
     EXPECT_EQ(result, ID_WIZFINISH);
     EXPECT_EQ(startedOn, 1);
@@ -126,19 +104,19 @@ TEST_F(TaskWizardTest, AnItemChosenOnTheFirstPageGetsATimeScheduleThatStartsNoEa
     int stayedOn = -1, refusedOn = -1;
     bool firstNextOnly = false, lastBackFinish = false;
     int disabledAfterRefusal = -1;
-    INT_PTR result = RunWizard(sheet, [&](HWND hwnd) {
+    INT_PTR result = RunDialogScenario(sheet, [&](HWND hwnd) {
         HWND list = GetDlgItem(Page(hwnd), IDC_TASK_WIZ_LIST);
         rows = Column(list, 0);
         firstNextOnly = Usable(hwnd, kNextButton) && !Usable(hwnd, kBackButton);
         ClickTab(GetDlgItem(Page(hwnd), IDC_TASK_WIZ_TABS), 1);
         secondTab = Column(list, 0);
         ClickTab(GetDlgItem(Page(hwnd), IDC_TASK_WIZ_TABS), 0);
-        Press(hwnd, kNextButton);   // nothing selected: it stays
+        Click(hwnd, kNextButton);   // nothing selected: it stays
         stayedOn = sheet.GetActiveIndex();
         SelectOnly(list, 0);        // "Bare", sorted first
-        Press(hwnd, kNextButton);
+        Click(hwnd, kNextButton);
         nameAfterNext = Text(hwnd, IDC_TASK_NAME);
-        Press(hwnd, kNextButton);   // a time schedule
+        Click(hwnd, kNextButton);   // a time schedule
         lastBackFinish = Usable(hwnd, kBackButton) && Usable(hwnd, kFinishButton);
         HELPINFO f1 = {};
         f1.cbSize = sizeof(f1);
@@ -150,11 +128,11 @@ TEST_F(TaskWizardTest, AnItemChosenOnTheFirstPageGetsATimeScheduleThatStartsNoEa
         SetPicker(hwnd, IDC_TASK_START_TIME, CTime(2026, 3, 10, 9, 59, 59));
         Type(hwnd, IDC_TASK_INTERVAL, "2");
         SendMessageA(GetDlgItem(Page(hwnd), IDC_TASK_PERIOD), CB_SETCURSEL, RepeatYears, 0);
-        Press(hwnd, kFinishButton);
+        Click(hwnd, kFinishButton);
         refusedOn = sheet.GetActiveIndex();
         disabledAfterRefusal = sheet.m_state.newTask ? sheet.m_state.newTask->m_disabled : -1;
         SetPicker(hwnd, IDC_TASK_START_TIME, CTime(2026, 3, 10, 10, 0, 0));
-        Press(hwnd, kFinishButton);
+        Click(hwnd, kFinishButton);
     });
     EXPECT_EQ(result, ID_WIZFINISH);
     EXPECT_EQ(rows, (std::vector<std::string>{"Bare", "Zulu"}));
@@ -191,16 +169,16 @@ TEST_F(TaskWizardTest, TheTaskGoesWithTheItemChosenLastAndCancelLeavesItDisabled
     CItem* beta = Add(one, "Beta", "bb");
 
     CWizTaskScheduleSheet sheet;
-    INT_PTR result = RunWizard(sheet, [&](HWND hwnd) {
+    INT_PTR result = RunDialogScenario(sheet, [&](HWND hwnd) {
         SelectOnly(GetDlgItem(Page(hwnd), IDC_TASK_WIZ_LIST), 0);
-        Press(hwnd, kNextButton);
+        Click(hwnd, kNextButton);
         Type(hwnd, IDC_TASK_NAME, "Later");
-        Press(hwnd, kNextButton);   // the task is made, in Alpha
-        Press(hwnd, kBackButton);
-        Press(hwnd, kBackButton);
+        Click(hwnd, kNextButton);   // the task is made, in Alpha
+        Click(hwnd, kBackButton);
+        Click(hwnd, kBackButton);
         SelectOnly(GetDlgItem(Page(hwnd), IDC_TASK_WIZ_LIST), 1);
-        Press(hwnd, kNextButton);
-        Press(hwnd, IDCANCEL);
+        Click(hwnd, kNextButton);
+        Click(hwnd, IDCANCEL);
     });
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_TRUE(alpha->m_tasks.empty());

@@ -24,6 +24,8 @@
 #include "res/resource.h"
 
 #include "fw/CProfile.h"
+#include "tests/support/CommandDialogScript.h"
+#include "tests/support/WizardDriving.h"
 
 #include "WizardProfile.h"
 
@@ -37,32 +39,13 @@
 
 namespace {
 
-constexpr int kBackButton = 0x3023, kNextButton = 0x3024, kFinishButton = 0x3025;
-
 std::vector<std::string> g_messages;
-std::vector<CItem*> g_added;
-FolderTreeModel* g_tree = nullptr;
-BOOL g_refuseAdd = FALSE;
+std::vector<CItem*>& g_added = WizardHostDouble::added;
 
 int RecordMessage(HWND, const char* text, const char*, UINT)
 {
     g_messages.emplace_back(text);
     return IDOK;
-}
-
-FolderTree* TestTree(HIMAGELIST* images)
-{
-    if (images)
-        *images = nullptr;
-    return g_tree;
-}
-
-BOOL RecordAdd(CItem* item)
-{
-    if (g_refuseAdd)
-        return FALSE;
-    g_added.push_back(item);
-    return TRUE;
 }
 
 class MacroWizardTest : public ::testing::Test {
@@ -77,44 +60,24 @@ protected:
         SetUseTextShortcutsSeq(1);
         SetUseKeyShortcutsSeq(0);
         g_messages.clear();
-        g_added.clear();
-        g_refuseAdd = FALSE;
         g_prompts.messageBox = &RecordMessage;
         m_work = m_tree.InsertItem("Work", 0, 0, TVI_ROOT);
         m_mail = m_tree.InsertItem("Mail", 0, 0, m_work);
         m_tree.InsertItem("Home", 0, 0, TVI_ROOT);
         m_tree.SetItemData(m_work, reinterpret_cast<DWORD_PTR>(&m_workFolder));
         m_tree.SetItemData(m_mail, reinterpret_cast<DWORD_PTR>(&m_mailFolder));
-        g_tree = &m_tree;
-        g_itemWizardHost = {&TestTree, &RecordAdd};
+        WizardHostDouble::Install(m_tree);
     }
     void TearDown() override
     {
         SetDialogTestHook(nullptr);
         CDialog::SetModalOverride(nullptr);
-        ResetItemWizardHost();
+        WizardHostDouble::Uninstall();
         ResetSeams();
         ResetMainFrameLink();
         SetUseTextShortcutsSeq(0);
-        for (CItem* item : g_added)
-            delete item;
-        g_added.clear();
-        g_tree = nullptr;
     }
 
-    // Runs the wizard with `script` acting on it once it is up; returns DoModal's result.
-    static INT_PTR Run(CWAddMacroSheet& sheet, const std::function<void(HWND)>& script)
-    {
-        SetDialogTestHook([&](CWnd& dialog, DialogTestEvent event) {
-            if (event == DialogTestEvent::Initialised && &dialog == &sheet)
-                script(sheet.m_hWnd);
-        });
-        INT_PTR result = sheet.DoModal();
-        SetDialogTestHook(nullptr);
-        return result;
-    }
-
-    static HWND Page(HWND sheet) { return PropSheet_GetCurrentPageHwnd(sheet); }
     static void Click(HWND window, int id) { SendMessageA(GetDlgItem(window, id), BM_CLICK, 0, 0); }
     static void Type(HWND sheet, int id, const char* text) { SetDlgItemTextA(Page(sheet), id, text); }
     static std::string Text(HWND sheet, int id)
@@ -125,12 +88,6 @@ protected:
     }
     static bool Checked(HWND sheet, int id) { return IsDlgButtonChecked(Page(sheet), id) == BST_CHECKED; }
     static bool Enabled(HWND sheet, int id) { return IsWindowEnabled(GetDlgItem(Page(sheet), id)) != FALSE; }
-    static std::string PageTitle(HWND sheet)
-    {
-        char text[64] = {};
-        GetWindowTextA(Page(sheet), text, sizeof text);
-        return text;
-    }
     // Selects the node of the Folder page's tree with this text (roots and their children).
     static bool ChooseFolder(HWND sheet, const char* label)
     {
@@ -188,7 +145,7 @@ TEST_F(MacroWizardTest, AWalkThroughEveryPageBuildsTheItemAndFinishAddsItToTheCh
     bool backOnFirst = true;
     bool autoShortcutShown = false;
     bool clipboardOffered = false;
-    INT_PTR result = Run(sheet, [&](HWND hwnd) {
+    INT_PTR result = RunDialogScenario(sheet, [&](HWND hwnd) {
         titles.push_back(PageTitle(hwnd));
         backOnFirst = IsWindowEnabled(GetDlgItem(hwnd, kBackButton)) != FALSE;
         Click(Page(hwnd), IDC_WIZ_ACTION_EXECUTE);
@@ -250,7 +207,7 @@ TEST_F(MacroWizardTest, PasteModeFollowsTheMacroAndTheThreeOptionsReachTheItemAs
         CWAddMacroSheet sheet;
         bool offered = !c.offered;
         bool checkedAfter = true;
-        Run(sheet, [&](HWND hwnd) {
+        RunDialogScenario(sheet, [&](HWND hwnd) {
             Click(hwnd, kNextButton);
             Type(hwnd, IDC_WIZ_MACRO, c.macro);
             Click(hwnd, kNextButton);
@@ -298,7 +255,7 @@ TEST_F(MacroWizardTest, TheNamePageAsksForANameOrAShortcutAndStays)
         g_messages.clear();
         CWAddMacroSheet sheet;
         std::string after;
-        Run(sheet, [&](HWND hwnd) {
+        RunDialogScenario(sheet, [&](HWND hwnd) {
             Click(hwnd, kNextButton);
             Click(hwnd, kNextButton);
             Type(hwnd, IDC_WIZ_NAME, c.typed);
@@ -328,14 +285,6 @@ INT_PTR AnswerPicker(CDialog& dialog)
     return IDOK;
 }
 
-std::vector<UINT> g_mainCommands;
-LRESULT CALLBACK RecordCommands(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_COMMAND)
-        g_mainCommands.push_back(LOWORD(wParam));
-    return DefWindowProcA(hwnd, message, wParam, lParam);
-}
-
 TEST_F(MacroWizardTest, TheQuestionMarkCopiesBothShortcutsOfTheChosenItem)
 {
     CItem other;
@@ -346,7 +295,7 @@ TEST_F(MacroWizardTest, TheQuestionMarkCopiesBothShortcutsOfTheChosenItem)
     CWAddMacroSheet sheet;
     std::string shown;
     WORD key = 0;
-    Run(sheet, [&](HWND hwnd) {
+    RunDialogScenario(sheet, [&](HWND hwnd) {
         Click(hwnd, kNextButton);
         Click(hwnd, kNextButton);
         Type(hwnd, IDC_WIZ_NAME, "n");
@@ -368,7 +317,7 @@ TEST_F(MacroWizardTest, ControlPanelOpensTheSystemDialogOnItsAppletActionAndCanc
     g_systemAction = -1;
     CWAddMacroSheet sheet;
     std::string macro;
-    Run(sheet, [&](HWND hwnd) {
+    RunDialogScenario(sheet, [&](HWND hwnd) {
         Click(Page(hwnd), IDC_WIZ_ACTION_CONTROL_PANEL);
         Click(hwnd, kNextButton);
         Type(hwnd, IDC_WIZ_MACRO, "kept");
@@ -382,11 +331,11 @@ TEST_F(MacroWizardTest, ControlPanelOpensTheSystemDialogOnItsAppletActionAndCanc
 
 TEST_F(MacroWizardTest, AFinishThatCannotAddTheItemSaysSoAndKeepsTheWizardOpen)
 {
-    g_refuseAdd = TRUE;
+    WizardHostDouble::refuseAdd = TRUE;
     std::string afterFinish;
     {
         CWAddMacroSheet sheet;
-        INT_PTR result = Run(sheet, [&](HWND hwnd) {
+        INT_PTR result = RunDialogScenario(sheet, [&](HWND hwnd) {
             Click(hwnd, kNextButton);
             Click(hwnd, kNextButton);
             Type(hwnd, IDC_WIZ_NAME, "n");
@@ -417,7 +366,7 @@ TEST_F(MacroWizardTest, WithoutADocumentTheFolderPageIsEmptyAndCannotBeLeft)
     CWAddMacroSheet sheet;
     size_t nodes = 99;
     std::string after;
-    Run(sheet, [&](HWND hwnd) {
+    RunDialogScenario(sheet, [&](HWND hwnd) {
         Click(hwnd, kNextButton);
         Click(hwnd, kNextButton);
         Type(hwnd, IDC_WIZ_NAME, "n");
@@ -434,19 +383,11 @@ TEST_F(MacroWizardTest, WithoutADocumentTheFolderPageIsEmptyAndCannotBeLeft)
 
 TEST_F(MacroWizardTest, QuickListClosesTheWizardAndAsksTheMainWindowForTheQuickListWizard)
 {
-    WNDCLASSA windowClass = {};
-    windowClass.lpfnWndProc = &RecordCommands;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.lpszClassName = "WizardTestMain";
-    RegisterClassA(&windowClass);
-    HWND main = CreateWindowA("WizardTestMain", "main", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                              GetModuleHandleA(nullptr), nullptr);
-    g_mainCommands.clear();
-    g_mainFrame.window = main;
+    CommandRecordingMainWindow main;
     INT_PTR result = 0;
     {
         CWAddMacroSheet sheet;
-        result = Run(sheet, [&](HWND hwnd) {
+        result = RunDialogScenario(sheet, [&](HWND hwnd) {
             Click(Page(hwnd), IDC_WIZ_ACTION_QUICKLIST);
             Click(hwnd, kNextButton);
         });
@@ -455,34 +396,18 @@ TEST_F(MacroWizardTest, QuickListClosesTheWizardAndAsksTheMainWindowForTheQuickL
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_EQ(LookupTextShortcut("wa"), nullptr);
     EXPECT_STREQ(NextAutoTextShortcut().GetString(), "wa") << "the shortcut was given back before the next wizard";
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-        DispatchMessageA(&msg);
-    EXPECT_EQ(g_mainCommands, std::vector<UINT>{ID_QUICKLIST_WIZARD});
-    DestroyWindow(main);
+    EXPECT_EQ(main.Commands(), std::vector<UINT>{ID_QUICKLIST_WIZARD});
 }
 
 TEST_F(MacroWizardTest, HelpOpensTheContextOfTheActivePage)
 {
-    HelpSeam saved = g_help;
-    static std::vector<DWORD_PTR> asked;
-    asked.clear();
-    g_help.htmlHelp = [](HWND, const char*, UINT, DWORD_PTR data) -> HWND {
-        asked.push_back(data);
-        return nullptr;
-    };
+    HelpRecorder help;
     CWAddMacroSheet sheet;
-    Run(sheet, [&](HWND hwnd) {
-        for (int page = 0; page < 4; ++page) {
-            SendMessageA(hwnd, WM_HELP, 0, 0);
-            if (page == 2)
-                Type(hwnd, IDC_WIZ_NAME, "n");
-            Click(hwnd, kNextButton);
-        }
+    RunDialogScenario(sheet, [&](HWND hwnd) {
+        AskHelpOnEachPage(hwnd, 4, 2, IDC_WIZ_NAME);
         Click(hwnd, IDCANCEL);
     });
-    g_help = saved;
-    EXPECT_EQ(asked, (std::vector<DWORD_PTR>{81, 82, 74, 73}));
+    EXPECT_EQ(help.asked, (std::vector<DWORD_PTR>{81, 82, 74, 73}));
 }
 
 TEST_F(MacroWizardTest, TheDocumentCommandHoldsTheDialogStateAroundTheWizard)

@@ -13,6 +13,8 @@
 //   tabs<TAB>rectangle                       (the pane's tab control)
 //   text                                     (then the edit's text as it shows it, CR LF kept)
 // Exit code 1 when no editor is shown.
+#include "probe/ProbeReport.h"
+
 #include <windows.h>
 
 #include <cstdio>
@@ -51,24 +53,12 @@ BOOL CALLBACK FindEditor(HWND window, LPARAM lParam)
     return TRUE;
 }
 
-BOOL CALLBACK FindMainWindow(HWND window, LPARAM lParam)
-{
-    char cls[32] = "";
-    GetClassNameA(window, cls, sizeof(cls));
-    if (strcmp(cls, "OrbFrame130") != 0)
-        return TRUE;
-    *reinterpret_cast<HWND*>(lParam) = window;
-    return FALSE;
-}
-
 std::string Rect(HWND window)
 {
     RECT r = {};
     if (window)
         GetWindowRect(window, &r);
-    char text[64];
-    snprintf(text, sizeof(text), "%ld %ld %ld %ld", r.left, r.top, r.right, r.bottom);
-    return text;
+    return RectText(r);
 }
 
 } // namespace
@@ -77,8 +67,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {
     if (__argc < 2)
         return 2;
-    HWND main = nullptr;
-    EnumWindows(FindMainWindow, reinterpret_cast<LPARAM>(&main));
+    HWND main = FindOrbKeysMainWindow();
     if (main && __argc > 2 && strcmp(__argv[2], "restore") == 0) {
         ShowWindow(main, SW_RESTORE);
         SetForegroundWindow(main);
@@ -96,10 +85,5 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
     snprintf(style, sizeof(style), "%08lx", static_cast<unsigned long>(GetWindowLongA(found.edit, GWL_STYLE)));
     std::string report = "edit\t" + Rect(found.edit) + "\t" + style + "\n" + "toolbar\t" + Rect(found.toolbar) + "\n" +
                          "tabs\t" + Rect(found.tabs) + "\n" + "text\n" + text;
-    FILE* file = fopen(__argv[1], "wb");
-    if (!file)
-        return 1;
-    fwrite(report.data(), 1, report.size(), file);
-    fclose(file);
-    return 0;
+    return WriteReport(__argv[1], report);
 }

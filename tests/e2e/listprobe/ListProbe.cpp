@@ -9,6 +9,8 @@
 // The report: "header<TAB>title<TAB>left top right bottom" per column in header order, then
 // "row<TAB>selected|-<TAB>left top right bottom<TAB>cell 0<TAB>cell 1..." per row. Exit code 1
 // when the program or its list is missing.
+#include "probe/ProbeReport.h"
+
 #include <windows.h>
 #include <commctrl.h>
 
@@ -16,16 +18,6 @@
 #include <string>
 
 namespace {
-
-BOOL CALLBACK FindMainWindow(HWND window, LPARAM lParam)
-{
-    char cls[32] = "";
-    GetClassNameA(window, cls, sizeof(cls));
-    if (strcmp(cls, "OrbFrame130") != 0)
-        return TRUE;
-    *reinterpret_cast<HWND*>(lParam) = window;
-    return FALSE;
-}
 
 BOOL CALLBACK FindList(HWND window, LPARAM lParam)
 {
@@ -76,9 +68,7 @@ private:
 std::string ScreenRect(HWND window, RECT r)
 {
     MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&r), 2);
-    char text[64];
-    snprintf(text, sizeof(text), "%ld %ld %ld %ld", r.left, r.top, r.right, r.bottom);
-    return text;
+    return RectText(r);
 }
 
 std::string CellText(HWND list, const Remote& remote, int row, int column)
@@ -105,7 +95,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
     if (__argc > 2)
         main = FindWindowA(nullptr, __argv[2]);
     else
-        EnumWindows(FindMainWindow, reinterpret_cast<LPARAM>(&main));
+        main = FindOrbKeysMainWindow();
     HWND list = nullptr;
     if (main)
         EnumChildWindows(main, FindList, reinterpret_cast<LPARAM>(&list));
@@ -142,10 +132,5 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
             report += "\t" + CellText(list, remote, row, column);
         report += "\n";
     }
-    FILE* out = fopen(__argv[1], "wb");
-    if (!out)
-        return 1;
-    fwrite(report.data(), 1, report.size(), out);
-    fclose(out);
-    return 0;
+    return WriteReport(__argv[1], report);
 }

@@ -10,6 +10,8 @@
 // "tab<TAB>control handle<TAB>label<TAB>left top right bottom", and first
 // "main<TAB>left top right bottom<TAB>1 when minimised, else 0". Exit code 1 when the program is
 // missing.
+#include "probe/ProbeReport.h"
+
 #include <windows.h>
 #include <commctrl.h>
 
@@ -18,16 +20,6 @@
 #include <string>
 
 namespace {
-
-BOOL CALLBACK FindMainWindow(HWND window, LPARAM lParam)
-{
-    char cls[32] = "";
-    GetClassNameA(window, cls, sizeof(cls));
-    if (strcmp(cls, "OrbFrame130") != 0)
-        return TRUE;
-    *reinterpret_cast<HWND*>(lParam) = window;
-    return FALSE;
-}
 
 std::string Escaped(const char* text)
 {
@@ -45,13 +37,6 @@ std::string Escaped(const char* text)
             out += *p;
     }
     return out;
-}
-
-std::string RectText(RECT r)
-{
-    char text[64];
-    snprintf(text, sizeof(text), "%ld %ld %ld %ld", r.left, r.top, r.right, r.bottom);
-    return text;
 }
 
 std::string Handle(HWND window)
@@ -117,8 +102,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {
     if (__argc < 2)
         return 2;
-    HWND main = nullptr;
-    EnumWindows(FindMainWindow, reinterpret_cast<LPARAM>(&main));
+    HWND main = FindOrbKeysMainWindow();
     if (!main)
         return 1;
     Probe probe;
@@ -135,10 +119,5 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
     EnumChildWindows(main, AddWindow, reinterpret_cast<LPARAM>(&probe));
     VirtualFreeEx(probe.process, probe.remote, 0, MEM_RELEASE);
     CloseHandle(probe.process);
-    FILE* out = fopen(__argv[1], "wb");
-    if (!out)
-        return 1;
-    fwrite(probe.report.data(), 1, probe.report.size(), out);
-    fclose(out);
-    return 0;
+    return WriteReport(__argv[1], probe.report);
 }

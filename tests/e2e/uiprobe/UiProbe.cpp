@@ -14,6 +14,8 @@
 // shown). Rectangles are "left top right bottom" on the screen. Exit code 1 when the program or its
 // answer is missing. command: posts WM_COMMAND <id> to the main window, as a menu entry or an
 // accelerator does, for the commands no menu carries; there is no report.
+#include "probe/ProbeReport.h"
+
 #include <windows.h>
 
 #include <cstdio>
@@ -21,27 +23,12 @@
 #include <cstring>
 #include <string>
 
-namespace {
-
-BOOL CALLBACK FindMainWindow(HWND window, LPARAM lParam)
-{
-    char cls[32] = "";
-    GetClassNameA(window, cls, sizeof(cls));
-    if (strcmp(cls, "OrbFrame130") != 0)
-        return TRUE;
-    *reinterpret_cast<HWND*>(lParam) = window;
-    return FALSE;
-}
-
-} // namespace
-
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {
     if (__argc < 3)
         return 2;
     const char* report = __argv[1];
-    HWND main = nullptr;
-    EnumWindows(FindMainWindow, reinterpret_cast<LPARAM>(&main));
+    HWND main = FindOrbKeysMainWindow();
     if (!main)
         return 1;
     if (strcmp(__argv[2], "command") == 0)
