@@ -31,4 +31,6 @@ class DocumentRoad:
         cls.program.stop()
 
     def screenshot(self, name):
-        subprocess.run(["import", "-window", "root", os.path.join(SHOTS, name)], capture_output=True)
+        path = os.path.join(SHOTS, name)
+        subprocess.run(["import", "-window", "root", path], capture_output=True)
+        return path

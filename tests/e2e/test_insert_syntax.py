@@ -8,12 +8,13 @@ import unittest
 import ujd
 import ujd_reader
 from document_road import DocumentRoad
-from harness import button_center, has_keyboard, key, type_text, wait_until, window_texts, xdotool
+from harness import button_center, has_keyboard, key, type_text, wait_until, window_rect, window_texts, xdotool
 from orbkeys import find_window
 from test_item_list import click, read_list, wait_for_names
 
 SHEET = "Macro Properties"
 DIALOG = "Insert syntax"
+DESKTOP = (1024, 768)   # the virtual desktop of the test display
 
 
 def saved_macros(path):
@@ -49,6 +50,15 @@ class InsertSyntaxRoad(DocumentRoad, unittest.TestCase):
         self.assertTrue(wait_until(lambda: has_keyboard(dialog), timeout=10), "the dialog has no keyboard")
         return dialog
 
+    def assert_beside_on_the_desktop(self):
+        """The sheet and the dialog stand side by side, whole, on the 1024 x 768 desktop."""
+        sheet, dialog = window_rect(SHEET), window_rect(DIALOG)
+        self.assertTrue(sheet and dialog, "the sheet or the dialog has no rectangle")
+        for name, (left, top, right, bottom) in ((SHEET, sheet), (DIALOG, dialog)):
+            self.assertTrue(0 <= left and right <= DESKTOP[0] and 0 <= top and bottom <= DESKTOP[1],
+                            "%s is not inside the desktop: %r" % (name, (left, top, right, bottom)))
+        self.assertEqual(dialog[2], sheet[0], "the dialog does not stand against the sheet's left edge")
+
     def test_a_key_and_a_command_inserted_from_the_catalogue_are_saved(self):
         self.open_sheet()
         self.open_insert_syntax()
@@ -56,6 +66,7 @@ class InsertSyntaxRoad(DocumentRoad, unittest.TestCase):
         for field in ("&Insert", "&Close", "&Frequently used commands"):
             self.assertIn(field, texts)
         self.screenshot("insert-syntax-dialog.png")
+        self.assert_beside_on_the_desktop()
 
         # "Page down" of the keys: the first category opened with Right, fifteen entries down.
         key("Home", "Right")
