@@ -6,6 +6,19 @@ namespace {
 constexpr int kBoxSize = 13;
 constexpr int kBaseDpi = 96;
 
+// Messages on which the system's button paints itself at once, without a WM_PAINT: its label is
+// then cut again, so the control asks for a paint of its own afterwards.
+bool RepaintsDirectly(UINT message)
+{
+    switch (message) {
+    case WM_ENABLE: case WM_SETTEXT: case WM_SETFONT: case WM_UPDATEUISTATE: case WM_SETFOCUS: case WM_KILLFOCUS:
+    case BM_SETCHECK: case BM_SETSTATE: case BM_SETSTYLE:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 LRESULT CCheckBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -23,7 +36,10 @@ LRESULT CCheckBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         PaintDisabled(reinterpret_cast<HDC>(wParam));
         return 0;
     }
-    return CWnd::WindowProc(message, wParam, lParam);
+    LRESULT result = CWnd::WindowProc(message, wParam, lParam);
+    if (RepaintsDirectly(message))
+        ::InvalidateRect(m_hWnd, nullptr, FALSE);
+    return result;
 }
 
 // The layout is the system's: the square centred at the left, the label half a digit's width

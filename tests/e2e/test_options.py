@@ -58,18 +58,24 @@ class OptionsRoad(DocumentRoad, unittest.TestCase):
         time.sleep(0.2)
 
     def assert_disabled_label_is_whole(self):
-        """The disabled "Use numbers in the sequence" draws its label as far right as it does once
-        enabled: Wine cut the last letter of a disabled check box's label."""
+        """The disabled "Use numbers in the sequence" draws its label as far right as it does when
+        enabled, at first and after being enabled and disabled again: Wine cut the last letter of a
+        disabled check box's label."""
         rect = child_rect(SHEET, NUMBERS_BOX)
         self.assertTrue(rect, "no check box %r" % NUMBERS_BOX)
-        disabled, black = label_ink(self.screenshot("options-advanced-numbers-disabled.png"), rect)
-        self.assertFalse(black, "the check box is not disabled")
+
+        def ink_once(enabled, shot):
+            return wait_until(lambda: (lambda ink: ink[1] == enabled and ink)(
+                label_ink(self.screenshot(shot), rect)), timeout=10)
+
+        disabled = ink_once(False, "options-advanced-numbers-disabled.png")
         self.click_control("Use automatic sequential text shortcuts")
-        enabled = wait_until(lambda: (lambda ink: ink[1] and ink)(
-            label_ink(self.screenshot("options-advanced-numbers-enabled.png"), rect)), timeout=10)
-        self.assertTrue(enabled, "the check box was not enabled")
+        enabled = ink_once(True, "options-advanced-numbers-enabled.png")
         self.click_control("Use automatic sequential text shortcuts")
-        self.assertGreaterEqual(disabled, enabled[0], "the disabled label is cut short")
+        disabled_again = ink_once(False, "options-advanced-numbers-disabled-again.png")
+        self.assertTrue(disabled and enabled and disabled_again, "the check box did not change its state")
+        self.assertGreaterEqual(disabled[0], enabled[0], "the disabled label is cut short")
+        self.assertGreaterEqual(disabled_again[0], enabled[0], "the label is cut short once disabled again")
 
     def test_values_changed_on_two_pages_are_stored_and_taken_at_once(self):
         listed = wait_until(lambda: (lambda l: l and "Greeter" in l.names() and l)(read_list()), timeout=30)
