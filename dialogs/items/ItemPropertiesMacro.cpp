@@ -344,16 +344,19 @@ void CItemPropertiesMacro::OnInsertSyntax()
     if (!m_insertSyntax->Create(IDD_INSERT_SYNTAX, this))
         return;
     // The sheet moves right of the screen's middle and the dialog stands left of it, both keeping
-    // their top and size.
-    const int middle = GetSystemMetrics(SM_CXSCREEN) / 2;
-    if (CPropertySheet* sheet = GetParentSheet()) {
-        RECT r;
-        ::GetWindowRect(sheet->m_hWnd, &r);
-        ::SetWindowPos(sheet->m_hWnd, nullptr, middle, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-    RECT own;
-    ::GetWindowRect(m_insertSyntax->m_hWnd, &own);
-    ::SetWindowPos(m_insertSyntax->m_hWnd, nullptr, middle - (own.right - own.left), own.top, 0, 0,
+    // their top and size, and neither leaving the work area.
+    RECT sheetRect{}, syntaxRect, workArea;
+    CPropertySheet* sheet = GetParentSheet();
+    if (sheet)
+        ::GetWindowRect(sheet->m_hWnd, &sheetRect);
+    ::GetWindowRect(m_insertSyntax->m_hWnd, &syntaxRect);
+    ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0);
+    const SheetBesideSyntax place =
+        PlaceBesideInsertSyntax(sheetRect, syntaxRect, workArea, GetSystemMetrics(SM_CXSCREEN));
+    if (sheet)
+        ::SetWindowPos(sheet->m_hWnd, nullptr, place.sheet.left, place.sheet.top, 0, 0,
+                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SetWindowPos(m_insertSyntax->m_hWnd, nullptr, place.syntax.left, place.syntax.top, 0, 0,
                    SWP_NOSIZE | SWP_NOZORDER);
     ::ShowWindow(m_insertSyntax->m_hWnd, SW_SHOW);
 }

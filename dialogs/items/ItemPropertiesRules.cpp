@@ -163,3 +163,38 @@ PasswordOutcome PasswordAfterDialog(const CItem& item, bool ok, const PasswordRe
     outcome.changed = outcome.password.Compare(item.m_password) != 0 || outcome.enabled != item.m_passwordEnabled;
     return outcome;
 }
+
+namespace {
+
+RECT MovedTo(const RECT& window, int left, int top)
+{
+    return {left, top, left + (window.right - window.left), top + (window.bottom - window.top)};
+}
+
+// The start of a span of `size` inside [low, high): moved back from the far side first, so that
+// a span larger than the room keeps its start inside.
+int KeepSpanInside(int start, int size, int low, int high)
+{
+    if (start + size > high)
+        start = high - size;
+    return start < low ? low : start;
+}
+
+} // namespace
+
+RECT KeepInsideWorkArea(const RECT& window, const RECT& workArea)
+{
+    const int left = KeepSpanInside(window.left, window.right - window.left, workArea.left, workArea.right);
+    const int top = KeepSpanInside(window.top, window.bottom - window.top, workArea.top, workArea.bottom);
+    return MovedTo(window, left, top);
+}
+
+SheetBesideSyntax PlaceBesideInsertSyntax(const RECT& sheet, const RECT& syntax, const RECT& workArea,
+                                          int screenWidth)
+{
+    SheetBesideSyntax place;
+    place.sheet = KeepInsideWorkArea(MovedTo(sheet, screenWidth / 2, sheet.top), workArea);
+    const int syntaxWidth = syntax.right - syntax.left;
+    place.syntax = KeepInsideWorkArea(MovedTo(syntax, place.sheet.left - syntaxWidth, syntax.top), workArea);
+    return place;
+}

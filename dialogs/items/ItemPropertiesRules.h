@@ -56,6 +56,22 @@ extern const char* const kMouseMoveTag;             // "<mm>"
 CString RemoveTimingCommands(CString text);
 CString RemoveMouseCommands(CString text);
 
+// ---- Placement ----
+// The window moved the least so that it lies inside the work area, its size kept; a window larger
+// than the work area keeps its top left corner inside.
+RECT KeepInsideWorkArea(const RECT& window, const RECT& workArea);
+
+// Where the sheet and the "Insert syntax" dialog stand once the dialog opens beside it: the sheet
+// with its left edge at the screen's middle and the dialog with its right edge against the sheet,
+// both keeping their top and size; but the sheet stays inside the work area (a sheet wider than
+// the right half moves left), and so does the dialog.
+struct SheetBesideSyntax {
+    RECT sheet;
+    RECT syntax;
+};
+SheetBesideSyntax PlaceBesideInsertSyntax(const RECT& sheet, const RECT& syntax, const RECT& workArea,
+                                          int screenWidth);
+
 // ---- Times ----
 // Items made by older versions carry a placeholder created time in 1978.
 bool IsPlaceholderCreatedTime(const CTime& created);

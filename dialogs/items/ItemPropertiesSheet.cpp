@@ -1,5 +1,6 @@
 #include "dialogs/items/ItemPropertiesSheet.h"
 
+#include "dialogs/items/ItemPropertiesRules.h"
 #include "fw/FrameworkIds.h"
 #include "model/Item.h"
 #include "model/ItemRegistries.h"
@@ -36,6 +37,12 @@ BOOL CItemPropertiesSheet::OnInitDialog()
         SetTitle(kTemplateTitle);
     if (item == DefaultItem)
         SetTitle(kDefaultMacroTitle);
+    // Opened over a window near the screen's edge, the sheet would run off it.
+    RECT own, workArea;
+    GetWindowRect(&own);
+    ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0);
+    const RECT inside = KeepInsideWorkArea(own, workArea);
+    SetWindowPos(nullptr, inside.left, inside.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     return TRUE;
 }
 

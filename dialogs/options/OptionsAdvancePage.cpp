@@ -19,6 +19,7 @@ OptionsAdvance::OptionsAdvance() : COptionsPage(IDD_OPTIONS_ADVANCE) {}
 void OptionsAdvance::DoDataExchange(CDataExchange* dx)
 {
     DDX_Check(dx, IDC_OPTIONS_TEXT_SEQ, m_values.useTextShortcutsSeq);
+    DDX_Control(dx, IDC_OPTIONS_NUM_IN_SEQ, m_useNumbers);
     DDX_Check(dx, IDC_OPTIONS_NUM_IN_SEQ, m_values.useNumInTextSeq);
     DDX_Text(dx, IDC_OPTIONS_LEADING_TEXT, m_values.leadingTextShortcut);
     DDX_Text(dx, IDC_OPTIONS_EXCEPT_CHARS, m_values.exceptCharsInSeq);

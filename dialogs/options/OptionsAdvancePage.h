@@ -6,6 +6,7 @@
 #include "dialogs/options/OptionsAdvanceRules.h"
 #include "dialogs/options/OptionsPage.h"
 #include "dialogs/pickers/HotKeyEdit.h"
+#include "kit/CCheckBox.h"
 
 class OptionsAdvance : public COptionsPage {
 public:
@@ -23,6 +24,7 @@ public:
 
     AdvanceOptions m_values;
     CHotKeyEdit m_leadingKey;
+    CCheckBox m_useNumbers;   // disabled with the text sequence, its label still whole
 
 protected:
     BOOL OnInitDialog() override;

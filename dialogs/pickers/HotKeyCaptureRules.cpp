@@ -84,3 +84,8 @@ bool IsLoneModifierText(const CString& text)
 {
     return text == "Shift + " || text == "Ctrl + " || text == "Alt + ";
 }
+
+bool ShowsCaptureText(const CString& text, bool complete)
+{
+    return complete || !IsLoneModifierText(text);
+}

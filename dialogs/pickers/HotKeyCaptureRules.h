@@ -43,3 +43,7 @@ DWORD CapturedHotKey(const HotKeyCapture& capture);
 
 // A single modifier prefix alone ("Ctrl + ") is not shown: the control keeps its previous text.
 bool IsLoneModifierText(const CString& text);
+// Whether the control puts the text of its capture up. A lone prefix is held back only while the
+// modifier is still down; as a whole value (Ctrl captured in modifier-keys mode, or a stored
+// shortcut set into the control) it is that value's text and is shown.
+bool ShowsCaptureText(const CString& text, bool complete);

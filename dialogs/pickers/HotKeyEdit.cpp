@@ -108,10 +108,13 @@ void CHotKeyEdit::UpdateText()
 {
     if (!m_hWnd)
         return;
-    if (m_capture.key == m_shownKey && m_capture.modifiers == m_shownModifiers)
+    // A lone modifier held back while it was down is shown once the press completes it.
+    const bool sameValue = m_capture.key == m_shownKey && m_capture.modifiers == m_shownModifiers;
+    if (sameValue && !(m_textHeldBack && m_capture.complete))
         return;
     CString text = HotkeyToText(MakeHotkey(m_capture.modifiers, m_capture.key));
-    if (!IsLoneModifierText(text))
+    m_textHeldBack = !ShowsCaptureText(text, m_capture.complete);
+    if (!m_textHeldBack)
         SetWindowText(text);
     m_shownKey = m_capture.key;
     m_shownModifiers = m_capture.modifiers;

@@ -62,4 +62,5 @@ private:
     HotKeyCapture m_capture;
     WORD m_shownKey = 0;
     WORD m_shownModifiers = 0;
+    bool m_textHeldBack = false;   // the text of the last pair was not put up
 };

@@ -28,4 +28,4 @@ class DocumentRoad:
         cls.program.stop()
 
     def screenshot(self, name):
-        save_screenshot(name)
+        return save_screenshot(name)

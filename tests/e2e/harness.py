@@ -102,6 +102,31 @@ def window_texts(title):
         return []
 
 
+def window_rects(window_title):
+    """(text, (left, top, right, bottom)) of the top-level window titled `window_title`, first, then
+    of each of its child windows; empty while there is no such window."""
+    report = os.path.join(tempfile.mkdtemp(prefix="orb-wintext-"), "rects.txt")
+    subprocess.run([WINE, os.path.join(BIN_DIR, "e2e_wintext.exe"), windows_path(report), window_title, "rects"],
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
+    try:
+        with open(report, "rb") as f:
+            lines = f.read().decode("cp1252").split("\n")
+    except FileNotFoundError:
+        return []
+    rects = []
+    for line in lines:
+        shown, tab, rect = line.rpartition("\t")
+        if tab:
+            rects.append((shown, tuple(int(n) for n in rect.split())))
+    return rects
+
+
+def window_rect(window_title):
+    """The screen rectangle of the top-level window titled `window_title`, or None."""
+    rects = window_rects(window_title)
+    return rects[0][1] if rects else None
+
+
 def child_rect(window_title, text, ignore_marks=False):
     """The screen rectangle (left, top, right, bottom) of the child window of `window_title` whose
     text is `text` (its "&" marks ignored when `ignore_marks`), or None while there is none.
@@ -134,4 +159,6 @@ def button_center(window_title, button_text):
 def save_screenshot(filename):
     """The whole virtual desktop saved as `filename` in the screenshots' folder."""
     os.makedirs(SHOTS, exist_ok=True)
-    subprocess.run(["import", "-window", "root", os.path.join(SHOTS, filename)], capture_output=True)
+    path = os.path.join(SHOTS, filename)
+    subprocess.run(["import", "-window", "root", path], capture_output=True)
+    return path

@@ -35,7 +35,7 @@ USUAL_SECONDS = {
     "test_small_dialogs": 36,
     "test_insert_syntax": 25,
     "test_edit_syntax": 18,
-    "test_options": 15,
+    "test_options": 20,
     "test_search": 20,
     "test_command_dialogs": 55,
     "test_task_list": 45,

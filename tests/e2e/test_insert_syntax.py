@@ -8,7 +8,7 @@ import unittest
 
 import ujd
 from document_road import DocumentRoad
-from harness import button_center, key, type_text, wait_until, window_texts
+from harness import button_center, key, type_text, wait_until, window_rect, window_texts
 from macro_sheet import (INSERT_SYNTAX as DIALOG, SHEET, ok_and_save, open_insert_syntax, open_sheet,
                          saved_macros, take_keyboard)
 from orbkeys import find_window
@@ -16,6 +16,7 @@ from test_folder_tree import probe
 from test_item_list import click, wait_for_names
 from test_pane import center, read_pane
 
+DESKTOP = (1024, 768)   # the virtual desktop of the test display
 QUESTION_BOX = "ORB Keys 3"
 FIRST_CATEGORY, SECOND_CATEGORY = "Keys (Alt, Home, etc...)", "Date & Time"
 
@@ -34,6 +35,15 @@ class InsertSyntaxRoad(DocumentRoad, unittest.TestCase):
     NAME = "syntax"
     FOLDERS = [ujd.Folder("Work", [ujd.Item("Greeter", "Hello", "gq")])]
 
+    def assert_beside_on_the_desktop(self):
+        """The sheet and the dialog stand side by side, whole, on the 1024 x 768 desktop."""
+        sheet, dialog = window_rect(SHEET), window_rect(DIALOG)
+        self.assertTrue(sheet and dialog, "the sheet or the dialog has no rectangle")
+        for name, (left, top, right, bottom) in ((SHEET, sheet), (DIALOG, dialog)):
+            self.assertTrue(0 <= left and right <= DESKTOP[0] and 0 <= top and bottom <= DESKTOP[1],
+                            "%s is not inside the desktop: %r" % (name, (left, top, right, bottom)))
+        self.assertEqual(dialog[2], sheet[0], "the dialog does not stand against the sheet's left edge")
+
     def test_a_key_and_a_command_inserted_from_the_catalogue_are_saved(self):
         open_sheet(self, "Greeter", "Hello")
         open_insert_syntax(self)
@@ -41,6 +51,7 @@ class InsertSyntaxRoad(DocumentRoad, unittest.TestCase):
         for field in ("&Insert", "&Close", "&Frequently used commands"):
             self.assertIn(field, texts)
         self.screenshot("insert-syntax-dialog.png")
+        self.assert_beside_on_the_desktop()
 
         # "Page down" of the keys: the first category opened with Right, fifteen entries down.
         key("Home", "Right")

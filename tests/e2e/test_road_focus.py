@@ -10,6 +10,7 @@ import unittest
 import ujd
 from harness import BIN_DIR, Target, key, type_text, wait_until, xdotool
 from orbkeys import ProgramWithDocument, find_window
+from test_mouse_activations import read_dialog_list
 
 SHOTS = os.path.join(os.path.dirname(BIN_DIR), "e2e-shots") if BIN_DIR else ""
 
@@ -67,11 +68,21 @@ class KeyboardComesBackRoad(ProgramWithDocument):
         expected = before + " after"
         self.assertEqual(expected, self.target.wait_text(expected))
 
+    def assert_label_column_fits(self, title):
+        """The first column shows its whole title "HotKey": wider than the 50 pixels that cut it to
+        "HotK...", and no wider than the title needs."""
+        listed = wait_until(lambda: (lambda l: l and l.headers and l)(read_dialog_list(title)), timeout=20)
+        self.assertTrue(listed, "no list in %r" % title)
+        text, (left, _, right, _) = listed.headers[0]
+        self.assertEqual("HotKey", text)
+        self.assertTrue(50 < right - left <= 64, "the HotKey column is %d pixels wide" % (right - left))
+
     def test_quicklist_row_by_letter_then_typing_goes_on(self):
         key("ctrl+alt+l")
         popup = wait_until(lambda: find_window("^Pick one$"), timeout=20)
         self.assertTrue(popup, "the QuickList did not open")
         screenshot("focus-quicklist", popup)
+        self.assert_label_column_fits("Pick one")
         key("b")
         self.assertEqual("from beta", self.target.wait_text("from beta"))
         self.assertTrue(wait_until(lambda: not find_window("^Pick one$"), timeout=10))
@@ -84,6 +95,7 @@ class KeyboardComesBackRoad(ProgramWithDocument):
         # The shot shows the chooser once it is on the screen.
         self.assertTrue(wait_until(lambda: find_window("^Duplicate Items$", "--onlyvisible"), timeout=20))
         screenshot("focus-run-chooser", chooser)
+        self.assert_label_column_fits("Duplicate Items")
         key("b")
         self.assertEqual("second twin", self.target.wait_text("second twin"))
         self.assertTrue(wait_until(lambda: not find_window("^Duplicate Items$"), timeout=10))

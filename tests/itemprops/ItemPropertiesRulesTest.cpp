@@ -175,3 +175,53 @@ TEST(Password, UnlockedFolderFixesThePasswordToTheFolders)
 }
 
 } // namespace
+
+namespace {
+
+bool SameRect(const RECT& a, const RECT& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+// The 1024 x 768 desktop of the test display, no task bar.
+constexpr RECT kWork{0, 0, 1024, 768};
+
+TEST(Placement, AWindowIsMovedTheLeastIntoTheWorkArea)
+{
+    struct Case {
+        RECT window;
+        RECT expected;
+    } cases[] = {
+        {{100, 100, 687, 600}, {100, 100, 687, 600}},     // inside: stays
+        {{512, 150, 1099, 650}, {437, 150, 1024, 650}},   // past the right edge
+        {{-30, -10, 557, 490}, {0, 0, 587, 500}},         // past the left and top edges
+        {{300, 500, 887, 1000}, {300, 268, 887, 768}},    // past the bottom
+        {{100, 50, 1200, 900}, {0, 0, 1100, 850}},        // larger than the work area: top left inside
+    };
+    for (const Case& c : cases) {
+        RECT moved = KeepInsideWorkArea(c.window, kWork);
+        EXPECT_TRUE(SameRect(moved, c.expected)) << moved.left << "," << moved.top << " " << moved.right << ","
+                                                 << moved.bottom;
+    }
+}
+
+TEST(Placement, TheSheetBesideInsertSyntaxStaysOnTheScreen)
+{
+    // A sheet of 587 pixels opened at 150: at the screen's middle it would end at 1099.
+    const SheetBesideSyntax place = PlaceBesideInsertSyntax({150, 170, 737, 670}, {170, 200, 515, 645}, kWork, 1024);
+    EXPECT_TRUE(SameRect(place.sheet, {437, 170, 1024, 670}));
+    EXPECT_TRUE(SameRect(place.syntax, {92, 200, 437, 645})) << "the dialog's right edge meets the sheet";
+
+    // On a wide screen the sheet's left edge is the middle, as always.
+    const RECT wide{0, 0, 1600, 1200};
+    const SheetBesideSyntax roomy = PlaceBesideInsertSyntax({150, 170, 737, 670}, {170, 200, 515, 645}, wide, 1600);
+    EXPECT_TRUE(SameRect(roomy.sheet, {800, 170, 1387, 670}));
+    EXPECT_TRUE(SameRect(roomy.syntax, {455, 200, 800, 645}));
+
+    // Too little room for both: the dialog stays on the screen, over the sheet's left part.
+    const SheetBesideSyntax narrow = PlaceBesideInsertSyntax({0, 0, 587, 500}, {0, 0, 500, 445}, {0, 0, 800, 600}, 800);
+    EXPECT_TRUE(SameRect(narrow.sheet, {213, 0, 800, 500}));
+    EXPECT_EQ(narrow.syntax.left, 0);
+}
+
+} // namespace

@@ -8,6 +8,7 @@
 #include "fw/DialogTestHook.h"
 #include "fw/FrameworkIds.h"
 #include "fw/FwPrompt.h"
+#include "model/HotkeyText.h"
 #include "model/Item.h"
 #include "model/ItemRegistries.h"
 #include "platform/MainFrameLink.h"
@@ -356,6 +357,20 @@ TEST_F(DefaultMacroTest, DefaultMacroIsStoredOnlyAfterOkAndOutsideSharedMode)
     g_sharedOptions = 0;
     g_optionsPrompts.editDefaultItem(nullptr);
     EXPECT_EQ(AppProfile().GetProfileString("Settings_General", "DefItem_Macro", "none"), "new macro");
+}
+
+// A lone modifier as the leading keystrokes shows as its text.
+TEST_F(OptionsSheetTest, AdvancedPageShowsALoneModifierAsTheLeadingKeystrokes)
+{
+    SetUseKeyShortcutsSeq(1);
+    SetLeadingKeyShortcut(MakeHotkey(HotkeyCtrl, VK_CONTROL));
+    AppProfile().WriteProfileInt("Settings", "LastOptionsPage", 3);
+    std::string leadingKey;
+    Run([&](const Sheet& sheet) {
+        leadingKey = sheet.Text(IDC_OPTIONS_LEADING_KEY);
+        sheet.ClickSheet(IDCANCEL);
+    });
+    EXPECT_EQ(leadingKey, "Ctrl + ");
 }
 
 } // namespace

@@ -138,4 +138,19 @@ TEST(HotKeyCaptureRulesTest, OnlyASingleModifierPrefixAloneIsHidden)
         EXPECT_FALSE(IsLoneModifierText(text)) << text;
 }
 
+TEST(HotKeyCaptureRulesTest, ALoneModifierIsHeldBackOnlyWhileItIsBeingPressed)
+{
+    struct Row {
+        const char* text;
+        bool complete;
+        bool shown;
+    };
+    const Row rows[] = {
+        {"Ctrl + ", false, false}, {"Ctrl + ", true, true}, {"Shift + ", true, true},
+        {"Ctrl + Alt + ", false, true}, {"Ctrl + A", false, true}, {"None", true, true},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(ShowsCaptureText(row.text, row.complete), row.shown) << row.text << row.complete;
+}
+
 } // namespace

@@ -139,16 +139,44 @@ TEST(HotKeyEditTest, ModifierKeysModeTakesCtrlAloneAndRefusesALetter)
     KeyDialog dlg;
     dlg.m_first->m_modifierKeysMode = 1;
     DWORD ctrlAlone = 0, letter = 1;
+    std::string held, captured;
     dlg.Run([&](KeyDialog& d) {
+        d.m_first->ShowNoneIfEmpty();
         d.Focus(*d.m_first);
-        d.Keys({{'v', VK_CONTROL}, {'^', VK_CONTROL}});
+        d.Keys({{'v', VK_CONTROL}});
+        held = d.Text(*d.m_first);
+        d.Keys({{'^', VK_CONTROL}});
         ctrlAlone = d.m_first->GetHotKey();
+        captured = d.Text(*d.m_first);
         d.Keys({{'v', 'A'}, {'^', 'A'}});
         letter = d.m_first->GetHotKey();
         d.EndDialog(IDOK);
     });
     EXPECT_EQ(ctrlAlone, MakeHotkey(C, VK_CONTROL));
+    EXPECT_EQ(held, "None");
+    EXPECT_EQ(captured, "Ctrl + ");
     EXPECT_EQ(letter, 0u);
+}
+
+// A stored lone modifier (the leading key of sequential shortcuts) shows its text, as set before
+// the window exists and as set into a live control; an empty value still shows nothing.
+TEST(HotKeyEditTest, AStoredLoneModifierShowsItsText)
+{
+    KeyDialog dlg;
+    dlg.m_first->SetHotKey(VK_MENU, static_cast<WORD>(A));
+    std::string early, live, empty;
+    dlg.Run([&](KeyDialog& d) {
+        d.m_first->UpdateText();
+        early = d.Text(*d.m_first);
+        d.m_first->SetHotKey(MakeHotkey(C, VK_CONTROL));
+        live = d.Text(*d.m_first);
+        d.m_second->SetHotKey(0);
+        empty = d.Text(*d.m_second);
+        d.EndDialog(IDOK);
+    });
+    EXPECT_EQ(early, "Alt + ");
+    EXPECT_EQ(live, "Ctrl + ");
+    EXPECT_EQ(empty, "");
 }
 
 TEST(HotKeyEditTest, ASingleModifierKeepsTheOldTextAndTwoShowBothPrefixes)

@@ -216,6 +216,30 @@ TEST_F(QuickListTest, LetterPicksItsRowAndUpperCaseNothing)
     EXPECT_EQ(StateActive, g_appState);
 }
 
+// The label column's title is drawn whole: the header item leaves room for the title's text
+// beside the header's margins, in the header's own font.
+TEST_F(QuickListTest, TheLabelColumnShowsItsWholeTitle)
+{
+    int itemWidth = 0, titleWidth = 0;
+    s_steps = {[&](CQuickListPopupDlg& popup) {
+        HWND header = ListView_GetHeader(GetDlgItem(popup, IDC_QUICKLIST_LIST));
+        RECT item;
+        Header_GetItemRect(header, 0, &item);
+        itemWidth = item.right - item.left;
+        HDC dc = GetDC(header);
+        HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageA(header, WM_GETFONT, 0, 0)));
+        SIZE text;
+        GetTextExtentPoint32A(dc, "HotKey", 6, &text);
+        titleWidth = text.cx;
+        SelectObject(dc, old);
+        ReleaseDC(header, dc);
+        popup.PostMessage(WM_COMMAND, IDCANCEL);
+    }};
+    Play("<qlist>(2, 5, 100, 100, 0, 0, 0, \"Q\", \"\", \"x\", \"X\")");
+    ASSERT_GT(titleWidth, 0);
+    EXPECT_GE(itemWidth, titleWidth + 6 * GetSystemMetrics(SM_CXEDGE));
+}
+
 // The keys the hook library kept while the popup came up are handed to it with the characters
 // they made: a lowercase letter picks its row, an uppercase one nothing.
 TEST_F(QuickListTest, KeysKeptWhileThePopupCameUpPickByTheirCharacter)

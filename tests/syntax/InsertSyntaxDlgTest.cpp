@@ -14,6 +14,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -148,9 +149,15 @@ TEST_F(InsertSyntaxDlgTest, ShowsTheCatalogueCollapsedBesideTheSheet)
     ASSERT_TRUE(opened);
     EXPECT_EQ(topLevel, 11);
     EXPECT_FALSE(anyExpanded);
+    // The sheet at the screen's middle, or against the work area's right edge when it would run
+    // past it there; the dialog against the sheet.
+    RECT workArea;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0);
     const int middle = GetSystemMetrics(SM_CXSCREEN) / 2;
-    EXPECT_EQ(sheetRect.left, middle);
-    EXPECT_EQ(dialogRect.right, middle);
+    const int sheetWidth = sheetRect.right - sheetRect.left;
+    EXPECT_EQ(sheetRect.left, std::min<int>(middle, workArea.right - sheetWidth));
+    EXPECT_LE(sheetRect.right, workArea.right);
+    EXPECT_EQ(dialogRect.right, sheetRect.left);
 }
 
 TEST_F(InsertSyntaxDlgTest, InsertPutsTheEntryAtTheCaretAndTheDialogStaysOpen)
