@@ -10,7 +10,7 @@ import unittest
 import ujd
 from harness import BIN_DIR, Target, key, type_text, wait_until, xdotool
 from orbkeys import ProgramWithDocument, find_window
-from test_mouse_activations import read_dialog_list
+from test_item_list import read_list
 
 SHOTS = os.path.join(os.path.dirname(BIN_DIR), "e2e-shots") if BIN_DIR else ""
 
@@ -71,7 +71,7 @@ class KeyboardComesBackRoad(ProgramWithDocument):
     def assert_label_column_fits(self, title):
         """The first column shows its whole title "HotKey": wider than the 50 pixels that cut it to
         "HotK...", and no wider than the title needs."""
-        listed = wait_until(lambda: (lambda l: l and l.headers and l)(read_dialog_list(title)), timeout=20)
+        listed = wait_until(lambda: (lambda l: l and l.headers and l)(read_list(title)), timeout=20)
         self.assertTrue(listed, "no list in %r" % title)
         text, (left, _, right, _) = listed.headers[0]
         self.assertEqual("HotKey", text)
