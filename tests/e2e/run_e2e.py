@@ -38,7 +38,7 @@ USUAL_SECONDS = {
     "test_options": 20,
     "test_search": 20,
     "test_command_dialogs": 55,
-    "test_task_list": 45,
+    "test_task_list": 45, "test_task_properties": 70,
     "test_quicklist_dialogs": 70,
     "test_macro_wizard": 40,
     "test_mouse_activations": 35,

@@ -307,8 +307,16 @@ TEST_F(TaskPageTest, OpensWithATabPerDocumentAndTheFirstDocumentsRowsAndNothingT
 {
     std::vector<std::string> tabs, macros, secondTab;
     bool disabledBox = true, nameEdit = true, anyDialog = true, wizardButton = true;
+    std::vector<int> tabOrder;
     INT_PTR result = Run([&](const TaskSheet& s) {
         tabs = s.Tabs();
+        // Tab from the wizard button, as a person moves down the page: the document tabs above
+        // the list come first.
+        HWND at = s.Control(IDC_TASK_SCHEDULE);
+        for (int step = 0; step < 2; ++step) {
+            at = GetNextDlgTabItem(s.Page(), at, FALSE);
+            tabOrder.push_back(GetDlgCtrlID(at));
+        }
         for (int row = 0; row < s.Rows(); ++row)
             macros.push_back(s.Cell(row, 0) + "/" + s.Cell(row, 1) + "/" + s.Cell(row, 2));
         disabledBox = s.Enabled(IDC_TASK_DISABLED);
@@ -322,6 +330,7 @@ TEST_F(TaskPageTest, OpensWithATabPerDocumentAndTheFirstDocumentsRowsAndNothingT
     });
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(tabs, (std::vector<std::string>{"Letters", "Work"}));
+    EXPECT_EQ(tabOrder, (std::vector<int>{IDC_TASK_TABS, IDC_TASK_LIST}));
     std::sort(macros.begin(), macros.end());
     EXPECT_EQ(macros, (std::vector<std::string>{"Bare/Away/Once", "Reply/Hourly/Every 2 hour(s)"}));
     EXPECT_EQ(secondTab, (std::vector<std::string>{"Report/Weekly"}));
