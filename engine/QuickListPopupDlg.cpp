@@ -6,6 +6,7 @@
 #include "engine/EngineGlobals.h"
 #include "engine/FocusHandBack.h"
 #include "engine/ItemFinders.h"
+#include "engine/KeysTaken.h"
 #include "kit/ListViewCells.h"
 #include "engine/MacroPlayer.h"
 #include "platform/Seams.h"
@@ -312,6 +313,8 @@ void CQuickListPopupDlg::RunSelected(int row)
         g_prompts.messageBox(nullptr, EngineMessageText(IDP_EXPANSION_ERROR), kProgramCaption, MB_OK);
     }
     if (m_remainOpen) {
+        // Keys still queued for the target when the popup takes the front would not reach it.
+        WaitForKeysTaken(m_targetWindow);
         ShowWindow(SW_SHOW);
         TakeForeground(m_hWnd);
     }
