@@ -33,7 +33,7 @@ TOOLS_PROMPT = "Change the program's options"   # the first entry of the Tools m
 ID_QUICKLIST_WIZARD = 542
 
 DIALOG_TAG = ('<qlist>(1, 30, 100, 100, 1, 1, 0, "Mail", "%s", "sig1", "Signature", "adr", "Address")' % HELP)
-STAY_TAG = ('<qlist>(1, 5, 100, 100, 0, 0, 1, "Stay", "%s", "sig1", "Signature", "adr", "Address")' % HELP)
+STAY_TAG = ('<qlist>(1, 5, 380, 260, 0, 0, 1, "Stay", "%s", "sig1", "Signature", "adr", "Address")' % HELP)
 WIZARD_TAG = ('<qlist>(2, 30, 100, 100, 1, 1, 0, "Pick", "%s", "sig1", "Signature", "adr", "Address")' % HELP)
 
 

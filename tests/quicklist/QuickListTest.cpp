@@ -203,6 +203,37 @@ TEST_F(QuickListTest, EveryPairIsAListedRowAndTheListShowsTheVisibleRows)
     EXPECT_FALSE(g_quickListOpen);
 }
 
+// A help text longer than the static's width wraps, and the static grows to show all its lines;
+// the list below keeps its height and moves down with the buttons and the window's bottom.
+TEST_F(QuickListTest, LongHelpTextWrapsAndPushesTheListDown)
+{
+    struct Layout {
+        int helpHeight, listTop, listHeight, windowHeight;
+    };
+    std::vector<Layout> layouts;
+    auto measure = [&](CQuickListPopupDlg& popup) {
+        RECT help, list, window;
+        GetWindowRect(GetDlgItem(popup, IDC_QUICKLIST_HELP), &help);
+        GetWindowRect(GetDlgItem(popup, IDC_QUICKLIST_LIST), &list);
+        popup.GetWindowRect(&window);
+        EXPECT_LE(help.bottom, list.top);
+        layouts.push_back({help.bottom - help.top, list.top - window.top, list.bottom - list.top,
+                           window.bottom - window.top});
+    };
+    for (const char* help : {"short", "Press or click the Shortcut/Hotkey below to run the macro, or type its "
+                                      "number; Esc closes the list without running anything."}) {
+        s_nextStep = 0;
+        s_steps = {measure};
+        Play(std::string("<qlist>(1, 5, 0, 0, 0, 0, 0, \"Q\", \"") + help + "\", \"x\", \"X\")");
+    }
+    ASSERT_EQ(2u, layouts.size());
+    int grown = layouts[1].helpHeight - layouts[0].helpHeight;
+    EXPECT_GE(grown, layouts[0].helpHeight) << "at least one more line";
+    EXPECT_EQ(layouts[0].listTop + grown, layouts[1].listTop);
+    EXPECT_EQ(layouts[0].listHeight, layouts[1].listHeight);
+    EXPECT_EQ(layouts[0].windowHeight + grown, layouts[1].windowHeight);
+}
+
 TEST_F(QuickListTest, LetterPicksItsRowAndUpperCaseNothing)
 {
     AddItem("Signature", "sig1", "sig");
