@@ -5,6 +5,8 @@ ORB Keys not running and once with it running on a document of 10,000 items whos
 match what is typed. Each run times from the start of the typing to the change that brought the
 last character into the target (the target's own record). Both runs in each round, five rounds;
 printed: the medians and the rate with the program running as a ratio of the rate without it.
+A third run in each round has a plain program with a keyboard hook that passes every key on
+(bench/plain/PlainIdle.cpp) in place of ORB Keys: what any keyboard utility costs the desktop here.
 
     bench/run.sh DesktopTyping [rounds]
 """
@@ -14,7 +16,7 @@ import sys
 import tempfile
 import time
 
-from desktop import LoggedTarget, cpu_seconds, edit_length, load, median
+from desktop import LoggedTarget, cpu_seconds, edit_length, load, median, start_plain
 
 import ujd  # noqa: E402
 from harness import type_text  # noqa: E402
@@ -75,9 +77,14 @@ def main():
     text = typed_text()
     forget_settings()
     path = document(tempfile.mkdtemp(prefix="orb-typing-"))
-    without, running, cpu = [], [], []
+    without, hooked, running, cpu = [], [], [], []
     for _ in range(rounds):
         without.append(typing_time(text)[0])
+        plain = start_plain(hook=True)
+        try:
+            hooked.append(typing_time(text, plain)[0])
+        finally:
+            plain.stop()
         program = start_orb_keys(path)
         try:
             spent, used = typing_time(text, program)
@@ -88,9 +95,12 @@ def main():
     print(f"{CHARACTERS} characters typed into the target, {rounds} rounds ({load()})")
     print(f"  without ORB Keys                     median {median(without) * 1000:8.1f} ms  "
           f"(runs {', '.join(f'{v * 1000:.0f}' for v in without)})")
+    print(f"  with a plain hook program            median {median(hooked) * 1000:8.1f} ms  "
+          f"(runs {', '.join(f'{v * 1000:.0f}' for v in hooked)})")
     print(f"  with ORB Keys on {ITEMS} items      median {median(running) * 1000:8.1f} ms  "
           f"(runs {', '.join(f'{v * 1000:.0f}' for v in running)})")
     print(f"  CPU time of ORB Keys per character, median {median(cpu) * 1000 / CHARACTERS:8.2f} ms")
+    print(f"  rate with a plain hook / without     {median(without) / median(hooked):8.3f}")
     print(f"  rate with / rate without             {median(without) / median(running):8.3f}   (goal >= 0.95)")
 
 

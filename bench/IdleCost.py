@@ -8,11 +8,10 @@ import sys
 import tempfile
 import time
 
-from desktop import cpu_seconds, load
+from desktop import cpu_seconds, load, start_plain
 
 import ujd  # noqa: E402
-from harness import BIN_DIR, WineProgram, wait_until  # noqa: E402
-from orbkeys import find_window, forget_settings, start_orb_keys  # noqa: E402
+from orbkeys import forget_settings, start_orb_keys  # noqa: E402
 
 TICKS = os.sysconf("SC_CLK_TCK")
 SETTLE = 5  # seconds after the start before the count begins
@@ -67,14 +66,6 @@ def idle_cost(program, seconds):
         return after[0] - before[0], after[1] - before[1]
     finally:
         program.stop()
-
-
-def start_plain():
-    program = WineProgram(os.path.join(BIN_DIR, "PlainIdle.exe"))
-    if not wait_until(lambda: find_window("^Plain Idle$", "--onlyvisible"), timeout=60):
-        program.stop()
-        raise RuntimeError("the plain program did not start")
-    return program
 
 
 def main():

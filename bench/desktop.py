@@ -8,6 +8,7 @@ import tempfile
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 
 from harness import BIN_DIR, WineProgram, wait_until, windows_path  # noqa: E402
+from orbkeys import find_window  # noqa: E402
 
 
 class LoggedTarget(WineProgram):
@@ -50,6 +51,17 @@ class LoggedTarget(WineProgram):
                     return moment
             return None
         return wait_until(arrived, timeout=timeout, step=0.05)
+
+
+def start_plain(hook=False):
+    """The benches' reference program (bench/plain/PlainIdle.cpp), up with its window shown; with
+    `hook`, holding a keyboard hook that passes every key on."""
+    program = WineProgram(os.path.join(BIN_DIR, "PlainIdle.exe"), *(["hook"] if hook else []))
+    title = "^Plain Hook$" if hook else "^Plain Idle$"
+    if not wait_until(lambda: find_window(title, "--onlyvisible"), timeout=60):
+        program.stop()
+        raise RuntimeError("the plain program did not start")
+    return program
 
 
 def edit_length(text):

@@ -55,6 +55,11 @@ BOOL CWinApp::OnIdle(LONG)
     return FALSE;
 }
 
+BOOL CWinApp::IsIdleMessage(const MSG*)
+{
+    return TRUE;
+}
+
 BOOL CWinApp::PreTranslateMessage(MSG* msg)
 {
     return CWnd::WalkPreTranslateTree(msg);
@@ -78,11 +83,12 @@ BOOL CWinApp::PumpMessage()
 int CWinApp::Run()
 {
     LONG idleCount = 0;
+    bool idlePending = true;
     for (;;) {
         MSG msg;
-        while (!PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
+        while (idlePending && !PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
             if (!OnIdle(idleCount++))
-                break;
+                idlePending = false;
         }
         int got = GetMessageA(&msg, nullptr, 0, 0);
         if (got <= 0)
@@ -91,7 +97,10 @@ int CWinApp::Run()
             TranslateMessage(&msg);
             DispatchMessageA(&msg);
         }
-        idleCount = 0;
+        if (IsIdleMessage(&msg)) {
+            idlePending = true;
+            idleCount = 0;
+        }
     }
 }
 

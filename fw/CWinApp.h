@@ -44,6 +44,9 @@ public:
     virtual int ExitInstance();
     virtual int Run();
     virtual BOOL OnIdle(LONG count);
+    // FALSE for a message after which the idle pass need not run again (it changed nothing the
+    // pass shows).
+    virtual BOOL IsIdleMessage(const MSG* msg);
     virtual BOOL PreTranslateMessage(MSG* msg);
     // Takes one message from the queue and handles it; FALSE when WM_QUIT came.
     BOOL PumpMessage();

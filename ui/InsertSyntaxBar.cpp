@@ -4,7 +4,9 @@
 #include "fw/CMDIFrameWnd.h"
 #include "kit/CPopupMenu.h"
 #include "ui/ChildFrame.h"
+#include "ui/LeftView.h"
 #include "ui/Messages.h"
+#include "ui/OrbKeysView.h"
 #include "ui/ProEPPane.h"
 #include "ui/ProEPPaneEditCtrl.h"
 #include "ui/ProEPPaneEditor.h"
@@ -21,13 +23,9 @@ BOOL CInsertSyntaxBar::CreateBar(LPCSTR title, CFrameWnd* frame, const CRect& re
 {
     if (!CDockingBar::CreateBar(title, frame, rect, id, style))
         return FALSE;
-    m_tree = CreateWindowExA(0, WC_TREEVIEWA, "",
-                             WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_TABSTOP | TVS_HASBUTTONS
-                                 | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS,
-                             0, 0, 0, 0, m_hWnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_SYNTAX_TREE)),
-                             ResourceInstance(), nullptr);
-    if (!m_tree)
+    if (!m_tree.CreateTree(this, IDC_SYNTAX_TREE))
         return FALSE;
+    m_tree.m_onKillFocus = [this](HWND newFocus) { OnFocusLost(newFocus); };
     if (!m_toolBar.CreateBar(this, WS_VISIBLE | TBSTYLE_FLAT | TBSTYLE_LIST, IDW_SYNTAX_TOOLBAR))
         return FALSE;
     m_toolBar.LoadButtons(IDR_SYNTAX_TOOLBAR, {{ID_SYNTAX_FREQUENT_BUTTON, -1, kFrequentButtonText}});
@@ -39,7 +37,7 @@ BOOL CInsertSyntaxBar::CreateBar(LPCSTR title, CFrameWnd* frame, const CRect& re
 
 void CInsertSyntaxBar::LayoutContent()
 {
-    if (!m_tree || !m_toolBar.m_hWnd)
+    if (!m_tree.m_hWnd || !m_toolBar.m_hWnd)
         return;
     CRect content = GetContentRect();
     CRect toolRect;
@@ -55,7 +53,7 @@ void CInsertSyntaxBar::LayoutContent()
 void CInsertSyntaxBar::OnPaint()
 {
     CDockingBar::OnPaint();
-    if (!m_tree)
+    if (!m_tree.m_hWnd)
         return;
     CRect tree;
     ::GetWindowRect(m_tree, &tree);
@@ -101,11 +99,25 @@ void CInsertSyntaxBar::ShowFrequentCommands(POINT screenPoint)
     CPopupMenu::Open(popup, screenPoint, m_hWnd, [this](UINT command) { OnFrequentCommand(command); });
 }
 
+void CInsertSyntaxBar::OnFocusLost(HWND newFocus)
+{
+    CWnd* target = CWnd::FromHandlePermanent(newFocus);
+    if (!target || !(target->IsKindOf(RUNTIME_CLASS(COrbKeysView)) || target->IsKindOf(RUNTIME_CLASS(CLeftView))))
+        return;
+    auto* frame = dynamic_cast<CMDIFrameWnd*>(m_frame);
+    auto* child = frame ? dynamic_cast<CChildFrame*>(frame->MDIGetActive()) : nullptr;
+    CProEPPane* pane = child ? child->GetProEPPane() : nullptr;
+    auto* editor = pane ? dynamic_cast<CProEPPaneEditor*>(pane->GetActiveTabView()) : nullptr;
+    CProEPPaneEditCtrl* edit = editor ? editor->GetEditCtrl() : nullptr;
+    if (edit && edit->m_textChanged)
+        pane->SendMessage(WM_PROEP_CHECK_MODIFIED, 0, 0);
+}
+
 void CInsertSyntaxBar::UpdateTreeEnabled()
 {
     auto* frame = dynamic_cast<CMDIFrameWnd*>(m_frame);
     BOOL enable = frame && frame->MDIGetActive() && ::IsWindowVisible(m_hWnd);
-    if (m_tree && (::IsWindowEnabled(m_tree) != FALSE) != (enable != FALSE))
+    if (m_tree.m_hWnd && (::IsWindowEnabled(m_tree) != FALSE) != (enable != FALSE))
         ::EnableWindow(m_tree, enable);
 }
 
@@ -123,7 +135,7 @@ LRESULT CInsertSyntaxBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_NOTIFY: {
         auto* header = reinterpret_cast<NMHDR*>(lParam);
-        if (header->hwndFrom == m_tree && header->code == NM_DBLCLK) {
+        if (header->hwndFrom == m_tree.m_hWnd && header->code == NM_DBLCLK) {
             InsertEntry();
             return 0;
         }
@@ -135,6 +147,11 @@ LRESULT CInsertSyntaxBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             ::GetCursorPos(&at);
         ShowFrequentCommands(at);
         return 0;
+    }
+    case WM_KILLFOCUS: {
+        LRESULT result = CDockingBar::WindowProc(message, wParam, lParam);
+        OnFocusLost(reinterpret_cast<HWND>(wParam));
+        return result;
     }
     case WM_DESTROY:
         if (m_menu) {

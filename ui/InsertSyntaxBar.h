@@ -5,10 +5,15 @@
 // active document window. With no document window, or with the pane's Properties tab in front,
 // nothing is inserted. The toolbar's "Frequently Used Commands" button and the bar's context menu
 // offer the short list of the Insert syntax dialog.
+//
+// When the keyboard leaves the bar or its tree for an item list or a folder tree while the active
+// document's editor holds an unsaved macro, the document window's pane is asked to check it
+// (WM_PROEP_CHECK_MODIFIED), as it is when the focus leaves the editor itself.
 
 #include "kit/CDockingBar.h"
 #include "kit/COwnerToolBar.h"
 #include "res/resource.h"
+#include "ui/SyntaxTreeCtrl.h"
 
 class CInsertSyntaxBar : public CDockingBar {
 public:
@@ -17,7 +22,7 @@ public:
     // The bar with its toolbar and filled tree.
     BOOL CreateBar(LPCSTR title, CFrameWnd* frame, const CRect& rect, UINT id, DWORD style);
 
-    HWND GetTree() const { return m_tree; }
+    HWND GetTree() const { return m_tree.m_hWnd; }
     // Acts on the tree's selected entry (a double click does it).
     void InsertEntry();
     // Into the active document's macro editor at its caret; FALSE when there is none in front.
@@ -28,6 +33,9 @@ public:
     void ShowFrequentCommands(POINT screenPoint);
     // The tree is enabled while a document window is active and the bar shown (idle time).
     void UpdateTreeEnabled();
+    // The bar or its tree lost the focus to `newFocus`: an item list or a folder tree taking it
+    // has the active document's pane check its editor's macro for unsaved changes.
+    void OnFocusLost(HWND newFocus);
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -36,6 +44,6 @@ protected:
 
 private:
     COwnerToolBar m_toolBar;
-    HWND m_tree = nullptr;
+    CSyntaxTreeCtrl m_tree;
     HMENU m_menu = nullptr;   // menu resource of the frequently used commands, owned
 };

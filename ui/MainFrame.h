@@ -154,6 +154,10 @@ public:
     LRESULT OnHookKeyEvent(WPARAM virtualKey, LPARAM keyFlags, int hookCode);
     // Routes the key events the hook library posted that are still queued, in order.
     void TakePostedKeyEvents();
+    // False when `msg`, just handled, was a key the hook library posted that changed nothing the
+    // idle pass shows (no state change, no toggle key) and nothing else came to this window since
+    // the last pass: the pass need not run after it. Asked once after each message.
+    bool IdlePassNeededAfter(const MSG& msg);
     LRESULT OnHookMouseEvent(WPARAM mouseMessage);
     LRESULT OnHookShellEvent(int eventKind, HWND window);
     int FeedMouseGesture(UINT mouseMessage);
@@ -200,6 +204,8 @@ public:
     HWND m_nextClipboardViewer = nullptr;
     HMENU m_trayMenu = nullptr;
     UINT m_keybEventMsg = 0;
+    bool m_keyEventChangedNothing = false;
+    bool m_idlePassOwed = false;   // a message other than a quiet key came since the last pass
     UINT m_mouseEventMsg = 0;
     UINT m_shellEventMsg = 0;
 

@@ -61,8 +61,18 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             lParam &= ~kEventFollowsPostedKeys;
             TakePostedKeyEvents();
         }
-        return OnHookKeyEvent(wParam, lParam, posted ? HC_ACTION : GetHookProcCode());
+        const int stateBefore = g_appState;
+        const UINT vk = static_cast<UINT>(wParam & 0xFFFF);
+        const bool plainPost = KeyEventOrigin(wParam, lParam) == KeyOrigin::Posted;
+        LRESULT result = OnHookKeyEvent(wParam, lParam, posted ? HC_ACTION : GetHookProcCode());
+        m_keyEventChangedNothing = plainPost && g_appState == stateBefore && vk != VK_CAPITAL &&
+                                   vk != VK_NUMLOCK && vk != VK_SCROLL;
+        m_idlePassOwed = m_idlePassOwed || !m_keyEventChangedNothing;
+        return result;
     }
+    // Sent here from elsewhere (another program, the hook thread), a message is handled inside the
+    // wait for the next one: the key that comes after it must not skip the idle pass it needs.
+    m_idlePassOwed = true;
     if (message != 0 && message == m_mouseEventMsg)
         return OnHookMouseEvent(wParam);
     if (message != 0 && message == m_shellEventMsg) {
@@ -102,6 +112,15 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     // The Window menu's entries (kWindowListBase + 1 to kWindowListLast) go on to the frame's command table, which selects
     // the document window.
     return CMDIFrameWnd::WindowProc(message, wParam, lParam);
+}
+
+bool CMainFrame::IdlePassNeededAfter(const MSG& msg)
+{
+    const bool quiet = msg.hwnd == m_hWnd && msg.message != 0 && msg.message == m_keybEventMsg &&
+                       m_keyEventChangedNothing && !m_idlePassOwed;
+    if (!quiet)
+        m_idlePassOwed = false;
+    return !quiet;
 }
 
 void CMainFrame::TakePostedKeyEvents()
@@ -171,7 +190,8 @@ int CMainFrame::RouteHookKeyEvent(UINT vk, LPARAM flags, int hookCode)
     }
     bool expandAfter = IsExpandAfterKey(ReadMatcherSettings().expandAfterPressing, vk, typed.count, typed.First());
 
-    CString keyText = HotkeyToText(keyTextCode);
+    // The key's name matters only to a wait for keys (and costs a look at the window in front).
+    CString keyText = g_waitState == WaitKey && !g_continueFlag ? HotkeyToText(keyTextCode) : CString();
     switch (DecideKeyWait(g_waitState, g_continueFlag != 0, g_waitText, vk, flags, typed.count, typed.First(),
                           keyText, std::span<const KeyEntry>(g_keyTable, g_keyTableCount))) {
     case KeyWaitOutcome::EnterSwallowed:

@@ -305,6 +305,16 @@ BOOL COrbKeysApp::OnIdle(LONG count)
     return CWinApp::OnIdle(count);
 }
 
+BOOL COrbKeysApp::IsIdleMessage(const MSG* msg)
+{
+    // Every key typed anywhere reaches the main window; most change nothing the idle pass shows,
+    // and the pass asks the system a good deal (clipboard, lock keys, windows) at each.
+    CMainFrame* frame = GetMainFrame();
+    if (frame && frame->m_hWnd && !frame->IdlePassNeededAfter(*msg))
+        return FALSE;
+    return CWinApp::IsIdleMessage(msg);
+}
+
 CDocument* COrbKeysApp::OpenDocumentFile(LPCSTR path)
 {
     CString full(path);

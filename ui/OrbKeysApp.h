@@ -35,6 +35,7 @@ public:
     BOOL InitInstance() override;
     int ExitInstance() override;
     BOOL OnIdle(LONG count) override;
+    BOOL IsIdleMessage(const MSG* msg) override;
     CDocument* OpenDocumentFile(LPCSTR path) override;
     void WinHelp(DWORD_PTR data, UINT command = HELP_CONTEXT) override;
     BOOL OnCmdMsg(UINT id, CCmdUI* ui) override;

@@ -33,7 +33,7 @@ USUAL_SECONDS = {
     "test_road_chooser": 8, "test_road_focus": 10, "test_road_halt": 12, "test_scheduled_task": 9,
     "test_smoke": 1, "test_tray_lock": 27,
     "test_small_dialogs": 36,
-    "test_insert_syntax": 18,
+    "test_insert_syntax": 25,
     "test_edit_syntax": 18,
     "test_options": 15,
     "test_search": 20,

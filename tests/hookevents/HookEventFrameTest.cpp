@@ -484,6 +484,31 @@ TEST_F(HookEventFrame, KeysOutsidePlaybackNeverHalt)
     EXPECT_EQ(g_stopFlag, 0);
 }
 
+// Every key typed anywhere is posted to the main window; the idle pass after it (tool bar, lock
+// key indicators, clipboard) is skipped when the key changed nothing it shows.
+TEST_F(HookEventFrame, OnlyAPostedKeyThatChangedNothingSkipsTheIdlePass)
+{
+    auto handled = [](UINT vk, LPARAM flags) {
+        MSG msg{frame->m_hWnd, frame->m_keybEventMsg, vk, flags};
+        DispatchMessageA(&msg);
+        return frame->IdlePassNeededAfter(msg);
+    };
+    const LPARAM posted = CarryModifiers(0, 0);
+    handled('A', posted);
+    EXPECT_FALSE(handled('B', posted));
+    EXPECT_TRUE(handled(VK_CAPITAL, posted)) << "the status bar shows the lock keys";
+    EXPECT_TRUE(handled('C', 0)) << "a key the hook library waited on may have been a hotkey";
+    EXPECT_TRUE(handled('D' | kKeyKeptForProgram, posted)) << "a key kept for a window of the program";
+    EXPECT_FALSE(handled('E', posted));
+
+    Shell(HookShellActivated, nullptr);
+    EXPECT_TRUE(handled('F', posted)) << "a message sent in between is handled inside the wait";
+    EXPECT_FALSE(handled('G', posted));
+
+    MSG other{frame->m_hWnd, WM_NULL};
+    EXPECT_TRUE(frame->IdlePassNeededAfter(other));
+}
+
 TEST_F(HookEventFrame, ActivationFlipsTheMenuTextAndKeepsTheHookOn)
 {
     EXPECT_EQ(ActivationMenuText(), "&Deactivate");
