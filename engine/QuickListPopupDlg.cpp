@@ -348,8 +348,10 @@ void CQuickListPopupDlg::RunSelected(int row)
         g_prompts.messageBox(nullptr, EngineMessageText(IDP_EXPANSION_ERROR), kProgramCaption, MB_OK);
     }
     if (m_remainOpen) {
-        // Keys still queued for the target when the popup takes the front would not reach it.
-        WaitForKeysTaken(m_targetWindow);
+        // Keys still queued for the window in front (the target, unless the macro brought up
+        // another) when the popup takes the front would not reach it.
+        HWND front = g_input.getForegroundWindow();
+        WaitForKeysTaken(front ? front : m_targetWindow);
         ShowWindow(SW_SHOW);
         TakeForeground(m_hWnd);
     }
