@@ -23,6 +23,8 @@ constexpr HookApi kStandIns = {
     [](int) {},
     [](const DWORD*, int) {},
     [](DWORD) {},
+    [](DWORD) { return 0; },
+    []() {},
 };
 
 HMODULE s_library;
@@ -53,6 +55,8 @@ bool ResolveOptional(HMODULE library, HookApi& api)
     Resolve(library, "SetKeyWaitMode", api.setKeyWaitMode);
     Resolve(library, "SetKeyWaitCodes", api.setKeyWaitCodes);
     Resolve(library, "AddKeyWaitCode", api.addKeyWaitCode);
+    Resolve(library, "WatchKeysTaken", api.watchKeysTaken);
+    Resolve(library, "EndKeysTakenWatch", api.endKeysTakenWatch);
     return true;
 }
 
@@ -125,6 +129,8 @@ void SetMAExpand(int on) { g_hookApi.setMAExpand(on); }
 void SetKeyWaitMode(int mode) { g_hookApi.setKeyWaitMode(mode); }
 void SetKeyWaitCodes(const DWORD* codes, int count) { g_hookApi.setKeyWaitCodes(codes, count); }
 void AddKeyWaitCode(DWORD code) { g_hookApi.addKeyWaitCode(code); }
+int WatchKeysTaken(DWORD thread) { return g_hookApi.watchKeysTaken(thread); }
+void EndKeysTakenWatch() { g_hookApi.endKeysTakenWatch(); }
 
 FILETIME GetLastInputFileTime()
 {

@@ -29,6 +29,9 @@ struct HookApi {
     void (*setKeyWaitMode)(int everyKey);
     void (*setKeyWaitCodes)(const DWORD* codes, int count);
     void (*addKeyWaitCode)(DWORD code);
+    // The watch on the thread a playback typed into (HookProtocol.h); without it nothing is watched.
+    int (*watchKeysTaken)(DWORD thread);
+    void (*endKeysTakenWatch)();
 };
 extern HookApi g_hookApi;
 
@@ -60,6 +63,9 @@ void SetMAExpand(int on);
 void SetKeyWaitMode(int mode);
 void SetKeyWaitCodes(const DWORD* codes, int count);  // replaces the set
 void AddKeyWaitCode(DWORD code);
+// Watches the thread for kKeysTakenMarkerKey (nonzero when it is watched), and ends the watch.
+int WatchKeysTaken(DWORD thread);
+void EndKeysTakenWatch();
 
 // Time of the last input (UTC). The library gives it in two halves; they are read until the high
 // half stands still around the low one, so an input between the two calls cannot tear the value.

@@ -6,6 +6,7 @@
 #include "engine/EngineGlobals.h"
 #include "engine/FocusHandBack.h"
 #include "engine/ItemFinders.h"
+#include "engine/KeysTaken.h"
 #include "kit/ListViewCells.h"
 #include "engine/MacroPlayer.h"
 #include "platform/Seams.h"
@@ -119,6 +120,7 @@ BOOL CQuickListPopupDlg::OnInitDialog()
     SetDlgItemText(IDC_QUICKLIST_HELP, m_help);
     FillList();
     SetWindowText(m_title);
+    FitHelpToText();
     if (EntryCount() > 0)
         FitListToRows();
     PlaceWindow();
@@ -154,6 +156,31 @@ void CQuickListPopupDlg::FillList()
     ::SetFocus(list);
 }
 
+// The help text wraps within the width of its static, which grows to show it whole; the list, the
+// buttons and the window follow.
+void CQuickListPopupDlg::FitHelpToText()
+{
+    HWND help = GetDlgItemHandle(IDC_QUICKLIST_HELP);
+    RECT shown;
+    ::GetClientRect(help, &shown);
+    RECT needed = shown;
+    HDC dc = ::GetDC(help);
+    HGDIOBJ font = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageA(help, WM_GETFONT, 0, 0)));
+    ::DrawTextA(dc, m_help, -1, &needed, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS);
+    ::SelectObject(dc, font);
+    ::ReleaseDC(help, dc);
+    int delta = Height(needed) - Height(shown);
+    if (delta <= 0)
+        return;
+    RECT helpRect;
+    ::GetWindowRect(help, &helpRect);
+    ::SetWindowPos(help, nullptr, 0, 0, Width(helpRect), Height(helpRect) + delta,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    for (int id : {IDC_QUICKLIST_LIST, IDOK, IDCANCEL})
+        MoveControlDown(id, delta);
+    GrowWindow(delta);
+}
+
 // The list shows exactly the rows asked for (at least five, no more than there are entries
 // unless that is fewer than five); the window and the buttons follow its height.
 void CQuickListPopupDlg::FitListToRows()
@@ -172,14 +199,23 @@ void CQuickListPopupDlg::FitListToRows()
     ::GetWindowRect(list, &listRect);
     ::SetWindowPos(list, nullptr, 0, 0, Width(listRect), Height(listRect) + delta,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    for (int id : {IDOK, IDCANCEL}) {
-        HWND button = GetDlgItemHandle(id);
-        RECT r;
-        ::GetWindowRect(button, &r);
-        POINT corner = {r.left, r.top};
-        ::ScreenToClient(m_hWnd, &corner);
-        ::SetWindowPos(button, nullptr, corner.x, corner.y + delta, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    for (int id : {IDOK, IDCANCEL})
+        MoveControlDown(id, delta);
+    GrowWindow(delta);
+}
+
+void CQuickListPopupDlg::MoveControlDown(int id, int delta)
+{
+    HWND control = GetDlgItemHandle(id);
+    RECT r;
+    ::GetWindowRect(control, &r);
+    POINT corner = {r.left, r.top};
+    ::ScreenToClient(m_hWnd, &corner);
+    ::SetWindowPos(control, nullptr, corner.x, corner.y + delta, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CQuickListPopupDlg::GrowWindow(int delta)
+{
     RECT window;
     GetWindowRect(&window);
     SetWindowPos(nullptr, 0, 0, Width(window), Height(window) + delta, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -313,6 +349,10 @@ void CQuickListPopupDlg::RunSelected(int row)
         g_prompts.messageBox(nullptr, EngineMessageText(IDP_EXPANSION_ERROR), kProgramCaption, MB_OK);
     }
     if (m_remainOpen) {
+        // Keys still queued for the window in front (the target, unless the macro brought up
+        // another) when the popup takes the front would not reach it.
+        HWND front = g_input.getForegroundWindow();
+        WaitForKeysTaken(front ? front : m_targetWindow);
         ShowWindow(SW_SHOW);
         TakeForeground(m_hWnd);
     }

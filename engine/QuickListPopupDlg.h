@@ -62,7 +62,10 @@ private:
     int EntryCount() const { return static_cast<int>(m_names.size()); }
     void OnCreate();
     void FillList();
+    void FitHelpToText();
     void FitListToRows();
+    void MoveControlDown(int id, int delta);
+    void GrowWindow(int delta);
     void PlaceWindow();
     void RunRowAndClose(int row);
     CItem* FindRowItem(int row);

@@ -81,3 +81,11 @@ constexpr bool IsTypeAheadKey(DWORD vk, int modifiers)
            (vk >= 'A' && vk <= 'Z') || (vk >= VK_NUMPAD0 && vk <= VK_DIVIDE) || (vk >= VK_OEM_1 && vk <= VK_OEM_3) ||
            (vk >= VK_OEM_4 && vk <= VK_OEM_8) || vk == VK_OEM_102;
 }
+
+// Knowing when a window's thread has taken the keys a playback sent it. The program watches that
+// thread (WatchKeysTaken) and sends this key, down and up, after the others. Keys are taken from a
+// thread's queue in the order they came, so when the thread takes the key-up of this one every key
+// before it has reached the window. The library's keyboard hook in that thread swallows the key and
+// sets the named event. The key is one no keyboard has.
+constexpr BYTE kKeysTakenMarkerKey = 0x97;
+#define ORB_KEYS_TAKEN_EVENT "Local\\OrbKeysKeysTaken"

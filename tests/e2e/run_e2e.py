@@ -39,7 +39,7 @@ USUAL_SECONDS = {
     "test_search": 20,
     "test_command_dialogs": 55,
     "test_task_list": 45, "test_task_properties": 70,
-    "test_quicklist_dialogs": 70,
+    "test_quicklist_dialogs": 80,
     "test_macro_wizard": 40,
     "test_mouse_activations": 35,
 }

@@ -5,7 +5,9 @@ shortcut typed in the target opens the popup, where "2" types the second row's m
 wizard: Tools, Macro Wizard..., QuickList, every page walked with the keyboard, Finish: the new item
 ("Remain open" cleared) is saved with its tag and shortcut, and in the target its popup's "a" types
 the first row's macro and closes the popup. Back on the wizard's first page leads to the macro wizard. A
-screenshot of every dialog and page goes to build/e2e-shots/."""
+screenshot of every dialog and page goes to build/e2e-shots/. A popup that remains open after
+an entry ran: two entries picked one after the other both arrive whole in the target, and Esc
+closes it."""
 import os
 import time
 import unittest
@@ -31,6 +33,7 @@ TOOLS_PROMPT = "Change the program's options"   # the first entry of the Tools m
 ID_QUICKLIST_WIZARD = 542
 
 DIALOG_TAG = ('<qlist>(1, 30, 100, 100, 1, 1, 0, "Mail", "%s", "sig1", "Signature", "adr", "Address")' % HELP)
+STAY_TAG = ('<qlist>(1, 5, 380, 260, 0, 0, 1, "Stay", "%s", "sig1", "Signature", "adr", "Address")' % HELP)
 WIZARD_TAG = ('<qlist>(2, 30, 100, 100, 1, 1, 0, "Pick", "%s", "sig1", "Signature", "adr", "Address")' % HELP)
 
 
@@ -47,6 +50,7 @@ class QuickListDialogsRoad(DocumentRoad, unittest.TestCase):
         ujd.Item("Signature", "Best regards", "sig1"),
         ujd.Item("Address", "1 Main Street", "adr"),
         ujd.Item("Menu", "x", "qm"),
+        ujd.Item("Stay", STAY_TAG, "qs"),
     ])]
 
     def setUp(self):
@@ -277,6 +281,25 @@ class QuickListDialogsRoad(DocumentRoad, unittest.TestCase):
         key("Escape")
         self.assertTrue(wait_until(lambda: not find_window(WIZARD, "--onlyvisible"), timeout=20),
                         "Cancel left the macro wizard open")
+
+    def test_d_a_popup_that_remains_open_types_each_entry_whole(self):
+        target = Target()
+        try:
+            wait_for_hook_to_see_the_target()
+            type_text("qs ")
+            self.window_with_keyboard("Stay")
+            key("1")
+            self.assertEqual("Best regards", target.wait_text("Best regards"))
+            self.window_with_keyboard("Stay")
+            key("2")
+            self.assertEqual("Best regards1 Main Street", target.wait_text("Best regards1 Main Street"))
+            self.window_with_keyboard("Stay")
+            self.screenshot("quicklist-remain-open.png")
+            key("Escape")
+            self.assertTrue(self.closed("Stay"), "Esc left the popup open")
+            self.assertEqual("Best regards1 Main Street", target.text())
+        finally:
+            target.stop()
 
 
 if __name__ == "__main__":

@@ -347,6 +347,27 @@ TEST_F(HookLibraryTest, AKeyTypedRightAfterAWindowCameInFrontFollowsItsActivatio
     }
 }
 
+// The watch on a thread: the marker key sent behind other keys sets the named event once the
+// thread has taken it; the keys before it have reached the window by then. Without the watch the
+// event stays clear.
+TEST_F(HookLibraryTest, WatchedThreadSignalsWhenItHasTakenTheMarkerKey)
+{
+    Install();
+    HANDLE taken = CreateEventA(nullptr, TRUE, FALSE, ORB_KEYS_TAKEN_EVENT);
+    ASSERT_TRUE(taken);
+    ASSERT_TRUE(WatchKeysTaken(GetCurrentThreadId()));
+    SendFromAnotherThread({Key('A', false, kOrbInputTag), Key('A', true, kOrbInputTag),
+                           Key(kKeysTakenMarkerKey, false, kOrbInputTag), Key(kKeysTakenMarkerKey, true, kOrbInputTag)});
+    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(taken, 0));
+    EXPECT_EQ("a", EditText());
+
+    EndKeysTakenWatch();
+    ResetEvent(taken);
+    SendFromAnotherThread({Key(kKeysTakenMarkerKey, false, kOrbInputTag), Key(kKeysTakenMarkerKey, true, kOrbInputTag)});
+    EXPECT_EQ(static_cast<DWORD>(WAIT_TIMEOUT), WaitForSingleObject(taken, 0));
+    CloseHandle(taken);
+}
+
 TEST_F(HookLibraryTest, DisabledHookAndTheProgramsOwnInputDeliverNothing)
 {
     Install();

@@ -7,6 +7,8 @@
 #include "platform/AppState.h"
 #include "engine/ChooserTypeAhead.h"
 #include "engine/EngineGlobals.h"
+#include "engine/HookLibrary.h"
+#include "engine/KeysTaken.h"
 #include "engine/MacroPlayer.h"
 #include "engine/QuickListPopupDlg.h"
 #include "engine/TagExecutors.h"
@@ -20,6 +22,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -198,6 +201,37 @@ TEST_F(QuickListTest, EveryPairIsAListedRowAndTheListShowsTheVisibleRows)
     EXPECT_EQ(StateActive, g_appState) << "closing the popup ends the playback's typing";
     EXPECT_EQ(nullptr, g_quickListDlg.load());
     EXPECT_FALSE(g_quickListOpen);
+}
+
+// A help text longer than the static's width wraps, and the static grows to show all its lines;
+// the list below keeps its height and moves down with the buttons and the window's bottom.
+TEST_F(QuickListTest, LongHelpTextWrapsAndPushesTheListDown)
+{
+    struct Layout {
+        int helpHeight, listTop, listHeight, windowHeight;
+    };
+    std::vector<Layout> layouts;
+    auto measure = [&](CQuickListPopupDlg& popup) {
+        RECT help, list, window;
+        GetWindowRect(GetDlgItem(popup, IDC_QUICKLIST_HELP), &help);
+        GetWindowRect(GetDlgItem(popup, IDC_QUICKLIST_LIST), &list);
+        popup.GetWindowRect(&window);
+        EXPECT_LE(help.bottom, list.top);
+        layouts.push_back({help.bottom - help.top, list.top - window.top, list.bottom - list.top,
+                           window.bottom - window.top});
+    };
+    for (const char* help : {"short", "Press or click the Shortcut/Hotkey below to run the macro, or type its "
+                                      "number; Esc closes the list without running anything."}) {
+        s_nextStep = 0;
+        s_steps = {measure};
+        Play(std::string("<qlist>(1, 5, 0, 0, 0, 0, 0, \"Q\", \"") + help + "\", \"x\", \"X\")");
+    }
+    ASSERT_EQ(2u, layouts.size());
+    int grown = layouts[1].helpHeight - layouts[0].helpHeight;
+    EXPECT_GE(grown, layouts[0].helpHeight) << "at least one more line";
+    EXPECT_EQ(layouts[0].listTop + grown, layouts[1].listTop);
+    EXPECT_EQ(layouts[0].listHeight, layouts[1].listHeight);
+    EXPECT_EQ(layouts[0].windowHeight + grown, layouts[1].windowHeight);
 }
 
 TEST_F(QuickListTest, LetterPicksItsRowAndUpperCaseNothing)
@@ -440,6 +474,124 @@ TEST_F(QuickListTest, PopupFromAnEntryGivesTheOuterPopupBackWhenCancelled)
     EXPECT_EQ(nullptr, g_quickListItem.load());
     EXPECT_EQ("", desktop.Typed());
     EXPECT_EQ(StateActive, g_appState);
+}
+
+// The library's watch on the target's thread, as the tests below stand it in.
+std::vector<DWORD> s_watchedThreads;
+int s_watchesEnded;
+
+class KeysTakenTest : public QuickListTest {
+protected:
+    void SetUp() override
+    {
+        QuickListTest::SetUp();
+        m_saved = g_hookApi;
+        s_watchedThreads.clear();
+        s_watchesEnded = 0;
+        g_hookApi.watchKeysTaken = [](DWORD thread) {
+            s_watchedThreads.push_back(thread);
+            return 1;
+        };
+        g_hookApi.endKeysTakenWatch = [] { ++s_watchesEnded; };
+    }
+
+    void TearDown() override
+    {
+        desktop.onSleep = nullptr;
+        g_hookApi = m_saved;
+        QuickListTest::TearDown();
+    }
+
+    // The target takes the marker key `lag` pumped milliseconds after it was sent (never with -1);
+    // meanwhile the popup must stay hidden.
+    void TargetTakesTheMarkerAfter(int lag)
+    {
+        desktop.onSleep = [this, lag] {
+            size_t sent = desktop.KeyEvents(kKeysTakenMarkerKey).size();
+            if (sent < m_markersSeen + 2)
+                return;
+            CQuickListPopupDlg* popup = g_quickListDlg;
+            if (popup && popup->IsWindowVisible())
+                ++m_shownBeforeTaken;
+            if (lag < 0 || ++m_waited < lag)
+                return;
+            m_markersSeen = sent;
+            m_waited = 0;
+            HANDLE taken = OpenEventA(EVENT_MODIFY_STATE, FALSE, ORB_KEYS_TAKEN_EVENT);
+            ASSERT_TRUE(taken);
+            SetEvent(taken);
+            CloseHandle(taken);
+        };
+    }
+
+    int m_shownBeforeTaken = 0;
+
+private:
+    HookApi m_saved;
+    size_t m_markersSeen = 0;
+    int m_waited = 0;
+};
+
+// Picked one after the other, each entry's keys are followed by the marker, and the popup comes
+// back only once the target has taken it.
+TEST_F(KeysTakenTest, RemainingOpenComesBackOnceTheTargetHasTakenTheEntrysKeys)
+{
+    AddItem("One", "o1", "one");
+    AddItem("Two", "t2", "two");
+    TargetTakesTheMarkerAfter(300);
+    std::vector<bool> visible;
+    auto look = [&](CQuickListPopupDlg& popup) { visible.push_back(popup.IsWindowVisible() != FALSE); };
+    s_steps = {
+        [](CQuickListPopupDlg& popup) { TypeInto(popup, 'a'); }, look,
+        [](CQuickListPopupDlg& popup) { TypeInto(popup, 'b'); }, look,
+    };
+    Play("<qlist>(2, 5, 0, 0, 0, 0, 1, \"Q\", \"\", \"o1\", \"One\", \"t2\", \"Two\")");
+    EXPECT_EQ(0, m_shownBeforeTaken);
+    EXPECT_EQ((std::vector<bool>{true, true}), visible);
+    DWORD targetThread = GetWindowThreadProcessId(target, nullptr);
+    EXPECT_EQ((std::vector<DWORD>{targetThread, targetThread}), s_watchedThreads);
+    EXPECT_EQ(2, s_watchesEnded);
+    // The marker goes down and up behind the last key of each entry.
+    std::vector<std::string> after;
+    std::string keys;
+    for (const FakeEvent& event : desktop.events) {
+        if (event.vk != kKeysTakenMarkerKey) {
+            keys += static_cast<char>(event.up ? ' ' : event.vk);
+            continue;
+        }
+        if (event.up)
+            after.push_back(keys);
+    }
+    keys.erase(std::remove(keys.begin(), keys.end(), ' '), keys.end());
+    EXPECT_EQ("ONETWO", keys);
+    ASSERT_EQ(2u, after.size());
+    after[0].erase(std::remove(after[0].begin(), after[0].end(), ' '), after[0].end());
+    EXPECT_EQ("ONE", after[0]);
+    EXPECT_EQ(StateActive, g_appState);
+}
+
+// A target that never takes the marker holds the popup back no longer than the time-out; a
+// popup that closes after the entry sends no marker at all.
+TEST_F(KeysTakenTest, WaitIsBoundedAndOnlyForAPopupThatRemainsOpen)
+{
+    AddItem("One", "o1", "one");
+    TargetTakesTheMarkerAfter(-1);
+    DWORD shownAt = 0;
+    s_steps = {
+        [](CQuickListPopupDlg& popup) { TypeInto(popup, 'a'); },
+        [&](CQuickListPopupDlg&) { shownAt = desktop.tick; },
+    };
+    Play("<qlist>(2, 5, 0, 0, 0, 0, 1, \"Q\", \"\", \"o1\", \"One\")");
+    EXPECT_GE(shownAt, kKeysTakenTimeout);
+    EXPECT_EQ(1, s_watchesEnded);
+
+    desktop.events.clear();
+    s_nextStep = 0;
+    s_watchedThreads.clear();
+    s_steps = {[](CQuickListPopupDlg& popup) { TypeInto(popup, 'a'); }};
+    Play("<qlist>(2, 5, 0, 0, 0, 0, 0, \"Q\", \"\", \"o1\", \"One\")");
+    EXPECT_EQ("one", desktop.Typed());
+    EXPECT_TRUE(s_watchedThreads.empty());
 }
 
 }  // namespace
