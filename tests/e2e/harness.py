@@ -131,18 +131,9 @@ def child_rect(window_title, text, ignore_marks=False):
     """The screen rectangle (left, top, right, bottom) of the child window of `window_title` whose
     text is `text` (its "&" marks ignored when `ignore_marks`), or None while there is none.
     Screen coordinates in Wine's virtual desktop are the X display's own, so xdotool clicks there."""
-    report = os.path.join(tempfile.mkdtemp(prefix="orb-wintext-"), "rects.txt")
-    subprocess.run([WINE, os.path.join(BIN_DIR, "e2e_wintext.exe"), windows_path(report), window_title, "rects"],
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
-    try:
-        with open(report, "rb") as f:
-            lines = f.read().decode("cp1252").split("\n")
-    except FileNotFoundError:
-        return None
-    for line in lines[1:]:
-        shown, tab, rect = line.rpartition("\t")
-        if tab and (shown.replace("&", "") if ignore_marks else shown) == text:
-            return tuple(int(n) for n in rect.split())
+    for shown, rect in window_rects(window_title)[1:]:
+        if (shown.replace("&", "") if ignore_marks else shown) == text:
+            return rect
     return None
 
 

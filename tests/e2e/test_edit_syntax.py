@@ -7,22 +7,14 @@ import time
 import unittest
 
 import ujd
-import ujd_reader
 from document_road import DocumentRoad
 from harness import button_center, has_keyboard, key, type_text, wait_until, window_texts, xdotool
+from macro_sheet import SHEET, saved_macros
 from orbkeys import find_window
 from test_item_list import click, read_list, wait_for_names
 
-SHEET = "Macro Properties"
 MACRO = "Hi <wx>(x) and <wx>(500) there"
 EDITED = "Hi <wx>(x) and <wx>(1250) there"
-
-
-def saved_macros(path):
-    try:
-        return {item.name: item.macro for folder in ujd_reader.read(path).folders for item in folder.items}
-    except (ValueError, OSError):
-        return None
 
 
 class EditSyntaxRoad(DocumentRoad, unittest.TestCase):

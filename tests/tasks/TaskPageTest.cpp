@@ -16,6 +16,7 @@
 #include "platform/MainFrameLink.h"
 #include "platform/Seams.h"
 #include "res/resource.h"
+#include "tests/support/ListDriving.h"
 
 #include <gtest/gtest.h>
 
@@ -142,21 +143,7 @@ struct TaskSheet {
         return text;
     }
     int Rows() const { return ListView_GetItemCount(List()); }
-    std::vector<std::string> Tabs() const
-    {
-        std::vector<std::string> labels;
-        HWND tabs = Control(IDC_TASK_TABS);
-        for (int tab = 0; tab < TabCtrl_GetItemCount(tabs); ++tab) {
-            char text[300] = "";
-            TCITEMA entry = {};
-            entry.mask = TCIF_TEXT;
-            entry.pszText = text;
-            entry.cchTextMax = sizeof(text);
-            TabCtrl_GetItem(tabs, tab, &entry);
-            labels.push_back(text);
-        }
-        return labels;
-    }
+    std::vector<std::string> Tabs() const { return TabLabels(Control(IDC_TASK_TABS)); }
     void ShowTab(int tab) const
     {
         HWND tabs = Control(IDC_TASK_TABS);
