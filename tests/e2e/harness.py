@@ -115,9 +115,12 @@ def window_rects(window_title):
         return []
     rects = []
     for line in lines:
+        # A text of several lines, or one holding a tab, spreads over lines: only a line that ends in
+        # a rectangle ends a window's entry.
         shown, tab, rect = line.rpartition("\t")
-        if tab:
-            rects.append((shown, tuple(int(n) for n in rect.split())))
+        numbers = rect.split()
+        if tab and len(numbers) == 4 and all(n.lstrip("-").isdigit() for n in numbers):
+            rects.append((shown, tuple(int(n) for n in numbers)))
     return rects
 
 
