@@ -2,7 +2,7 @@
 // modified flag, the find dialog, and the question about an unsaved text when the document is
 // saved or its window closed.
 
-#include "tests/childframe/ChildFrameFixture.h"
+#include "tests/childframe/ItemInEditorFixture.h"
 
 #include "fw/FrameworkIds.h"
 #include "kit/CEditCtrl.h"
@@ -25,48 +25,7 @@ int CountPrompts(const char* text)
 
 } // namespace
 
-class EditorViewTest : public ChildFrameFixture {
-protected:
-    void SetUp() override
-    {
-        ChildFrameFixture::SetUp();
-        m_doc = NewDocument();
-        ASSERT_NE(m_doc, nullptr);
-        HTREEITEM root = Tree(m_doc).GetRootItem();
-        m_item = AddItem(m_doc, root, "sc", 0, "one");
-        m_item->m_macro = "first\r\nsecond";
-        Tree(m_doc).SelectItem(root);
-        List()->RefreshList(-1, m_item);
-        FrameOf(m_doc)->GetProEPPane()->SetItem(m_item);   // as the list does when a row is selected
-        PumpMessages();
-        m_editor = dynamic_cast<CProEPPaneEditor*>(FrameOf(m_doc)->GetProEPPane()->GetTabView(0));
-        ASSERT_NE(m_editor, nullptr);
-        m_edit = m_editor->GetEditCtrl();
-        ASSERT_NE(m_edit, nullptr);
-        m_doc->SetModifiedFlag(FALSE);
-    }
-
-    COrbKeysView* List() { return FrameOf(m_doc)->GetItemListView(); }
-
-    int SaveEnabled()
-    {
-        CCmdUI ui(ID_SAVE_MACRO);
-        m_editor->OnCmdMsg(ID_SAVE_MACRO, &ui);
-        return ui.m_enabled;
-    }
-
-    void TypeAtEnd(const char* text)
-    {
-        m_edit->SetCaret(static_cast<int>(m_edit->GetDisplayText().size()));
-        for (const char* p = text; *p; ++p)
-            m_edit->SendMessage(WM_CHAR, static_cast<unsigned char>(*p), 1);
-    }
-
-    COrbKeysDoc* m_doc = nullptr;
-    CItem* m_item = nullptr;
-    CProEPPaneEditor* m_editor = nullptr;
-    CProEPPaneEditCtrl* m_edit = nullptr;
-};
+using EditorViewTest = ItemInEditorFixture;
 
 TEST_F(EditorViewTest, SaveIsEnabledExactlyWhileTheTextDiffersAndStoresCrLf)
 {

@@ -2,13 +2,10 @@
 // bar for an item list or a folder tree asks about an unsaved macro, and the tree's tooltip
 // stays on top.
 
-#include "tests/childframe/ChildFrameFixture.h"
+#include "tests/childframe/ItemInEditorFixture.h"
 
-#include "fw/CCmdUI.h"
 #include "ui/InsertSyntaxBar.h"
 #include "ui/MainFrame.h"
-#include "ui/ProEPPaneEditCtrl.h"
-#include "ui/ProEPPaneEditor.h"
 
 #include <commctrl.h>
 
@@ -16,40 +13,16 @@ namespace {
 
 const char kQuestion[] = "Do you want to save changes in macro?";
 
-class InsertSyntaxBarTest : public ChildFrameFixture {
+class InsertSyntaxBarTest : public ItemInEditorFixture {
 protected:
-    void SetUp() override
-    {
-        ChildFrameFixture::SetUp();
-        m_doc = NewDocument();
-        ASSERT_NE(m_doc, nullptr);
-        HTREEITEM root = Tree(m_doc).GetRootItem();
-        m_item = AddItem(m_doc, root, "sc", 0, "one");
-        m_item->m_macro = "first\r\nsecond";
-        Tree(m_doc).SelectItem(root);
-        List()->RefreshList(-1, m_item);
-        Pane()->SetItem(m_item);
-        PumpMessages();
-        m_editor = dynamic_cast<CProEPPaneEditor*>(Pane()->GetTabView(0));
-        ASSERT_NE(m_editor, nullptr);
-        m_edit = m_editor->GetEditCtrl();
-        ASSERT_NE(m_edit, nullptr);
-        m_doc->SetModifiedFlag(FALSE);
-    }
-
     CInsertSyntaxBar& Bar() const { return m_frame->m_wndInsertSyntax; }
-    CProEPPane* Pane() const { return FrameOf(m_doc)->GetProEPPane(); }
-    COrbKeysView* List() const { return FrameOf(m_doc)->GetItemListView(); }
 
     // Typed at the end of the editor's text; the save button's update (idle time) then marks it
     // changed.
-    void TypeAtEnd(const char* text)
+    void TypeAndMarkChanged(const char* text)
     {
-        m_edit->SetCaret(static_cast<int>(m_edit->GetDisplayText().size()));
-        for (const char* p = text; *p; ++p)
-            m_edit->SendMessage(WM_CHAR, static_cast<unsigned char>(*p), 1);
-        CCmdUI ui(ID_SAVE_MACRO);
-        m_editor->OnCmdMsg(ID_SAVE_MACRO, &ui);
+        TypeAtEnd(text);
+        SaveEnabled();
     }
 
     int Questions() const
@@ -68,11 +41,6 @@ protected:
         ::SetFocus(to);
         PumpMessages();
     }
-
-    COrbKeysDoc* m_doc = nullptr;
-    CItem* m_item = nullptr;
-    CProEPPaneEditor* m_editor = nullptr;
-    CProEPPaneEditCtrl* m_edit = nullptr;
 };
 
 TEST_F(InsertSyntaxBarTest, LeavingTheBarForTheListOrTheTreeOffersToSaveAnEditedMacro)
@@ -98,7 +66,7 @@ TEST_F(InsertSyntaxBarTest, LeavingTheBarForTheListOrTheTreeOffersToSaveAnEdited
         Pane()->SetItem(m_item);
         g_recordedPrompts.clear();
         if (c.edited)
-            TypeAtEnd("x");
+            TypeAndMarkChanged("x");
         ASSERT_EQ(m_edit->m_textChanged != FALSE, c.edited);
         g_boxAnswers = {IDNO};
         HWND from = c.from == FromTree ? Bar().GetTree() : Bar().m_hWnd;
@@ -111,14 +79,14 @@ TEST_F(InsertSyntaxBarTest, LeavingTheBarForTheListOrTheTreeOffersToSaveAnEdited
 
 TEST_F(InsertSyntaxBarTest, YesStoresTheEditedMacroAndNoGivesItBack)
 {
-    TypeAtEnd("x");
+    TypeAndMarkChanged("x");
     g_boxAnswers = {IDYES};
     MoveFocus(Bar().GetTree(), List()->m_hWnd);
     EXPECT_EQ(Questions(), 1);
     EXPECT_STREQ(m_item->m_macro, "first\r\nsecondx");
     EXPECT_TRUE(m_doc->IsModified());
 
-    TypeAtEnd("y");
+    TypeAndMarkChanged("y");
     g_boxAnswers = {IDNO};
     MoveFocus(Bar().GetTree(), TreeOf(m_doc)->m_hWnd);
     EXPECT_EQ(Questions(), 2);
@@ -128,7 +96,7 @@ TEST_F(InsertSyntaxBarTest, YesStoresTheEditedMacroAndNoGivesItBack)
 
 TEST_F(InsertSyntaxBarTest, WithThePropertiesTabInFrontNothingIsAsked)
 {
-    TypeAtEnd("x");
+    TypeAndMarkChanged("x");
     g_boxAnswers = {IDNO};   // leaving the editor for the grid asks once
     Pane()->SetActiveTab(1);
     PumpMessages();
