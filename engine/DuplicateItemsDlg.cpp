@@ -83,12 +83,7 @@ CItem* CDuplicateItemsDlg::ItemAtSelectionMark() const
     const int mark = ListView_GetSelectionMark(list);
     if (mark < 0 || ListView_GetItemState(list, mark, LVIS_SELECTED) == 0)
         return nullptr;
-    LVITEMA entry = {};
-    entry.mask = LVIF_PARAM;
-    entry.iItem = mark;
-    if (!ListView_GetItem(list, &entry))
-        return nullptr;
-    return reinterpret_cast<CItem*>(entry.lParam);
+    return reinterpret_cast<CItem*>(GetListRowParam(list, mark));
 }
 
 void CDuplicateItemsDlg::OnOK()

@@ -160,14 +160,7 @@ int CMouseActivationsDlg::RowOf(const CItem* item) const
 
 CItem* CMouseActivationsDlg::ItemOfRow(int row) const
 {
-    if (row < 0)
-        return nullptr;
-    LVITEMA entry = {};
-    entry.mask = LVIF_PARAM;
-    entry.iItem = row;
-    if (!ListView_GetItem(List(), &entry))
-        return nullptr;
-    return reinterpret_cast<CItem*>(entry.lParam);
+    return reinterpret_cast<CItem*>(GetListRowParam(List(), row));
 }
 
 void CMouseActivationsDlg::SelectRow(int row)

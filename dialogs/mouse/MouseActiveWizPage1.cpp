@@ -93,15 +93,7 @@ void CMouseActiveWizPage1::ListDocument()
 CItem* CMouseActiveWizPage1::SelectedItem() const
 {
     HWND list = List();
-    int row = ListView_GetNextItem(list, -1, LVNI_SELECTED);
-    if (row < 0)
-        return nullptr;
-    LVITEMA entry = {};
-    entry.mask = LVIF_PARAM;
-    entry.iItem = row;
-    if (!ListView_GetItem(list, &entry))
-        return nullptr;
-    return reinterpret_cast<CItem*>(entry.lParam);
+    return reinterpret_cast<CItem*>(GetListRowParam(list, ListView_GetNextItem(list, -1, LVNI_SELECTED)));
 }
 
 LRESULT CMouseActiveWizPage1::OnWizardNext()

@@ -100,14 +100,7 @@ void CScheduledTasksDlg::FillList(COrbKeysDoc* document)
 
 CScheduleItem* CScheduledTasksDlg::TaskOfRow(int row) const
 {
-    if (row < 0)
-        return nullptr;
-    LVITEMA entry = {};
-    entry.mask = LVIF_PARAM;
-    entry.iItem = row;
-    if (!ListView_GetItem(List(), &entry))
-        return nullptr;
-    return reinterpret_cast<CScheduleItem*>(entry.lParam);
+    return reinterpret_cast<CScheduleItem*>(GetListRowParam(List(), row));
 }
 
 // The row that counts is the selected one: the selection mark may stay on a row whose selection

@@ -87,15 +87,10 @@ BOOL CWizTaskSchedulePage1::OnSetActive()
 LRESULT CWizTaskSchedulePage1::OnWizardNext()
 {
     HWND list = List();
-    const int row = ListView_GetNextItem(list, -1, LVNI_SELECTED);
-    if (row < 0)
+    const LPARAM chosen = GetListRowParam(list, ListView_GetNextItem(list, -1, LVNI_SELECTED));
+    if (!chosen)
         return -1;
-    LVITEMA entry = {};
-    entry.mask = LVIF_PARAM;
-    entry.iItem = row;
-    if (!ListView_GetItem(list, &entry) || !entry.lParam)
-        return -1;
-    m_state.chosenItem = reinterpret_cast<CItem*>(entry.lParam);
+    m_state.chosenItem = reinterpret_cast<CItem*>(chosen);
     if (m_state.newTask)
         EnsureWizardTask(m_state.newTask, *m_state.chosenItem);
     return 0;

@@ -177,14 +177,7 @@ BOOL CItemPropertiesEvent::OnApply()
 
 CScheduleItem* CItemPropertiesEvent::TaskOfRow(int row) const
 {
-    if (row < 0)
-        return nullptr;
-    LVITEMA entry = {};
-    entry.mask = LVIF_PARAM;
-    entry.iItem = row;
-    if (!ListView_GetItem(List(), &entry))
-        return nullptr;
-    return reinterpret_cast<CScheduleItem*>(entry.lParam);
+    return reinterpret_cast<CScheduleItem*>(GetListRowParam(List(), row));
 }
 
 COrbKeysDoc* CItemPropertiesEvent::DocumentOfTab(int tab) const
