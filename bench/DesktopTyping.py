@@ -3,8 +3,9 @@
 xdotool types 2,000 characters (letters, digits, Space, Enter) into our target program, once with
 ORB Keys not running and once with it running on a document of 10,000 items whose shortcuts never
 match what is typed. Each run times from the start of the typing to the change that brought the
-last character into the target (the target's own record). Both runs in each round, five rounds;
-printed: the medians and the rate with the program running as a ratio of the rate without it.
+last character into the target (the target's own record). Both runs in each round, five rounds,
+each round starting with another run; printed: the medians and the rate with the program running
+as a ratio of the rate without it.
 A third run in each round has a plain program with a keyboard hook that passes every key on
 (bench/plain/PlainIdle.cpp) in place of ORB Keys: what any keyboard utility costs the desktop here.
 
@@ -77,14 +78,21 @@ def main():
     text = typed_text()
     forget_settings()
     path = document(tempfile.mkdtemp(prefix="orb-typing-"))
-    without, hooked, running, cpu = [], [], [], []
-    for _ in range(rounds):
+    without, hooked, running, cpu, plain_cpu = [], [], [], [], []
+
+    def run_without():
         without.append(typing_time(text)[0])
+
+    def run_plain():
         plain = start_plain(hook=True)
         try:
-            hooked.append(typing_time(text, plain)[0])
+            spent, used = typing_time(text, plain)
+            hooked.append(spent)
+            plain_cpu.append(used)
         finally:
             plain.stop()
+
+    def run_orb_keys():
         program = start_orb_keys(path)
         try:
             spent, used = typing_time(text, program)
@@ -92,6 +100,14 @@ def main():
             cpu.append(used)
         finally:
             program.stop()
+
+    # Each round starts with another of the three runs: a machine that slows down (or speeds up)
+    # in the course of a round weighs on each alike.
+    runs = [run_without, run_plain, run_orb_keys]
+    for round_number in range(rounds):
+        shift = round_number % len(runs)
+        for run in runs[shift:] + runs[:shift]:
+            run()
     print(f"{CHARACTERS} characters typed into the target, {rounds} rounds ({load()})")
     print(f"  without ORB Keys                     median {median(without) * 1000:8.1f} ms  "
           f"(runs {', '.join(f'{v * 1000:.0f}' for v in without)})")
@@ -100,6 +116,8 @@ def main():
     print(f"  with ORB Keys on {ITEMS} items      median {median(running) * 1000:8.1f} ms  "
           f"(runs {', '.join(f'{v * 1000:.0f}' for v in running)})")
     print(f"  CPU time of ORB Keys per character, median {median(cpu) * 1000 / CHARACTERS:8.2f} ms")
+    print(f"  CPU time of the plain hook program per character, median "
+          f"{median(plain_cpu) * 1000 / CHARACTERS:8.2f} ms")
     print(f"  rate with a plain hook / without     {median(without) / median(hooked):8.3f}")
     print(f"  rate with / rate without             {median(without) / median(running):8.3f}   (goal >= 0.95)")
 

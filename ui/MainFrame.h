@@ -158,6 +158,9 @@ public:
     // idle pass shows (no state change, no toggle key) and nothing else came to this window since
     // the last pass: the pass need not run after it. Asked once after each message.
     bool IdlePassNeededAfter(const MSG& msg);
+    // The keyboard layout a typed key is read with: that of the window in front, asked for again
+    // only once a burst of keys paused (kFrontWindowFresh).
+    HKL LayoutForTypedKey();
     LRESULT OnHookMouseEvent(WPARAM mouseMessage);
     LRESULT OnHookShellEvent(int eventKind, HWND window);
     int FeedMouseGesture(UINT mouseMessage);
@@ -205,6 +208,8 @@ public:
     HMENU m_trayMenu = nullptr;
     UINT m_keybEventMsg = 0;
     bool m_keyEventChangedNothing = false;
+    HKL m_typedKeyLayout = nullptr;
+    DWORD m_typedKeyLayoutAt = 0;
     bool m_idlePassOwed = false;   // a message other than a quiet key came since the last pass
     UINT m_mouseEventMsg = 0;
     UINT m_shellEventMsg = 0;

@@ -13,6 +13,7 @@
 #include "engine/ShortcutMatcher.h"
 #include "platform/Seams.h"
 #include "engine/TagTables.h"
+#include "hookdll/HookTimings.h"
 #include "engine/WindowMatch.h"
 #include "model/HotkeyText.h"
 #include "model/Settings.h"
@@ -179,7 +180,7 @@ int CMainFrame::RouteHookKeyEvent(UINT vk, LPARAM flags, int hookCode)
         // The recorder writes Ctrl as a tag of its own and wants the plain character.
         keyboard.state[VK_CONTROL] = keyboard.state[VK_LCONTROL] = keyboard.state[VK_RCONTROL] = 0;
     }
-    KeyCharacters typed = TranslateKey(vk, keyboard.state, g_keyboard.foregroundLayout());
+    KeyCharacters typed = TranslateKey(vk, keyboard.state, LayoutForTypedKey());
     // A QuickList or the chooser coming up (or in front) takes the key. A posted key went on to
     // the application already: it is not the window's to take.
     if (origin != KeyOrigin::Posted &&
@@ -223,6 +224,19 @@ int CMainFrame::RouteHookKeyEvent(UINT vk, LPARAM flags, int hookCode)
         break;
     }
     return 0;
+}
+
+HKL CMainFrame::LayoutForTypedKey()
+{
+    // Asking for the layout of the window in front costs three round trips to the system on every
+    // key (under Wine to its server, which also carries the keys on to the application); keys in a
+    // burst reuse the answer, as the hook library reuses its look at the window in front.
+    const DWORD now = g_clock.tickCount();
+    if (!m_typedKeyLayout || now - m_typedKeyLayoutAt >= kFrontWindowFresh) {
+        m_typedKeyLayout = g_keyboard.foregroundLayout();
+        m_typedKeyLayoutAt = now;
+    }
+    return m_typedKeyLayout;
 }
 
 LRESULT CMainFrame::OnHookMouseEvent(WPARAM wParam)

@@ -289,6 +289,42 @@ TEST_F(HookLibraryTest, OnlyPublishedKeysWaitTheOthersArePostedWithTheirModifier
     EXPECT_EQ("Zqyzw", target.WaitForText("Zqyzw"));
 }
 
+TEST_F(HookLibraryTest, KeysAndWheelTurnsThatDoNotWaitReachTheProgramInTheirOrder)
+{
+    Install();
+    SetKeyWaitMode(0);
+    TargetProcess target("ORB Hook Order");
+    ASSERT_TRUE(target.Window());
+    PumpFor(100);
+    s_delivered.clear();
+    // None of these waits for the window, which reads them only once all have come.
+    // A turn of the wheel, which brings no window in front as a click might.
+    INPUT wheel = Mouse(MOUSEEVENTF_WHEEL);
+    wheel.mi.mouseData = WHEEL_DELTA;
+    std::vector<INPUT> inputs = {Key('A', false), Key('A', true), wheel, Key('B', false), Key('B', true)};
+    std::thread([&] { SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)); }).join();
+    PumpFor(100);
+    std::string order;
+    for (const Delivered& event : s_delivered) {
+        if (event.message == s_messages.mouseEvent)
+            order += event.wParam == WM_MOUSEWHEEL ? "w" : "?";
+        else if (event.message == s_messages.keybEvent)
+            order += static_cast<char>(event.wParam);
+    }
+    EXPECT_EQ("AwB", order);
+
+    s_delivered.clear();
+    SendFromAnotherThread({Key('C', false), Key('C', true), Key(VK_RETURN, false), Key(VK_RETURN, true)});
+    int enters = 0;
+    for (const Delivered& event : Of(s_messages.keybEvent)) {
+        if (event.wParam != VK_RETURN)
+            continue;
+        ++enters;
+        EXPECT_TRUE(event.lParam & kEventFollowsPostedKeys) << "Enter waits, and says that keys went before it";
+    }
+    EXPECT_EQ(1, enters);
+}
+
 // A QuickList or the chooser of the program takes a moment to come to the front, and meanwhile the
 // program is busy building it and answers late: a key typed then must not reach the window in
 // front, however late the answer. Once the window is in front the keys go their usual way.

@@ -509,6 +509,32 @@ TEST_F(HookEventFrame, OnlyAPostedKeyThatChangedNothingSkipsTheIdlePass)
     EXPECT_TRUE(frame->IdlePassNeededAfter(other));
 }
 
+TEST_F(HookEventFrame, KeysInABurstAskForTheLayoutOfTheWindowInFrontOnce)
+{
+    static DWORD tick;
+    static int asked;
+    tick = 5000;
+    asked = 0;
+    const ClockSeam clock = g_clock;
+    g_clock.tickCount = [] { return tick; };
+    g_keyboard.foregroundLayout = [] {
+        ++asked;
+        return LoadKeyboardLayoutA("00000409", 0);
+    };
+    const LPARAM posted = CarryModifiers(0, 0);
+    PostMessageA(frame->m_hWnd, frame->m_keybEventMsg, 'A', posted);
+    PumpFor(20);
+    tick += 29;
+    PostMessageA(frame->m_hWnd, frame->m_keybEventMsg, 'B', posted);
+    PumpFor(20);
+    EXPECT_EQ(1, asked);
+    tick += 30;
+    PostMessageA(frame->m_hWnd, frame->m_keybEventMsg, 'C', posted);
+    PumpFor(20);
+    EXPECT_EQ(2, asked) << "a key after a pause asks again";
+    g_clock = clock;
+}
+
 TEST_F(HookEventFrame, ActivationFlipsTheMenuTextAndKeepsTheHookOn)
 {
     EXPECT_EQ(ActivationMenuText(), "&Deactivate");
