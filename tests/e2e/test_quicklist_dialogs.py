@@ -15,7 +15,8 @@ import unittest
 import ujd
 import ujd_reader
 from document_road import DocumentRoad
-from harness import Target, button_center, has_keyboard, key, type_text, wait_until, window_texts, xdotool
+from harness import (Target, button_center, has_keyboard, key, type_text, wait_until, window_rect, window_texts,
+                     xdotool)
 from orbkeys import find_window, wait_for_hook_to_see_the_target
 from test_editor import read_editor
 from test_item_list import click, read_list, wait_for_names
@@ -73,6 +74,12 @@ class QuickListDialogsRoad(DocumentRoad, unittest.TestCase):
         self.assertTrue(window, "no window %r" % title)
         if not wait_until(lambda: has_keyboard(window), timeout=5):
             xdotool("windowactivate", "--sync", window)
+        if not wait_until(lambda: has_keyboard(window), timeout=5):
+            # Wine may leave the X focus where it was when the machine is busy; a person clicks
+            # the window's caption then.
+            rect = window_rect(title)
+            if rect:
+                click(((rect[0] + rect[2]) // 2, rect[1] + 10))
         self.assertTrue(wait_until(lambda: has_keyboard(window), timeout=10), "%r has no keyboard" % title)
         time.sleep(0.3)
         return window
