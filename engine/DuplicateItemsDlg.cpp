@@ -9,12 +9,6 @@
 
 #include <commctrl.h>
 
-namespace {
-
-constexpr char kLetterTitle[] = "HotKey";
-
-} // namespace
-
 CDuplicateItemsDlg::CDuplicateItemsDlg(CWnd* parent) : CDialog(IDD, parent) {}
 
 INT_PTR CDuplicateItemsDlg::DoModal()
@@ -45,7 +39,7 @@ void CDuplicateItemsDlg::FillList()
 {
     HWND list = List();
     ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT);
-    AddListColumn(list, 0, kLetterTitle, ColumnWidthForTitle(list, kLetterTitle, 50));
+    AddFittedListColumn(list, 0, "HotKey", 50);
     AddListColumn(list, 1, "Name", 100);
     AddListColumn(list, 2, "Shortcut", 100);
     m_rows = DuplicateRows(FoundItemList, g_gestureCandidates);

@@ -29,7 +29,6 @@ constexpr char kNoItemText[] = "There was an error finding the macro you selecte
 constexpr int kCursorOffset = 5;
 constexpr int kBeforePlayWait = 20;
 constexpr int kAfterPlayWait = 100;
-constexpr char kLabelTitle[] = "HotKey";
 
 // The modal loop of a dialog box calls no PreTranslateMessage: a message filter hook shows the
 // innermost popup of the thread each message before the dialog handles it.
@@ -137,7 +136,7 @@ void CQuickListPopupDlg::FillList()
     bool labelled = m_numbering != NoRowLabels;
     int column = 0;
     if (labelled)
-        AddListColumn(list, column++, kLabelTitle, ColumnWidthForTitle(list, kLabelTitle, 50));
+        AddFittedListColumn(list, column++, "HotKey", 50);
     AddListColumn(list, column++, "Name", 110);
     AddListColumn(list, column, "Shortcut", 100);
     for (int row = 0; row < EntryCount(); ++row) {

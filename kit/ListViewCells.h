@@ -15,13 +15,13 @@ inline void AddListColumn(HWND list, int index, const char* title, int width)
     ListView_InsertColumn(list, index, &column);
 }
 
-// A column at least as wide as its title needs: the header keeps a margin of three edge widths
-// on each side of the text and its divider takes a pixel more, so a title that only just fills the
-// column is cut to an ellipsis.
-inline int ColumnWidthForTitle(HWND list, const char* title, int width)
+// A column of `width` pixels, or as wide as its title needs where that is more: the header keeps a
+// margin of three edge widths on each side of the text and its divider takes a pixel more, so a
+// title that only just fills the column is cut to an ellipsis.
+inline void AddFittedListColumn(HWND list, int index, const char* title, int width)
 {
     const int needed = ListView_GetStringWidth(list, title) + 6 * GetSystemMetrics(SM_CXEDGE) + 2;
-    return needed > width ? needed : width;
+    AddListColumn(list, index, title, needed > width ? needed : width);
 }
 
 inline void SetListCell(HWND list, int row, int column, const CString& text)
