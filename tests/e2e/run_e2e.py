@@ -230,7 +230,9 @@ def main():
     parser.add_argument("--shards", type=int, default=int(os.environ.get("ORB_E2E_SHARDS", "3")))
     parser.add_argument("names", nargs="*")
     args = parser.parse_args()
-    names = args.names or sorted(os.path.basename(p)[:-3] for p in glob.glob(os.path.join(HERE, "test_*.py")))
+    # ORB_E2E_ONLY (blank-separated names) picks modules or cases when ctest starts the run.
+    names = args.names or os.environ.get("ORB_E2E_ONLY", "").split() or \
+        sorted(os.path.basename(p)[:-3] for p in glob.glob(os.path.join(HERE, "test_*.py")))
     if args.shards <= 1:
         return run_here(names)
     return run_shards(names, args.shards)
