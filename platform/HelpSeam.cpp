@@ -1,10 +1,10 @@
 #include "platform/HelpSeam.h"
 
-#include "fw/CWnd.h"
 #include "fw/FwPrompt.h"
 #include "platform/HelpPages.h"
 #include "platform/Seams.h"
-#include "res/resource.h"
+
+#include <string>
 
 namespace {
 
@@ -21,10 +21,11 @@ HWND SystemHtmlHelp(HWND caller, const char* file, UINT command, DWORD_PTR data)
     HelpRequest request = ResolveHelpRequest(file, command, data);
     HWND viewer = function ? function(caller, request.file, request.command, request.data) : nullptr;
     // The viewer says nothing when the file is missing (a build without the help compiler).
-    if (!viewer && GetFileAttributesA(file) == INVALID_FILE_ATTRIBUTES) {
-        CString text = LoadResourceString(IDS_HELP_FILE_MISSING);
-        text += "\n\n";
-        text += file;
+    std::string path = file;
+    path = path.substr(0, path.find("::"));
+    if (!viewer && GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES) {
+        CString text = "The help file could not be found:\n\n";
+        text += path.c_str();
         g_prompts.messageBox(caller, text, kProgramCaption, MB_OK | MB_ICONERROR);
     }
     return viewer;

@@ -28,7 +28,6 @@
 // Menus and commands: the web addresses of the Help menu
 #define IDS_SUPPORT_ADDRESS 493
 #define IDS_HOME_PAGE_ADDRESS 495
-#define IDS_HELP_FILE_MISSING 700       // the help viewer found no help file
 
 // ---- Commands (menus, toolbars, accelerators) ----
 #define ID_FILE_CLOSE_ALL 412

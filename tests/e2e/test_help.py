@@ -12,10 +12,12 @@ import time
 import unittest
 
 import ujd
-from harness import BIN_DIR, SHOTS, WINE, has_keyboard, key, save_screenshot, wait_until, windows_path, xdotool
+from harness import (BIN_DIR, SHOTS, WINE, has_keyboard, key, save_screenshot, wait_until, window_texts,
+                     windows_path, xdotool)
 from orbkeys import find_window, forget_settings
 
 VIEWER = "^ORB Keys 3 Help$"
+OPTIONS_PROMPT = "Change the program's options"
 NAVIGATION = re.compile(r'navigate_url L"mk:@MSITStore:.*orbkeys3\.chm::/([^"]+)"')
 # The browser reports the page's type once it has read the page out of the help file.
 PAGE_READ = 'L"text/html"'
@@ -73,7 +75,9 @@ class HelpRoad(unittest.TestCase):
         return wait_until(lambda: has_keyboard(window), timeout=10)
 
     def focus_main(self):
-        self.assertTrue(self.focus(find_window("^ORB Keys - ", "--onlyvisible")), "the main window has no keyboard")
+        main = find_window("^ORB Keys - ", "--onlyvisible")
+        self.assertTrue(self.focus(main), "the main window has no keyboard")
+        return main
 
     def press_f1_and_read_the_viewer(self, expected_page, shot):
         viewers = set(xdotool("search", "--onlyvisible", "--name", VIEWER).stdout.split())
@@ -93,9 +97,11 @@ class HelpRoad(unittest.TestCase):
         self.press_f1_and_read_the_viewer("index.htm", "help-main-window.png")
 
     def test_f1_in_options_opens_the_page_of_the_general_page(self):
-        self.focus_main()
+        main = self.focus_main()
         key("alt+t")
-        time.sleep(0.3)
+        # The status bar shows the entry's prompt once the Tools menu is open.
+        self.assertTrue(wait_until(lambda: OPTIONS_PROMPT in window_texts(xdotool("getwindowname", main).stdout.strip()),
+                                   timeout=5), "the Tools menu did not open")
         key("o")
         sheet = wait_until(lambda: find_window("^Options$", "--onlyvisible"), timeout=20)
         self.assertTrue(sheet, "Tools, Options... opened no sheet")
