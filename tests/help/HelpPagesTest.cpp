@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -150,10 +151,9 @@ TEST(HelpPages, TheProjectMapsEachContextToTheProgramsPage)
         ASSERT_EQ(aliases.count(match[1]), 1u) << "no page for " << match[1];
         mapped[static_cast<DWORD>(std::stoul(match[2]))] = aliases[match[1]];
     }
-    std::map<DWORD, std::string> program;
     for (const HelpContextPage& entry : HelpContextPages)
-        program[entry.context] = entry.page;
-    EXPECT_EQ(mapped, program);
+        EXPECT_EQ(mapped[entry.context], entry.page) << "context " << entry.context;
+    EXPECT_EQ(mapped.size(), std::size(HelpContextPages)) << "the project maps contexts the program does not open";
 
     // The compiler takes only listed files into the help file, and maps only those.
     std::vector<std::string> listed = ProjectSection("FILES");
