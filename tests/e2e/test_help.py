@@ -12,7 +12,7 @@ import time
 import unittest
 
 import ujd
-from harness import (BIN_DIR, SHOTS, WINE, has_keyboard, key, save_screenshot, wait_until, window_texts,
+from harness import (BIN_DIR, SHOTS, WINE, button_center, has_keyboard, key, save_screenshot, wait_until, window_texts,
                      windows_path, xdotool)
 from orbkeys import find_window, forget_settings
 
@@ -91,6 +91,21 @@ class HelpRoad(unittest.TestCase):
         self.assertEqual(opened, [(expected_page, True)])
         time.sleep(0.5)     # the viewer's first paint
         save_screenshot(shot)
+        self.close_viewer(viewer.pop())
+
+    def close_viewer(self, viewer):
+        """Alt+F4 in the viewer, as a person closes it; it covers the window it was opened from."""
+        self.assertTrue(self.focus(viewer), "the help viewer has no keyboard")
+        key("alt+F4")
+        self.assertTrue(wait_until(lambda: viewer not in xdotool("search", "--onlyvisible", "--name", VIEWER).stdout.split(),
+                                   timeout=15), "the help viewer stayed open")
+
+    def click_button(self, window_title, text):
+        point = wait_until(lambda: button_center(window_title, text), timeout=10)
+        self.assertTrue(point, "no button %r in %s" % (text, window_title))
+        xdotool("mousemove", str(point[0]), str(point[1]))
+        time.sleep(0.2)
+        xdotool("click", "1")
 
     def test_f1_in_the_main_window_opens_the_contents_page(self):
         self.focus_main()
@@ -108,8 +123,7 @@ class HelpRoad(unittest.TestCase):
         self.assertTrue(self.focus(sheet), "the sheet has no keyboard")
         time.sleep(0.3)
         self.press_f1_and_read_the_viewer("Options_General.htm", "help-options.png")
-        self.assertTrue(self.focus(sheet), "the sheet took no keyboard back")
-        key("Escape")
+        self.click_button("Options", "Cancel")
         self.assertTrue(wait_until(lambda: not find_window("^Options$", "--onlyvisible"), timeout=20),
                         "the options sheet stayed open")
 
@@ -121,8 +135,7 @@ class HelpRoad(unittest.TestCase):
         self.assertTrue(self.focus(dialog), "the search dialog has no keyboard")
         time.sleep(0.3)
         self.press_f1_and_read_the_viewer("Searchdialog.htm", "help-search.png")
-        self.assertTrue(self.focus(dialog), "the search dialog took no keyboard back")
-        key("alt+x")
+        self.click_button("Search", "Exit")
         self.assertTrue(wait_until(lambda: not find_window("^Search$", "--onlyvisible"), timeout=20),
                         "the search dialog stayed open")
 
