@@ -8,6 +8,7 @@
 #include "dialogs/tasklist/TaskWizardRules.h"
 #include "platform/HelpPages.h"
 #include "platform/HelpSeam.h"
+#include "platform/Seams.h"
 #include "res/resource.h"
 #include "ui/OrbKeysApp.h"
 
@@ -207,4 +208,26 @@ TEST(HelpPages, AContextRequestShowsItsPageByName)
         EXPECT_EQ(request.command, c.expectedCommand) << c.why;
         EXPECT_EQ(request.data, c.expectedData) << c.why;
     }
+}
+
+namespace {
+std::vector<std::string> g_shownMessages;
+}
+
+TEST(HelpPages, AMissingHelpFileIsToldNotPassedOverInSilence)
+{
+    // The system's viewer returns no window for a missing file and says nothing itself.
+    PromptSeam saved = g_prompts;
+    g_prompts.messageBox = [](HWND, const char* text, const char*, UINT type) -> int {
+        g_shownMessages.push_back(text);
+        EXPECT_EQ(type & MB_ICONMASK, static_cast<UINT>(MB_ICONERROR));
+        return IDOK;
+    };
+    const char kMissing[] = "Z:\\nowhere\\orbkeys3.chm";
+    EXPECT_EQ(g_help.htmlHelp(nullptr, kMissing, kHelpContext, 86), nullptr);
+    EXPECT_EQ(g_help.htmlHelp(nullptr, kMissing, kHelpDisplayTopic, 0), nullptr);
+    g_prompts = saved;
+    ASSERT_EQ(g_shownMessages.size(), 2u);
+    for (const std::string& text : g_shownMessages)
+        EXPECT_EQ(text, std::string("The help file could not be found:\n\n") + kMissing);
 }
