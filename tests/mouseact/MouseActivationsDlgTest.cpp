@@ -5,6 +5,7 @@
 #include "dialogs/mouse/MouseActivationsDlg.h"
 #include "dialogs/mouse/MouseActiveWizSheet.h"
 #include "engine/HookLibrary.h"
+#include "model/ItemRegistries.h"
 #include "fw/CPropertySheet.h"
 #include "fw/DialogTestHook.h"
 #include "fw/FrameworkIds.h"
@@ -307,8 +308,11 @@ int RowNamed(HWND list, const char* name)
 TEST_F(ManagerTest, AppliedChangesSwitchTheLibrarysMouseButtons)
 {
     COrbKeysDoc* document = Open("Doc");
-    AddActive(document, "lefty", "lf", GestureLeft, GestureButtonLeft);
-    AddActive(document, "middle", "md", GestureUp, GestureButtonMiddle);
+    // Items of an open document are in GlobalItemList, where the refresh finds them.
+    CItem* items[] = {AddActive(document, "lefty", "lf", GestureLeft, GestureButtonLeft),
+                      AddActive(document, "middle", "md", GestureUp, GestureButtonMiddle)};
+    for (CItem* item : items)
+        GlobalItemList.AddTail(item);
     MouseSwitches::Install();
     std::vector<std::vector<int>> switches;
     CMouseActivationsDlg dlg;
@@ -337,6 +341,8 @@ TEST_F(ManagerTest, AppliedChangesSwitchTheLibrarysMouseButtons)
                             {0, 0, 0},   // both disabled: nothing is watched
                         }));
     UnloadHookLibrary();
+    for (CItem* item : items)
+        GlobalItemList.Remove(item);
 }
 
 TEST_F(ManagerTest, HelpOpensItsContext)
