@@ -5,6 +5,7 @@ team's shared document named there, marked "(Network shared)", and a shortcut ex
 file's expand-after key, while the registry holds nothing of it. A share without the file ends the
 start with the message that says so."""
 import os
+import re
 import shutil
 import subprocess
 import tempfile
@@ -75,7 +76,8 @@ class NetworkStart(unittest.TestCase):
         with open(self.settings_file, "wb") as f:
             f.write(shared_settings_file())
         self.start_from_the_share()
-        main = wait_until(lambda: find_window("^ORB Keys - \\[%s\\]$" % TEAM_TITLE, "--onlyvisible"), timeout=60)
+        shown = "^ORB Keys - \\[%s\\]$" % re.escape(TEAM_TITLE)
+        main = wait_until(lambda: find_window(shown, "--onlyvisible"), timeout=60)
         if not main:
             save_screenshot("network-start-failed.png")
         self.assertTrue(main, "the program did not open the team's shared document: %r" %
