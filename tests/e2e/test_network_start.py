@@ -9,13 +9,13 @@ import re
 import shutil
 import subprocess
 import tempfile
-import time
 import unittest
 
 import ujd
 from harness import BIN_DIR, Target, WineProgram, key, save_screenshot, type_text, wait_until, window_texts
 from orbkeys import find_window, forget_settings, wait_for_hook_to_see_the_target
 from test_data_transfer import expected_settings_file
+from test_item_list import read_list
 from test_small_dialogs import reg_value
 
 SERVER, SHARE = "orbserver", "orb apps"
@@ -82,7 +82,9 @@ class NetworkStart(unittest.TestCase):
             save_screenshot("network-start-failed.png")
         self.assertTrue(main, "the program did not open the team's shared document: %r" %
                         xdotool_names())
-        time.sleep(0.5)
+        listed = wait_until(lambda: (lambda l: l and l.names() and l)(read_list()), timeout=30)
+        self.assertTrue(listed, "the shared document shows no items")
+        self.assertEqual(["Motto"], listed.names())
         save_screenshot("network-start-shared-document.png")
 
         target = Target()
