@@ -439,6 +439,31 @@ void CheckColumnsFit(HWND list, const std::string& where, const std::vector<Colu
     }
 }
 
+void CheckTreeEntriesFit(HWND tree, const std::string& where, std::vector<std::string>& faults)
+{
+    for (HTREEITEM top = TreeView_GetRoot(tree); top; top = TreeView_GetNextSibling(tree, top))
+        TreeView_Expand(tree, top, TVE_EXPAND);
+    RECT client = {};
+    GetClientRect(tree, &client);
+    for (HTREEITEM item = TreeView_GetRoot(tree); item; item = TreeView_GetNextVisible(tree, item)) {
+        RECT text = {};
+        if (!TreeView_GetItemRect(tree, item, &text, TRUE))
+            continue;
+        // The rectangle holds the text between margins of its own.
+        if (text.right <= client.right)
+            continue;
+        char label[256] = "";
+        TVITEMA entry = {};
+        entry.mask = TVIF_TEXT;
+        entry.hItem = item;
+        entry.pszText = label;
+        entry.cchTextMax = sizeof(label);
+        TreeView_GetItem(tree, &entry);
+        faults.push_back(where + ": entry \"" + label + "\" needs " + std::to_string(text.right) +
+                         " pixels, the tree shows " + std::to_string(client.right));
+    }
+}
+
 const ResourceNames& ProgramResourceNames()
 {
     static const ResourceNames names(std::string(ORB_TEST_DATA_DIR) + "/../../res/resource.h");

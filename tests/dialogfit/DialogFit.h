@@ -98,6 +98,10 @@ struct ColumnFit {
 void CheckColumnsFit(HWND list, const std::string& where, const std::vector<ColumnFit>& columns, bool sortMark,
                      std::vector<std::string>& faults);
 
+// Opens every entry of `tree` and adds a line for each whose text reaches past the tree's client
+// area (the vertical scroll bar left out).
+void CheckTreeEntriesFit(HWND tree, const std::string& where, std::vector<std::string>& faults);
+
 // The names of res/resource.h.
 const ResourceNames& ProgramResourceNames();
 

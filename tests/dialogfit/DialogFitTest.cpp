@@ -4,6 +4,7 @@
 #include "DialogFit.h"
 
 #include "dialogs/commands/SystemActionRules.h"
+#include "dialogs/syntax/SyntaxFrontEnd.h"
 #include "dialogs/wizards/WizardTitleFont.h"
 #include "fw/CFont.h"
 #include "res/resource.h"
@@ -85,6 +86,17 @@ TEST(DialogFit, NoTextControlOverlapsAnother)
         if (dialog.Window())
             CheckTextControlsOverlapNothing(dialog.Window(), Names().Dialog(id), Names(), TakingTurns(id), faults);
     }
+    EXPECT_TRUE(faults.empty()) << JoinLines(faults);
+}
+
+TEST(DialogFit, TheInsertSyntaxDialogShowsEveryEntryWhole)
+{
+    HiddenDialog dialog(IDD_INSERT_SYNTAX);
+    HWND tree = GetDlgItem(dialog.Window(), IDC_SYNTAX_TREE);
+    ASSERT_NE(tree, nullptr);
+    FillSyntaxTree(tree);
+    std::vector<std::string> faults;
+    CheckTreeEntriesFit(tree, Names().Dialog(IDD_INSERT_SYNTAX), faults);
     EXPECT_TRUE(faults.empty()) << JoinLines(faults);
 }
 
