@@ -13,8 +13,6 @@
 
 #include <commctrl.h>
 
-#include <algorithm>
-
 namespace {
 
 constexpr char kFrequentButtonText[] = "Frequently Used Commands";
@@ -32,9 +30,6 @@ BOOL CInsertSyntaxBar::CreateBar(LPCSTR title, CFrameWnd* frame, const CRect& re
         return FALSE;
     m_toolBar.LoadButtons(IDR_SYNTAX_TOOLBAR, {{ID_SYNTAX_FREQUENT_BUTTON, -1, kFrequentButtonText}});
     FillSyntaxTree(m_tree);
-    // Docked, the bar is as wide as its longest entry needs: the tree keeps a pixel of margin on
-    // each side.
-    m_dockedSize = std::max(m_dockedSize, SyntaxTreeWidth(m_tree) + 2);
     m_menu = LoadMenuA(ResourceInstance(), MAKEINTRESOURCEA(IDR_SYNTAX_FREQUENT_MENU));
     LayoutContent();
     return TRUE;

@@ -29,28 +29,6 @@ void FillSyntaxTree(HWND tree)
     }
 }
 
-int SyntaxTreeWidth(HWND tree)
-{
-    int widest = 0;
-    for (HTREEITEM top = TreeView_GetRoot(tree); top; top = TreeView_GetNextSibling(tree, top))
-        TreeView_Expand(tree, top, TVE_EXPAND);
-    for (HTREEITEM item = TreeView_GetRoot(tree); item; item = TreeView_GetNextVisible(tree, item)) {
-        RECT text = {};
-        if (TreeView_GetItemRect(tree, item, &text, TRUE) && text.right > widest)
-            widest = text.right;
-    }
-    for (HTREEITEM top = TreeView_GetRoot(tree); top; top = TreeView_GetNextSibling(tree, top))
-        TreeView_Expand(tree, top, TVE_COLLAPSE);
-
-    RECT window = {}, client = {};
-    ::GetWindowRect(tree, &window);
-    ::GetClientRect(tree, &client);
-    int edges = (window.right - window.left) - client.right;
-    if (::GetWindowLongA(tree, GWL_STYLE) & WS_VSCROLL)
-        edges -= ::GetSystemMetrics(SM_CXVSCROLL);
-    return widest + edges + ::GetSystemMetrics(SM_CXVSCROLL);
-}
-
 void InsertCatalogueText(CWnd* parent, const char* text, const InsertTarget& insert)
 {
     CommandRequest request;

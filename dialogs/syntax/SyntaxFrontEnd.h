@@ -14,10 +14,6 @@ using InsertTarget = std::function<void(LPCSTR text)>;
 // One top-level item per category (data -1) with its entries below; nothing expanded or selected.
 void FillSyntaxTree(HWND tree);
 
-// The window width `tree` needs to show each of its entries whole with every category open, its
-// borders and vertical scroll bar included. The categories are closed again.
-int SyntaxTreeWidth(HWND tree);
-
 // Acts on the tree's selected item: nothing without one or on a category; a plain entry's text
 // goes to `insert`; a request opens its command dialog, whose result on OK goes to `insert`.
 void InsertSelectedEntry(CWnd* parent, HWND tree, const InsertTarget& insert);

@@ -118,26 +118,4 @@ TEST_F(InsertSyntaxBarTest, TheTreesTooltipIsPutOnTopWhenItShows)
     EXPECT_TRUE(GetWindowLongA(tip, GWL_EXSTYLE) & WS_EX_TOPMOST);
 }
 
-TEST_F(InsertSyntaxBarTest, TheDockedBarShowsEveryEntryWhole)
-{
-    HWND tree = Bar().GetTree();
-    for (HTREEITEM top = TreeView_GetRoot(tree); top; top = TreeView_GetNextSibling(tree, top))
-        TreeView_Expand(tree, top, TVE_EXPAND);
-    RECT client = {};
-    ::GetClientRect(tree, &client);
-    int entries = 0;
-    for (HTREEITEM item = TreeView_GetRoot(tree); item; item = TreeView_GetNextVisible(tree, item)) {
-        RECT text = {};
-        ASSERT_TRUE(TreeView_GetItemRect(tree, item, &text, TRUE));
-        char label[128] = "";
-        TVITEMA entry = {TVIF_TEXT, item};
-        entry.pszText = label;
-        entry.cchTextMax = sizeof(label);
-        TreeView_GetItem(tree, &entry);
-        EXPECT_LE(text.right, client.right) << "\"" << label << "\" is cut by the bar's edge";
-        ++entries;
-    }
-    EXPECT_GT(entries, 100) << "the tree was not filled";
-}
-
 } // namespace
