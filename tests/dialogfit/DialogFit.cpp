@@ -412,10 +412,11 @@ void CheckTextControlsOverlapNothing(HWND dialog, const std::string& dialogName,
     }
 }
 
-// The header draws the sort mark (16 pixels of bitmap 552) beside the title, a bitmap margin apart.
+// The header draws the sort mark (16 pixels of bitmap 552) beside the title with a bitmap margin
+// of three edges on each side of it.
 static int SortMarkWidth()
 {
-    return 16 + 3 * GetSystemMetrics(SM_CXEDGE);
+    return 16 + 6 * GetSystemMetrics(SM_CXEDGE);
 }
 
 static std::string ColumnFault(const std::string& where, const std::string& what, int needed, int width)
