@@ -349,8 +349,11 @@ void CheckRunTimeTextFits(const DialogControl& control, const std::string& text,
         return;
     DialogControl shown = control;
     shown.text = text;
-    faults.push_back(dialogName + ": " + Describe(shown, names) + " needs " + SizeText(needed) + " pixels, has "
-                     + SizeText(client));
+    std::string sizes = " needs " + SizeText(needed) + " pixels, has " + SizeText(client);
+    if (shape == TextShape::Wrapping)
+        sizes = " needs " + SizeText(TextExtent(control, text, false, 0)) + " pixels on one line (" + SizeText(needed)
+                + " in lines as wide as the control), has " + SizeText(client);
+    faults.push_back(dialogName + ": " + Describe(shown, names) + sizes);
 }
 
 void CheckTextsFit(HWND dialog, const std::string& dialogName, const ResourceNames& names,
