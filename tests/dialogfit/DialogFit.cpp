@@ -93,16 +93,16 @@ SIZE NeededSize(const DialogControl& control, TextShape shape, const std::string
     switch (shape) {
     case TextShape::PushButton: {
         const SIZE margin = PushButtonMargin();
-        SIZE text_ = TextExtent(control, text, wrap, client.cx - 2 * margin.cx);
-        return {text_.cx + 2 * margin.cx, text_.cy + 2 * margin.cy};
+        SIZE textSize = TextExtent(control, text, wrap, client.cx - 2 * margin.cx);
+        return {textSize.cx + 2 * margin.cx, textSize.cy + 2 * margin.cy};
     }
     case TextShape::CheckBox: {
-        SIZE text_ = TextExtent(control, text, wrap, client.cx - CheckBoxLead() - kCheckBoxTrail);
-        return {CheckBoxLead() + text_.cx + kCheckBoxTrail, std::max<LONG>(text_.cy, GetSystemMetrics(SM_CYMENUCHECK))};
+        SIZE textSize = TextExtent(control, text, wrap, client.cx - CheckBoxLead() - kCheckBoxTrail);
+        return {CheckBoxLead() + textSize.cx + kCheckBoxTrail, std::max<LONG>(textSize.cy, GetSystemMetrics(SM_CYMENUCHECK))};
     }
     case TextShape::GroupBox: {
-        SIZE text_ = TextExtent(control, text, false, 0);
-        return {text_.cx + 2 * kGroupBoxInset, text_.cy};
+        SIZE textSize = TextExtent(control, text, false, 0);
+        return {textSize.cx + 2 * kGroupBoxInset, textSize.cy};
     }
     default:
         return TextExtent(control, text, wrap, client.cx);
@@ -142,6 +142,18 @@ bool Contains(const RECT& outer, const RECT& inner)
 {
     return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right
            && inner.bottom <= outer.bottom;
+}
+
+// The header draws the sort mark (16 pixels of bitmap 552) beside the title with a bitmap margin
+// of three edges on each side of it.
+int SortMarkWidth()
+{
+    return 16 + 6 * GetSystemMetrics(SM_CXEDGE);
+}
+
+std::string ColumnFault(const std::string& where, const std::string& what, int needed, int width)
+{
+    return where + ": " + what + " needs " + std::to_string(needed) + " pixels, the column has " + std::to_string(width);
 }
 
 INT_PTR CALLBACK QuietDialogProc(HWND, UINT message, WPARAM, LPARAM)
@@ -413,18 +425,6 @@ void CheckTextControlsOverlapNothing(HWND dialog, const std::string& dialogName,
                              + Describe(other, names) + " at " + RectText(other.rect));
         }
     }
-}
-
-// The header draws the sort mark (16 pixels of bitmap 552) beside the title with a bitmap margin
-// of three edges on each side of it.
-static int SortMarkWidth()
-{
-    return 16 + 6 * GetSystemMetrics(SM_CXEDGE);
-}
-
-static std::string ColumnFault(const std::string& where, const std::string& what, int needed, int width)
-{
-    return where + ": " + what + " needs " + std::to_string(needed) + " pixels, the column has " + std::to_string(width);
 }
 
 void CheckColumnsFit(HWND list, const std::string& where, const std::vector<ColumnFit>& columns, bool sortMark,
