@@ -29,6 +29,8 @@ public:
     bool StartItemThread(CItem* item) override;
     CItem* GetFocusedListItem() override;
     ItemFilter GetFolderFilter() override;
+    bool InsideOwnInput() override;
+    void DeferHits(DeferredHits hits) override;
 
 private:
     void SendCommandToActiveDocument(UINT command);
