@@ -36,4 +36,5 @@ private:
     void SendCommandToActiveDocument(UINT command);
 
     CMainFrame& m_frame;
+    HWND m_focusBeforeChooser = nullptr;   // the target's control that had the keyboard, in a window of ours
 };

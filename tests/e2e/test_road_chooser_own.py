@@ -10,8 +10,9 @@ import unittest
 import ujd
 from document_road import DocumentRoad
 from harness import BIN_DIR, WINE, has_keyboard, key, type_text, wait_until, window_texts, xdotool
-from orbkeys import find_window, focus_main_window
-from test_item_list import read_list
+from orbkeys import find_main_window, find_window
+from test_item_list import click, read_list
+from test_pane import center, read_pane
 
 ID_TEST_SHORTCUT, ID_APP_ABOUT = 440, 57664
 CHOOSER = "^Duplicate Items$"
@@ -33,7 +34,18 @@ class ChooserOverOwnWindowRoad(DocumentRoad, unittest.TestCase):
     def setUp(self):
         listed = wait_until(lambda: (lambda l: l and "first" in l.names() and l)(read_list()), timeout=30)
         self.assertTrue(listed, "no item list in the document window")
-        focus_main_window()
+        self.bring_main_window_up()
+
+    def bring_main_window_up(self):
+        # The chooser minimises the main window; a double click on its caption restores it.
+        pane = read_pane()
+        if pane and pane.minimised:
+            left, top, right, bottom = pane.main_rect
+            click((left + 40, (top + bottom) // 2), repeat=2)
+            wait_until(lambda: not read_pane().minimised, timeout=10)
+        window = find_main_window()
+        xdotool("windowfocus", "--sync", window)
+        self.assertTrue(wait_until(lambda: has_keyboard(window), timeout=10), "the main window has no keyboard")
 
     def tearDown(self):
         # Whatever a failing case left open is closed, so the next case starts from the main window.
@@ -52,8 +64,7 @@ class ChooserOverOwnWindowRoad(DocumentRoad, unittest.TestCase):
 
     def assert_menus_answer(self):
         """The program still works its menus: Help, About opens its box, Escape closes it."""
-        restored = find_window("^ORB Keys - ")
-        xdotool("windowactivate", "--sync", restored)
+        self.bring_main_window_up()
         post_command(ID_APP_ABOUT)
         about = wait_until(lambda: find_window("^About ORB Keys$", "--onlyvisible"), timeout=20)
         self.assertTrue(about, "the program no longer answers its menus")
@@ -62,7 +73,31 @@ class ChooserOverOwnWindowRoad(DocumentRoad, unittest.TestCase):
         self.assertTrue(wait_until(lambda: not find_window("^About ORB Keys$", "--onlyvisible"), timeout=20),
                         "the About box stayed open")
 
-    def test_letter_in_the_chooser_over_the_test_pad_types_into_the_pad(self):
+    def test_chooser_over_the_pane_editor_takes_a_letter_and_types_into_the_editor(self):
+        click(read_list().row_center("first"))
+        pane = wait_until(lambda: (lambda p: p and p.editor_text() == "from the first" and p)(read_pane()), timeout=15)
+        self.assertTrue(pane, "the editor does not show the item's macro")
+        click(center(pane.tab_view(0)["rect"]))
+        key("ctrl+End")
+        type_text(" ")
+        chooser = self.open_chooser()
+        wait_until(lambda: has_keyboard(chooser), timeout=10)
+        self.screenshot("chooser-over-pane-editor.png")
+        key("b")
+        self.assertTrue(wait_until(lambda: not find_window(CHOOSER, "--onlyvisible"), timeout=20),
+                        "the chooser did not take the letter")
+        # The playback minimised the main window, as every playback does; the editor holds the
+        # shortcut erased and the chosen item's text typed where it was. (Read from the control while
+        # the window is small, its text carries the soft line breaks of a narrow editor: compared
+        # without blanks and breaks.)
+        def editor_words():
+            pane = read_pane()
+            return "".join((pane.editor_text() or "").split()) if pane else ""
+        edited = wait_until(lambda: editor_words() == "fromthefirstfromthesecond", timeout=20)
+        self.assertTrue(edited, "the choice did not land in the editor: %r" % (read_pane().editor_text(),))
+        self.assert_menus_answer()
+
+    def test_chooser_over_the_test_pad_takes_a_letter_and_types_into_the_pad(self):
         post_command(ID_TEST_SHORTCUT)
         pad = wait_until(lambda: find_window("^Test Shortcut$", "--onlyvisible"), timeout=20)
         self.assertTrue(pad and wait_until(lambda: has_keyboard(pad), timeout=10), "no test pad with the keyboard")
