@@ -73,10 +73,8 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam)
     UINT id = LOWORD(wParam);
     // Menus, accelerators and the toolbar: while locked only the locked layout's commands run.
     bool fromCommandSource = lParam == 0 || reinterpret_cast<HWND>(lParam) == m_wndToolBar.m_hWnd;
-    if (fromCommandSource && !IsCommandAllowed(id)) {
-        g_prompts.messageBox(m_hWnd, LoadResourceString(IDP_PROGRAM_LOCKED), kProgramCaption, MB_OK | MB_ICONWARNING);
+    if (fromCommandSource && RefuseWhileLocked(id))
         return TRUE;
-    }
     if (id >= kFirstTrayItemCommand && id < kFirstTrayItemCommand + m_trayItemList.size()) {
         const TrayItemEntry& entry = m_trayItemList[id - kFirstTrayItemCommand];
         if (entry.doc && entry.item)

@@ -4,15 +4,18 @@ target program, the hotkey again and the item sheet confirmed give an item whose
 Record Now are clicked, the main window hides and the "Recording" window shows at the bottom right,
 "Hi there" and Enter are typed into the target, the hotkey stops the recording and the sheet is
 confirmed with a name and Enter; the saved document holds the recorded text, and the new item's
-text shortcut then types the same into the target. Screenshots of the options dialog, the
-Recording window and both sheets go to build/e2e-shots/."""
+text shortcut then types the same into the target. Third road: the program being recorded is
+maximised over the whole desktop and the Recording window, with its Stop button, stays in front of
+it and inside the screen; Stop ends the recording. Screenshots of the options dialog, the Recording
+window (alone and over the maximised target) and both sheets go to build/e2e-shots/."""
 import os
 import re
 import unittest
 
 import orbkeys
 import ujd
-from harness import button_center, key, save_screenshot, type_text, wait_until, window_texts, xdotool
+from harness import (button_center, key, save_screenshot, type_text, wait_until, window_in_front_of, window_rect,
+                     window_texts, xdotool)
 from orbkeys import add_setting, find_window
 
 MAIN_WINDOW = {"left": 100, "top": 520, "right": 900, "bottom": 760}
@@ -145,6 +148,42 @@ class RecordingRoad(orbkeys.ProgramWithDocument):
         orbkeys.wait_for_hook_to_see_the_target()
         type_text("zrb ")
         self.assertEqual("Hi there\r\nHi there\r\n", self.target.wait_text("Hi there\r\nHi there\r\n"))
+
+    def test_3_the_recording_window_stays_over_the_program_being_recorded(self):
+        key("ctrl+alt+r")
+        self.assertTrue(wait_until(lambda: find_window("^Macro Recording$"), timeout=30), "no options dialog")
+        record_now = wait_until(lambda: button_center("Macro Recording", "Record Now"), timeout=20)
+        self.assertTrue(record_now)
+        click(record_now)
+        self.assertTrue(wait_until(lambda: visible_window("^Recording$"), timeout=20), "no Recording window")
+
+        # The user brings the program to record to the front and maximises it with its system menu.
+        click(TARGET_EDIT)
+        orbkeys.wait_for_hook_to_see_the_target()
+        before = window_rect("ORB Target")
+        key("alt+space", "x")   # the system menu's Maximize; its loop takes the queued x
+        root = [int(n) for n in xdotool("getdisplaygeometry").stdout.split()]
+        grown = wait_until(lambda: (lambda r: r and r != before and r[2] - r[0] >= root[0] - 10 and r)(
+            window_rect("ORB Target")), timeout=20)
+        self.assertTrue(grown, "the target was not maximised: %s" % (window_rect("ORB Target"),))
+        recording = window_rect("Recording")
+        self.assertTrue(recording)
+        left, top, right, bottom = recording
+        self.assertTrue(0 <= left and right <= root[0] and 0 <= top and bottom <= root[1], recording)
+        self.assertTrue(grown[0] <= left and right <= grown[2] and grown[1] <= top and bottom <= grown[3],
+                        "the target does not cover the Recording window: %s %s" % (grown, recording))
+        self.assertEqual("Recording", wait_until(lambda: window_in_front_of("Recording") == "Recording" and
+                                                 "Recording", timeout=10) or window_in_front_of("Recording"))
+        save_screenshot("recording-window-over-target.png")
+
+        click(button_center("Recording", "Stop"))
+        self.assertTrue(wait_until(lambda: not visible_window("^Recording$"), timeout=20), "Stop did not stop")
+        sheet = wait_until(lambda: find_window("^Macro Properties$"), timeout=30)
+        self.assertTrue(sheet, "no item sheet after Stop")
+        cancel = wait_until(lambda: button_center("Macro Properties", "Cancel"), timeout=20)
+        click(cancel)
+        self.assertTrue(wait_until(lambda: not find_window("^Macro Properties$"), timeout=20), "the sheet stayed")
+
 
 if __name__ == "__main__":
     unittest.main()
