@@ -204,6 +204,11 @@ void CMainFrame::OnDeactivate()
     ToggleActivation();
 }
 
+void CMainFrame::OnUpdateActivate(CCmdUI* ui)
+{
+    ui->SetText(m_activated ? kMenuTextDeactivate : kMenuTextActivate);
+}
+
 void CMainFrame::SetActivationMenuText(const char* text)
 {
     // The menu up now, and the document menu that comes up with the next document.

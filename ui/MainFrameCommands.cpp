@@ -31,6 +31,9 @@ const CommandEntry<CMainFrame> kCommands[] = {
     {.first = kWindowListBase + 1, .last = kWindowListLast, .onRange = &CMainFrame::OnWindowListCommand},
     // The frame's own commands (ui/MainFrameOwnCommands.cpp)
     {.first = ID_TOOLS_OPTIONS, .onCommand = &CMainFrame::OnOptions},
+    // Activation (ui/MainFrameAppState.cpp): the File menu's and the tray menu's switch
+    {.first = ID_FILE_DEACTIVATE, .onCommand = &CMainFrame::OnDeactivate, .onUpdate = &CMainFrame::OnUpdateActivate},
+    {.first = ID_TRAY_DEACTIVATE, .onCommand = &CMainFrame::OnDeactivate, .onUpdate = &CMainFrame::OnUpdateActivate},
     {.first = ID_TEST_SHORTCUT, .onCommand = &CMainFrame::OnTestShortcut},
     {.first = ID_TOOLS_SCHEDULED_TASKS, .onCommand = &CMainFrame::OnScheduledTasks},
     {.first = ID_TOOLS_TASK_PROPERTIES, .onCommand = &CMainFrame::OnTaskProperties},

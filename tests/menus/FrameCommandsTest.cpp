@@ -573,7 +573,7 @@ TEST_F(FrameCommandsTest, PrintAsksForAPrinterAndCancelPrintsNothing)
 }
 
 // Every command of the menus (no document, documents, lock mode, the tray's two, the toolbar's
-// context menu) and of the accelerator table reaches a handler, with the folder tree, the item list
+// context menu), of the accelerator table and of the toolbar reaches a handler, with the folder tree, the item list
 // or the macro editor in front; only the commands that deliberately do nothing have none.
 TEST_F(FrameCommandsTest, EveryMenuAndAcceleratorCommandReachesAHandler)
 {
@@ -603,6 +603,10 @@ TEST_F(FrameCommandsTest, EveryMenuAndAcceleratorCommandReachesAHandler)
     CopyAcceleratorTableA(table, keys.data(), static_cast<int>(keys.size()));
     for (const ACCEL& entry : keys)
         commands.insert(entry.cmd);
+    for (const CToolBar::Button& button : CMainFrame::UnlockedToolbarButtons()) {
+        if (button.id)
+            commands.insert(button.id);
+    }
 
     // Save All, Net Update and Ctrl+Backspace: entries without an action, left enabled.
     const std::set<UINT> deliberatelyNothing = {ID_FILE_SAVE_ALL, ID_HELP_NET_UPDATE, ID_NO_HANDLER_CTRL_BACKSPACE};
