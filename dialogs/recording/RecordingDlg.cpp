@@ -59,6 +59,16 @@ void CRecordingDlg::ShowOnTop()
     PlaceOnTop(SWP_SHOWWINDOW);
 }
 
+void CRecordingDlg::StayOnTop()
+{
+    if (!m_hWnd || !IsWindowVisible())
+        return;
+    // Setting the place it already has changes nothing: it leaves the topmost band for a moment.
+    const UINT keep = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    SetWindowPos(HWND_NOTOPMOST, 0, 0, 0, 0, keep);
+    SetWindowPos(HWND_TOPMOST, 0, 0, 0, 0, keep);
+}
+
 void CRecordingDlg::SetPauseText(const char* text)
 {
     SetDlgItemText(IDC_RECORDING_PAUSE, text);

@@ -20,6 +20,10 @@ public:
     // Shows the window without taking the focus, above every window that is not topmost (the
     // program being recorded comes to the front after it), at its place inside the work area.
     void ShowOnTop();
+    // Called while the recording runs: brings the shown window back above the others. Windows keeps
+    // a topmost window in front by itself; Wine without a window manager draws a window of another
+    // program that was maximised or newly shown over it until it is stacked again.
+    void StayOnTop();
     // The text of the Pause button ("Pause" when a recording starts).
     void SetPauseText(const char* text);
 
