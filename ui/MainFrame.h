@@ -133,6 +133,8 @@ public:
     // Whether command `id` may run now: while locked only what the locked layout carries, help,
     // Hide/Show and the pane switches may.
     bool IsCommandAllowed(UINT id) const;
+    // Message 548 when command `id` may not run now; true when it was refused.
+    bool RefuseWhileLocked(UINT id);
     // The clipboard holds text, items or a folder.
     BOOL HasClipboardData();
     void OnUpdateSaveClipboardData(CCmdUI* ui);
