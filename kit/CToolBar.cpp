@@ -31,22 +31,61 @@ BOOL CToolBar::CreateBar(CWnd* parent, DWORD style, UINT id)
     return TRUE;
 }
 
+CToolBar::~CToolBar()
+{
+    DropOwnImages();
+}
+
 BOOL CToolBar::LoadButtons(UINT resourceId, const std::vector<Button>& buttons)
 {
     if (!m_hWnd)
         return FALSE;
+    DropOwnImages();
     m_resourceId = resourceId;
     m_buttons = buttons;
     ResetToolbar();
     return TRUE;
 }
 
+BOOL CToolBar::LoadButtons(UINT resourceId, const std::vector<Button>& buttons, SIZE imageSize)
+{
+    if (!m_hWnd)
+        return FALSE;
+    HIMAGELIST images = ImageList_LoadImageA(ResourceInstance(), MAKEINTRESOURCEA(resourceId), imageSize.cx, 0,
+                                             RGB(255, 0, 255), IMAGE_BITMAP, LR_CREATEDIBSECTION);
+    if (!images)
+        return FALSE;
+    DropOwnImages();
+    m_ownImages = images;
+    m_ownImageSize = imageSize;
+    m_resourceId = resourceId;
+    m_buttons = buttons;
+    ResetToolbar();
+    return TRUE;
+}
+
+void CToolBar::DropOwnImages()
+{
+    if (!m_ownImages)
+        return;
+    // The control keeps using a list it was given until it is told otherwise.
+    if (m_hWnd)
+        SendMessage(TB_SETIMAGELIST, 0, 0);
+    ImageList_Destroy(m_ownImages);
+    m_ownImages = nullptr;
+}
+
 void CToolBar::ResetToolbar()
 {
     while (SendMessage(TB_DELETEBUTTON, 0))
         continue;
-    TBADDBITMAP standard = {HINST_COMMCTRL, IDB_STD_SMALL_COLOR};
-    SendMessage(TB_ADDBITMAP, 0, reinterpret_cast<LPARAM>(&standard));
+    if (m_ownImages) {
+        SendMessage(TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(m_ownImages));
+        SetSizes(CSize(m_ownImageSize.cx + 7, m_ownImageSize.cy + 7), m_ownImageSize);
+    } else {
+        TBADDBITMAP standard = {HINST_COMMCTRL, IDB_STD_SMALL_COLOR};
+        SendMessage(TB_ADDBITMAP, 0, reinterpret_cast<LPARAM>(&standard));
+    }
     for (const Button& b : m_buttons) {
         TBBUTTON tb = {};
         tb.idCommand = static_cast<int>(b.id);
