@@ -31,6 +31,29 @@ BOOL CToolBar::CreateBar(CWnd* parent, DWORD style, UINT id)
     return TRUE;
 }
 
+namespace {
+
+// A strip of pictures into a true-colour list with a mask, whatever the depth of its bitmap.
+HIMAGELIST LoadPictures(UINT bitmapId, SIZE imageSize)
+{
+    auto* strip = static_cast<HBITMAP>(
+        LoadImageA(ResourceInstance(), MAKEINTRESOURCEA(bitmapId), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    if (!strip)
+        return nullptr;
+    BITMAP info = {};
+    GetObjectA(strip, sizeof(info), &info);
+    HIMAGELIST images = ImageList_Create(imageSize.cx, imageSize.cy, ILC_COLOR24 | ILC_MASK,
+                                         info.bmWidth / imageSize.cx, 0);
+    if (images && ImageList_AddMasked(images, strip, RGB(255, 0, 255)) < 0) {
+        ImageList_Destroy(images);
+        images = nullptr;
+    }
+    DeleteObject(strip);
+    return images;
+}
+
+} // namespace
+
 CToolBar::~CToolBar()
 {
     DropOwnImages();
@@ -51,8 +74,7 @@ BOOL CToolBar::LoadButtons(UINT resourceId, const std::vector<Button>& buttons, 
 {
     if (!m_hWnd)
         return FALSE;
-    HIMAGELIST images = ImageList_LoadImageA(ResourceInstance(), MAKEINTRESOURCEA(resourceId), imageSize.cx, 0,
-                                             RGB(255, 0, 255), IMAGE_BITMAP, LR_CREATEDIBSECTION);
+    HIMAGELIST images = LoadPictures(resourceId, imageSize);
     if (!images)
         return FALSE;
     DropOwnImages();

@@ -14,9 +14,9 @@ import struct
 import subprocess
 import sys
 
-# The 16 colours of the classic system palette, one letter each.
+# The 16 colours of the classic system palette, in its order, one letter each; "." is magenta, where
+# the bar shows through.
 PALETTE = [
-    (".", (255, 0, 255)),   # magenta: transparent
     ("k", (0, 0, 0)),
     ("m", (128, 0, 0)),
     ("g", (0, 128, 0)),
@@ -30,6 +30,7 @@ PALETTE = [
     ("l", (0, 255, 0)),
     ("y", (255, 255, 0)),
     ("b", (0, 0, 255)),
+    (".", (255, 0, 255)),
     ("c", (0, 255, 255)),
     ("w", (255, 255, 255)),
 ]
