@@ -42,8 +42,8 @@ public:
     // `resourceId` is what ResetToolbar reports.
     BOOL LoadButtons(UINT resourceId, const std::vector<Button>& buttons);
     // The same, the images taken from the bitmap resource `resourceId`: a strip of pictures of
-    // `imageSize`, magenta where the bar shows through. Buttons are the pictures plus 7 by 7
-    // until the frame sets other sizes.
+    // `imageSize`, magenta where the bar shows through. The buttons fit the pictures until the
+    // frame sets other sizes.
     BOOL LoadButtons(UINT resourceId, const std::vector<Button>& buttons, SIZE imageSize);
     void ResetToolbar();
     void SetSizes(SIZE button, SIZE image);
