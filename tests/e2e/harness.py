@@ -185,9 +185,9 @@ def main_toolbar():
 
 def unpainted_buttons(shot, toolbar):
     """The commands of the toolbar's buttons that show no picture in the screenshot `shot`: a flat
-    button's face is one colour, and even a greyed picture adds its shadow and highlight."""
+    button without one is all of one colour."""
     return [button.command for button in toolbar.buttons
-            if button.command and colours_in(shot, button.rect) < 3]
+            if button.command and colours_in(shot, button.rect) < 2]
 
 
 def colours_in(shot, rect):

@@ -37,6 +37,12 @@ def store_lock_state(marker):
                     scrambled(marker), "/f"], capture_output=True)
 
 
+def main_window_title():
+    """The main window's title as it stands: a maximised document window adds its own in brackets."""
+    window = find_window(main_title("ORB Keys"), "--onlyvisible")
+    return xdotool("getwindowname", window).stdout.strip() if window else "ORB Keys"
+
+
 def toolbar():
     """The main toolbar's button count and its commands in order, as another process reads it."""
     toolbar = main_toolbar()
