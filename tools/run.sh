@@ -5,8 +5,11 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ORB_BUILD_DIR:-$root/build}
 
 "$root/tools/setup.sh"
-# The program and its hook library only: tools/test.sh builds the tests.
-"$root/tools/build.sh" ORBKeys HOOKDLL
+# The program, its hook library and its help file (built where chmcmd is, as CMake decides) only:
+# tools/test.sh builds the tests.
+targets=(ORBKeys HOOKDLL)
+command -v chmcmd >/dev/null && targets+=(help_file)
+"$root/tools/build.sh" "${targets[@]}"
 
 . "$root/tools/wineenv.sh"
 
