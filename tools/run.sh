@@ -5,11 +5,12 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ORB_BUILD_DIR:-$root/build}
 
 "$root/tools/setup.sh"
-# The program, its hook library and its help file (built where chmcmd is, as CMake decides) only:
-# tools/test.sh builds the tests.
-targets=(ORBKeys HOOKDLL)
-command -v chmcmd >/dev/null && targets+=(help_file)
-"$root/tools/build.sh" "${targets[@]}"
+# The program and its hook library, and its help file where the build has one (CMake makes it
+# where chmcmd is found); tools/test.sh builds the tests.
+"$root/tools/build.sh" ORBKeys HOOKDLL
+if ninja -C "$build" -t targets all 2>/dev/null | grep -q '^help_file:'; then
+    "$root/tools/build.sh" help_file
+fi
 
 . "$root/tools/wineenv.sh"
 
