@@ -8,8 +8,10 @@
 #define IDR_MAINFRAME 128
 
 // ---- Main window and document type ----
-#define IDR_MAINWND 130          // main window: icon, menu with no document open, accelerators, title
-#define IDR_ORBKEYSTYPE 131      // document template: type string, menu with documents open, icon
+#define IDR_MAINWND 130          // main window: icon, menu with no document open, accelerators, title,
+                                 // the full toolbar's pictures (16 by 15)
+#define IDR_ORBKEYSTYPE 131      // document template: type string, menu with documents open, icon;
+                                 // the locked toolbar's pictures (23 by 22)
 #define IDR_LOCKED_MENU 531      // menu of lock mode
 #define IDR_TOOLBAR_MENU 645     // context menu of the toolbars
 #define IDR_TRAY_MENU 148        // the tray icon's menu

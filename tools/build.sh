@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures (once) and builds everything into build/ with the mingw-w64 cross compiler.
+# Configures (once) and builds everything into build/ with the mingw-w64 cross compiler; with
+# arguments, only the targets they name (tools/build.sh ORBKeys HOOKDLL builds the program alone).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ORB_BUILD_DIR:-$root/build}
@@ -25,4 +26,6 @@ if [ ! -f "$build/build.ninja" ]; then
         -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
         -DCMAKE_BUILD_TYPE="${ORB_BUILD_TYPE:-RelWithDebInfo}"
 fi
-cmake --build "$build" -- -j"${ORB_JOBS:-$(nproc)}"
+targets=()
+[ $# -gt 0 ] && targets=(--target "$@")
+cmake --build "$build" "${targets[@]}" -- -j"${ORB_JOBS:-$(nproc)}"

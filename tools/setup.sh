@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, when any is missing.
 set -euo pipefail
 
-packages=(g++-mingw-w64-x86-64 mingw-w64-tools wine wine64 fonts-wine xvfb xauth xdotool
+packages=(g++-mingw-w64-x86-64 mingw-w64-tools wine wine64 fonts-wine xvfb xauth xdotool x11-utils
           cmake ninja-build googletest python3 python3-pyftpdlib imagemagick ccache fp-utils)
 
 missing=()

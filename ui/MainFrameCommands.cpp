@@ -127,7 +127,7 @@ LRESULT CMainFrame::OnToolbarContextMenu(WPARAM, LPARAM lParam)
 LRESULT CMainFrame::OnToolbarReset(WPARAM wParam, LPARAM)
 {
     if (wParam == IDR_MAINWND)
-        m_wndToolBar.SetSizes(CSize(28, 26), CSize(16, 15));
+        m_wndToolBar.SetSizes(CSize(28, 26), kFullToolbarPicture);
     return 0;
 }
 

@@ -6,6 +6,7 @@ import os
 import subprocess
 import tempfile
 import time
+from typing import NamedTuple
 
 WINE = "/usr/lib/wine/wine64"
 BIN_DIR = os.environ.get("ORB_BIN_DIR", "")
@@ -161,6 +162,53 @@ def button_center(window_title, button_text):
         return None
     left, top, right, bottom = rect
     return (left + right) // 2, (top + bottom) // 2
+
+
+class ToolbarButton(NamedTuple):
+    command: int        # 0 for a separator
+    picture: int
+    shows_text: bool
+    rect: tuple         # (left, top, right, bottom) on the screen
+
+
+class Toolbar(NamedTuple):
+    window: tuple       # the main window on the screen, (left, top, right, bottom)
+    bar: tuple          # the part of the toolbar that the main window shows, on the screen
+    buttons: list       # ToolbarButton in order, separators included
+
+
+def main_toolbar():
+    """The main window's toolbar as another process reads it; None while there is no main window."""
+    report = os.path.join(tempfile.mkdtemp(prefix="orb-toolbar-"), "toolbar.txt")
+    subprocess.run([WINE, os.path.join(BIN_DIR, "e2e_toolbarprobe.exe"), windows_path(report)],
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
+    try:
+        with open(report) as f:
+            lines = f.read().split("\n")
+    except FileNotFoundError:
+        return None
+    rect = lambda numbers: tuple(int(n) for n in numbers)
+    buttons = []
+    for line in lines[3:]:
+        if line:
+            _, command, picture, text, *place = line.split()
+            buttons.append(ToolbarButton(int(command), int(picture), text == "text", rect(place)))
+    return Toolbar(rect(lines[1].split()[1:]), rect(lines[2].split()[1:]), buttons)
+
+
+def unpainted_buttons(shot, toolbar):
+    """The commands of the toolbar's buttons that show no picture in the screenshot `shot`: a flat
+    button without one is all of one colour."""
+    return [button.command for button in toolbar.buttons
+            if button.command and colours_in(shot, button.rect) < 2]
+
+
+def colours_in(shot, rect):
+    """How many colours the screenshot `shot` shows inside rect (left, top, right, bottom)."""
+    left, top, right, bottom = rect
+    result = subprocess.run(["convert", shot, "-crop", "%dx%d+%d+%d" % (right - left, bottom - top, left, top),
+                             "+repage", "-format", "%k", "info:"], capture_output=True, text=True)
+    return int(result.stdout or 0)
 
 
 def save_screenshot(filename):

@@ -13,6 +13,7 @@
 #include "platform/AppState.h"
 
 #include <algorithm>
+#include <numeric>
 #include <set>
 
 namespace {
@@ -64,6 +65,45 @@ TEST_F(LockTest, LockingSwitchesTheToolbarAndMenuAndStoresTheMarker)
     EXPECT_EQ(m_frame->GetMenu(), m_frame->m_normalMenu);
     EXPECT_EQ(UnscrambleText(AppProfile().GetProfileString("Settings", "Locked", "")), "Unlocked");
     EXPECT_FALSE(COrbKeysApp::ReadLockState());
+}
+
+TEST_F(LockTest, EachLayoutShowsOnePictureOfItsOwnBitmapPerCommand)
+{
+    struct Case {
+        BOOL locked;
+        int commands;
+        SIZE picture;
+        SIZE button;   // 0 by 0: the control's own size around the picture
+    };
+    const Case cases[] = {{FALSE, 17, {16, 15}, {28, 26}}, {TRUE, 3, {23, 22}, {0, 0}}};
+    for (const Case& c : cases) {
+        m_frame->SetLockLayout(c.locked);
+        auto images = reinterpret_cast<HIMAGELIST>(m_frame->m_wndToolBar.SendMessage(TB_GETIMAGELIST));
+        ASSERT_NE(images, nullptr) << c.locked;
+        int cx = 0, cy = 0;
+        ImageList_GetIconSize(images, &cx, &cy);
+        EXPECT_EQ(std::make_pair(cx, cy), std::make_pair(int(c.picture.cx), int(c.picture.cy))) << c.locked;
+        EXPECT_EQ(ImageList_GetImageCount(images), c.commands) << "one picture per command, locked " << c.locked;
+        LRESULT size = m_frame->m_wndToolBar.SendMessage(TB_GETBUTTONSIZE);
+        if (c.button.cx)
+            EXPECT_EQ(std::make_pair(int(LOWORD(size)), int(HIWORD(size))), std::make_pair(int(c.button.cx), int(c.button.cy)));
+        EXPECT_GE(LOWORD(size), c.picture.cx + 6) << "the picture fits its button, locked " << c.locked;
+        EXPECT_GE(HIWORD(size), c.picture.cy + 6) << "the picture fits its button, locked " << c.locked;
+
+        std::vector<int> pictures;
+        int count = static_cast<int>(m_frame->m_wndToolBar.SendMessage(TB_BUTTONCOUNT));
+        for (int i = 0; i < count; ++i) {
+            TBBUTTON button = {};
+            m_frame->m_wndToolBar.SendMessage(TB_GETBUTTON, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&button));
+            if (!(button.fsStyle & BTNS_SEP)) {
+                pictures.push_back(button.iBitmap);
+                EXPECT_FALSE(button.fsStyle & BTNS_SHOWTEXT) << "command " << button.idCommand << " shows a label";
+            }
+        }
+        std::vector<int> expected(static_cast<size_t>(c.commands));
+        std::iota(expected.begin(), expected.end(), 0);
+        EXPECT_EQ(pictures, expected) << "each command its own picture, in order, locked " << c.locked;
+    }
 }
 
 TEST_F(LockTest, ThePasswordIsStoredScrambled)
