@@ -37,11 +37,11 @@ const std::array<int, 13> kGestureControls = {
 
 // Wide enough for the titles with the header's sort mark, and for the longest movement text.
 const std::array<ListColumn, kActivationColumns> kActivationColumnTable = {{
-    {"Macro Name", 120}, {"Mouse Move", 170}, {"Modifiers", 80}, {"Description", 150},
+    {"Macro Name", 70}, {"Mouse Move", 150}, {"Modifiers", 60}, {"Description", 80},
 }};
 
 const std::array<ListColumn, kCandidateColumns> kCandidateColumnTable = {{
-    {"Name", 90}, {"Text Shortcut", 95}, {"Key Shortcut", 95}, {"Macro", 120}, {"Description", 100},
+    {"Name", 80}, {"Text Shortcut", 80}, {"Key Shortcut", 80}, {"Macro", 120}, {"Description", 110},
 }};
 
 CString MovementText(BYTE direction, BYTE button, LeftButtonWording wording)
