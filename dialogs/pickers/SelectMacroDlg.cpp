@@ -118,8 +118,9 @@ BOOL CSelectMacroDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
 
 void CSelectMacroDlg::OnScheduledItems()
 {
-    // Without a parent, as the list opens from the main window's Tools menu with one.
-    CScheduledTasksDlg list(nullptr, [](CScheduleItem* task) { return RunTaskProperties(task, &RunTaskWizard); });
+    // Modal to the picker: with the main window as its owner, the picker would stay usable under
+    // the list.
+    CScheduledTasksDlg list(this, [](CScheduleItem* task) { return RunTaskProperties(task, &RunTaskWizard); });
     list.DoModal();
 }
 

@@ -2,12 +2,15 @@
 // line "index id" for every command id from the given ranges that the toolbar holds. Buttons are
 // asked for by id (TB_COMMANDTOINDEX), which needs no memory shared with the other process.
 //
-//   e2e_toolbarprobe.exe <report file> <window title>
+// With a command id after the title, the report is only "1" or "0": whether that button is enabled.
+//
+//   e2e_toolbarprobe.exe <report file> <window title> [command id]
 #include <windows.h>
 
 #include <commctrl.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -46,9 +49,11 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
     if (!g_toolbar)
         return 1;
     std::string report = std::to_string(Ask(TB_BUTTONCOUNT, 0)) + "\n";
+    if (__argc > 3)
+        report = (Ask(TB_ISBUTTONENABLED, static_cast<WPARAM>(atoi(__argv[3]))) > 0 ? "1" : "0");
     const UINT ranges[][2] = {{400, 700}, {57600, 57700}};
     for (const auto& range : ranges) {
-        for (UINT id = range[0]; id <= range[1]; ++id) {
+        for (UINT id = range[0]; id <= range[1] && __argc <= 3; ++id) {
             LRESULT index = Ask(TB_COMMANDTOINDEX, id);
             if (index >= 0)
                 report += std::to_string(index) + " " + std::to_string(id) + "\n";
