@@ -7,6 +7,7 @@ made with xdotool over the target plays its item there. Screenshots go to build/
 import time
 import unittest
 
+import kit_popup
 import ujd
 import ujd_reader
 from document_road import DocumentRoad
@@ -23,6 +24,12 @@ GREETING, PLAIN = "hello by mouse", "plain text"
 
 # Inside the target's window (placed at 100, 100, 600 by 400 on the 1024 by 768 desktop).
 START_X, START_Y = 400, 170
+
+
+def column_widths(title):
+    """(title, width) of each column of the list in the window titled `title`."""
+    listed = read_list(title)
+    return [(text, right - left) for text, (left, top, right, bottom) in listed.headers] if listed else []
 
 
 def rows(title):
@@ -107,6 +114,8 @@ class MouseActivationsRoad(DocumentRoad, unittest.TestCase):
         self.assertEqual(["Greeter", "Down and Right Button", "None", ""], shown["Greeter"]["cells"])
         self.assertEqual("Up and Right Button", shown["Mover"]["cells"][1])
         self.assertTrue(shown["Greeter"]["selected"], "the selected item's row is not chosen")
+        self.assertEqual([("Macro Name", 70), ("Mouse Move", 150), ("Modifiers", 60), ("Description", 80)],
+                         column_widths(MANAGER))
         self.screenshot("mouseact-manager.png")
 
         # Mover becomes a horizontal zig-zag with the middle button.
@@ -118,9 +127,11 @@ class MouseActivationsRoad(DocumentRoad, unittest.TestCase):
                                     "Horizontal and Middle Button" and r)(rows(MANAGER)), timeout=10)
         self.assertTrue(moved, "the row did not take the change: %r" % rows(MANAGER))
 
-        # Greeter's gesture deleted after its question.
-        click(read_list(MANAGER).row_center("Greeter"))
-        key("Delete")
+        # Greeter's gesture deleted from its row's context menu, after its question.
+        click(read_list(MANAGER).row_center("Greeter"), button="3")
+        self.assertTrue(kit_popup.popup_rect(), "a right click on the row opened no menu")
+        self.screenshot("mouseact-manager-menu.png")
+        self.assertTrue(kit_popup.choose(0, 1))   # "Delete"
         yes = wait_until(lambda: button_center("ORB Keys 3", "Yes"), timeout=15)
         self.assertIsNotNone(yes, "no question before the delete")
         self.assertIn("Are you sure you want to DELETE this mouse activation?", window_texts("ORB Keys 3"))
@@ -133,6 +144,8 @@ class MouseActivationsRoad(DocumentRoad, unittest.TestCase):
         self.wait_dialog(CHOOSE)
         offered = wait_until(lambda: (lambda r: r and r)(rows(CHOOSE)), timeout=10)
         self.assertEqual({"Greeter", "Plain"}, set(offered))
+        self.assertEqual([("Name", 80), ("Text Shortcut", 80), ("Key Shortcut", 80), ("Macro", 120),
+                          ("Description", 110)], column_widths(CHOOSE))
         self.screenshot("mouseact-wizard-item.png")
         click(read_list(CHOOSE).row_center("Plain"))
         self.press(CHOOSE, "Next >")
