@@ -37,12 +37,12 @@ public:
 
     BOOL OnCmdMsg(UINT id, CCmdUI* ui) override;
 
-protected:
-    BOOL OnInitDialog() override;
-
     CPropFolderGeneral m_generalPage;
     CPropFolderApplications m_applicationsPage;
     CPropFolderAdvanced m_advancedPage;
+
+protected:
+    BOOL OnInitDialog() override;
 
 private:
     void OnHelp();

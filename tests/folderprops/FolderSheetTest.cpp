@@ -269,8 +269,9 @@ TEST_F(FolderSheetTest, LockedFolderAsksItsPasswordAsTheSheetStartsInItsState)
         });
         EXPECT_EQ(result, c.result) << c.name;
         EXPECT_EQ(g_passwordPrompts, c.prompts) << c.name;
-        if (c.prompts)
+        if (c.prompts) {
             EXPECT_EQ(g_stateWhilePrompted, StateDialog) << c.name << ": nothing may fire while the password is typed";
+        }
         EXPECT_EQ(g_sheetsShown, c.sheets) << c.name;
         EXPECT_EQ(g_messages, c.messages) << c.name;
         EXPECT_EQ(m_folder.m_unlocked, c.unlocked) << c.name << ": a right password does not unlock the folder";
