@@ -126,7 +126,7 @@ class FolderPropertiesRoad(DocumentRoad, unittest.TestCase):
         self.assertTrue(self.shown_page("&Password..."))
         self.assertIs(False, enabled(SHEET, "&Apply"), "Apply is offered before anything changed")
 
-        click(button_center(SHEET, "&Password..."))
+        click(button_center(SHEET, "Password..."))
         box = wait_until(lambda: find_window("^Password$", "--onlyvisible"), timeout=15)
         self.assertTrue(box and wait_until(lambda: has_keyboard(box), timeout=10), "no password dialog")
         type_text("Secret")
@@ -136,7 +136,7 @@ class FolderPropertiesRoad(DocumentRoad, unittest.TestCase):
         self.assertTrue(wait_until(lambda: not find_window("^Password$", "--onlyvisible"), timeout=15))
         self.assertTrue(wait_until(lambda: enabled(SHEET, "&Apply"), timeout=10), "the new password offers no Apply")
         self.screenshot("folder-properties-apply.png")
-        click(button_center(SHEET, "&Apply"))
+        click(button_center(SHEET, "Apply"))
         self.assertTrue(wait_until(lambda: enabled(SHEET, "&Apply") is False, timeout=10), "Apply stayed offered")
         click(button_center(SHEET, "Cancel"))
         self.assertTrue(wait_until(lambda: not find_window("^" + SHEET + "$"), timeout=15))

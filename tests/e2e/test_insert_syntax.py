@@ -153,10 +153,16 @@ class InsertSyntaxRoad(DocumentRoad, unittest.TestCase):
         self.screenshot("insert-syntax-bar.png")
 
         # With the Properties tab in front the double click inserts nothing.
-        click(read_pane().tab_center("Properties"))
+        pane = read_pane()
+        properties = [tab for tab in pane.tabs if tab["label"] == "Properties"][0]
+        editor_tab = [tab["label"] for tab in pane.tabs
+                      if tab["control"] == properties["control"] and tab is not properties][0]
+        click(pane.tab_center("Properties"))
         click(center(wait_until(lambda: entry_rect("Page down"), timeout=10)), repeat=2)
         self.screenshot("insert-syntax-bar-properties.png")
-        self.assertEqual(inserted, read_pane().editor_text(), "the double click inserted behind the Properties tab")
+        click(read_pane().tab_center(editor_tab))
+        self.assertEqual(inserted, wait_until(lambda: read_pane().editor_text(), timeout=10),
+                         "the double click inserted behind the Properties tab")
 
 
 def entry_rect(label):

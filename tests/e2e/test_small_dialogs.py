@@ -55,6 +55,9 @@ def scrambled(text):
     return "".join(chr((ord(c) - i) & 0xFF) for i, c in enumerate(text))
 
 
+TEMPLATE_SHEET = "Create macro template"
+
+
 def write_templates(path, items):
     """The templates file the program reads at start: a count, then the item records."""
     with open(path, "wb") as f:
@@ -222,14 +225,15 @@ class SmallDialogsRoad(DocumentRoad, unittest.TestCase):
             self.assertEqual(left, wait_until(lambda: (lambda n: n == left and n)(names()), timeout=10) or names(),
                              "after %s" % answer)
 
+        # The item sheet on the template, under the title it gives templates.
         menu_on("Alpha", 0)
-        sheet = wait_until(lambda: find_window("^Macro Properties$", "--onlyvisible"), timeout=20)
+        sheet = wait_until(lambda: find_window("^%s$" % TEMPLATE_SHEET, "--onlyvisible"), timeout=20)
         self.assertTrue(sheet, "Properties... opened no item sheet")
-        self.assertTrue(wait_until(lambda: "alpha macro" in window_texts("Macro Properties"), timeout=20),
+        self.assertTrue(wait_until(lambda: "alpha macro" in window_texts(TEMPLATE_SHEET), timeout=20),
                         "the sheet does not show the template")
         self.screenshot("small-template-properties.png")
-        click(button_center("Macro Properties", "Cancel"))
-        self.assertTrue(self.closed("Macro Properties"), "the sheet stayed open")
+        click(button_center(TEMPLATE_SHEET, "Cancel"))
+        self.assertTrue(self.closed(TEMPLATE_SHEET), "the sheet stayed open")
         self.assertEqual(["Alpha", "Bravo"], wait_until(names, timeout=10))
         click(button_center(picker, "Cancel"))
         self.assertTrue(self.closed(picker), "the picker stayed open")

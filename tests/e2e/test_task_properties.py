@@ -15,6 +15,7 @@ from document_road import DocumentRoad
 from harness import (Target, button_center, child_rect, has_keyboard, key, type_text, wait_until, window_texts,
                      xdotool)
 from orbkeys import find_window
+from test_editor import read_editor
 from test_item_list import click, read_list
 
 SHEET = "Task Properties"
@@ -139,6 +140,10 @@ class TaskPropertiesRoad(DocumentRoad, unittest.TestCase):
             target.stop()
 
     def test_b_run_indefinitely_frees_the_end_and_the_context_menu_deletes_a_task(self):
+        # The task that played minimised the program; a person restores it from the task bar.
+        read_editor("restore")
+        main = find_window("^ORB Keys - ", "--onlyvisible")
+        xdotool("windowactivate", "--sync", main)
         self.open_from_the_tools_menu()
         sheet = wait_until(lambda: find_window("^%s$" % SHEET, "--onlyvisible"), timeout=20)
         self.assertTrue(sheet and wait_until(lambda: has_keyboard(sheet), timeout=10), "no sheet with the keyboard")
