@@ -158,6 +158,11 @@ class InsertSyntaxRoad(DocumentRoad, unittest.TestCase):
         editor_tab = [tab["label"] for tab in pane.tabs
                       if tab["control"] == properties["control"] and tab is not properties][0]
         click(pane.tab_center("Properties"))
+        # Leaving the editor with the insertion unsaved: the offer to save it, taken.
+        yes = wait_until(lambda: button_center(QUESTION_BOX, "Yes"), timeout=15)
+        self.assertIsNotNone(yes, "the insertion was not offered for saving")
+        click(yes)
+        self.assertTrue(wait_until(lambda: not find_window("^" + QUESTION_BOX + "$", "--onlyvisible"), timeout=10))
         click(center(wait_until(lambda: entry_rect("Page down"), timeout=10)), repeat=2)
         self.screenshot("insert-syntax-bar-properties.png")
         click(read_pane().tab_center(editor_tab))

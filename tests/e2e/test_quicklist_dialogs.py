@@ -98,7 +98,7 @@ class QuickListDialogsRoad(DocumentRoad, unittest.TestCase):
         """"Scheduled Items..." opens the scheduled-tasks list over the picker; Esc goes back to it."""
         click(wait_until(lambda: button_center(PICKER, "Scheduled Items..."), timeout=10))
         self.window_with_keyboard(TASK_LIST)
-        self.texts_with(TASK_LIST, "Last Result")
+        self.texts_with(TASK_LIST, "List2")
         self.screenshot("quicklist-picker-scheduled-items.png")
         key("Escape")
         self.assertTrue(self.closed(TASK_LIST), "Esc left the scheduled-tasks list open")
