@@ -62,6 +62,8 @@ public:
     // when a value had to be corrected (the caller clears it first).
     static void LoadWindowPosition(CRect& rect, BOOL& adjusted);
     void OnHideShow();
+    // The show half of Hide/Show: back from minimised or hidden, in front.
+    void ShowAgain();
     void OnUpdateHideShow(CCmdUI* ui);
     void OnLookClassic();
     void OnLookOfficeXP();
@@ -141,6 +143,7 @@ public:
 
     // ---- Second start hand-over (ui/MainFrameSecondInstance.cpp) ----
     LRESULT OnSecondInstance(WPARAM wParam, LPARAM lParam);
+    void BringBackForSecondStart();
     // Opens the hand-over's document and runs its item (the command line as stored).
     void RunHandOver(const CString& commandLine);
     // Called when the state is back to idle: the held hand-overs run after the current message.
