@@ -103,6 +103,10 @@ class QuickListDialogsRoad(DocumentRoad, unittest.TestCase):
         key("Escape")
         self.assertTrue(self.closed(TASK_LIST), "Esc left the scheduled-tasks list open")
         self.window_with_keyboard(PICKER)
+        # The keyboard went back to the button: a click into the item list to pick from it again.
+        listed = wait_until(lambda: (lambda l: l and l.rows and l)(read_list(PICKER)), timeout=10)
+        self.assertTrue(listed, "the picker lists nothing")
+        click(listed.row_center(listed.names()[0]))
 
     def add_row(self, owner, name, shot=None):
         """Add, then "?" in the QuickList Item dialog, the item found by typing its name in the picker."""
