@@ -77,6 +77,15 @@ BOOL CItemPropertiesEvent::OnInitDialog()
     return TRUE;
 }
 
+// The system's sheet forgets a mark given while it was still making the page (the opener's task
+// loaded by OnInitDialog): it is given again once the page is about to show.
+BOOL CItemPropertiesEvent::OnSetActive()
+{
+    if (IsModified())
+        SetModified(TRUE);
+    return CMyBCGPropertyPage::OnSetActive();
+}
+
 void CItemPropertiesEvent::SetCurrentTask(CScheduleItem* task)
 {
     m_currentTask = task;
