@@ -8,6 +8,7 @@
 // too. Every member is defined in ui/MainFrame*.cpp; the decisions they carry out are plain
 // functions of the engine (engine/HookEventRouting.h, engine/AppStateSwitch.h, ...).
 
+#include "engine/ShortcutMatcher.h"
 #include "fw/CMDIFrameWnd.h"
 #include "kit/CDockingBar.h"
 #include "kit/CMDITabBar.h"
@@ -171,6 +172,10 @@ public:
     // Returns 1 when the key was swallowed by a hit. `code` is the key's HotkeyCode.
     int OnKeyEventActive(BOOL expandAfter, UINT virtualKey, int charCount, const char* chars, DWORD code,
                          DWORD hookCode);
+    // Hits the matcher left for the message loop (WM_DISPATCH_DEFERRED_HITS), oldest first.
+    void DispatchDeferredHits();
+    std::vector<DeferredHits> m_deferredHits;
+    int m_sentHookEventDepth = 0;   // inside a key or window event the hook library sent
     // showLookNow false: the tray icon, title and toolbar follow only if the state still holds a
     // moment later (a short playback repaints nothing, and no playback waits for the caption).
     void SetAppState(int state, bool showLookNow = true);

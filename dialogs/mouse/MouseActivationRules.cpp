@@ -37,11 +37,11 @@ const std::array<int, 13> kGestureControls = {
 
 // Wide enough for the titles with the header's sort mark, and for the longest movement text.
 const std::array<ListColumn, kActivationColumns> kActivationColumnTable = {{
-    {"Macro Name", 70}, {"Mouse Move", 150}, {"Modifiers", 60}, {"Description", 80},
+    {"Macro Name", 120}, {"Mouse Move", 180}, {"Modifiers", 95}, {"Description", 150},
 }};
 
 const std::array<ListColumn, kCandidateColumns> kCandidateColumnTable = {{
-    {"Name", 80}, {"Text Shortcut", 80}, {"Key Shortcut", 80}, {"Macro", 120}, {"Description", 110},
+    {"Name", 90}, {"Text Shortcut", 95}, {"Key Shortcut", 95}, {"Macro", 120}, {"Description", 100},
 }};
 
 CString MovementText(BYTE direction, BYTE button, LeftButtonWording wording)

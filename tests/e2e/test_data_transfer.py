@@ -172,6 +172,7 @@ class DataTransferRoad(ProgramWithDocument):
         save_screenshot("data-export-options-message.png")
         answer_box("ORB Keys 3")
         self.assertIn("The export completed successfully to orbkeys3.reg !", texts)
+        self.assertIn(windows_path(settings_file), texts, "the message does not say where the file went")
         with open(settings_file, "rb") as f:
             exported = f.read()
         self.assertEqual(expected_settings_file(), exported)
@@ -194,6 +195,11 @@ class DataTransferRoad(ProgramWithDocument):
         self.assertIsNotNone(dialog, "the settings file dialog did not open")
         time.sleep(0.5)
         save_screenshot("data-import-options-file-dialog.png")
+        # It starts where the export went: the program folder, the exported file's name filled in.
+        shown = wait_until(lambda: (lambda t: "bin" in t and t)(window_texts("Open the ORB Keys settings file")), 10)
+        self.assertTrue(shown, "the dialog does not start in the program folder: %r"
+                        % window_texts("Open the ORB Keys settings file"))
+        self.assertIn("orbkeys3.reg", shown)
         xdotool("windowfocus", "--sync", dialog)
         key("ctrl+a")
         type_text(windows_path(chosen))

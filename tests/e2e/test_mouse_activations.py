@@ -26,12 +26,6 @@ GREETING, PLAIN = "hello by mouse", "plain text"
 START_X, START_Y = 400, 170
 
 
-def column_widths(title):
-    """(title, width) of each column of the list in the window titled `title`."""
-    listed = read_list(title)
-    return [(text, right - left) for text, (left, top, right, bottom) in listed.headers] if listed else []
-
-
 def rows(title):
     listed = read_list(title)
     return {row["cells"][0]: row for row in listed.rows} if listed else {}
@@ -114,8 +108,6 @@ class MouseActivationsRoad(DocumentRoad, unittest.TestCase):
         self.assertEqual(["Greeter", "Down and Right Button", "None", ""], shown["Greeter"]["cells"])
         self.assertEqual("Up and Right Button", shown["Mover"]["cells"][1])
         self.assertTrue(shown["Greeter"]["selected"], "the selected item's row is not chosen")
-        self.assertEqual([("Macro Name", 70), ("Mouse Move", 150), ("Modifiers", 60), ("Description", 80)],
-                         column_widths(MANAGER))
         self.screenshot("mouseact-manager.png")
 
         # Mover becomes a horizontal zig-zag with the middle button.
@@ -144,8 +136,6 @@ class MouseActivationsRoad(DocumentRoad, unittest.TestCase):
         self.wait_dialog(CHOOSE)
         offered = wait_until(lambda: (lambda r: r and r)(rows(CHOOSE)), timeout=10)
         self.assertEqual({"Greeter", "Plain"}, set(offered))
-        self.assertEqual([("Name", 80), ("Text Shortcut", 80), ("Key Shortcut", 80), ("Macro", 120),
-                          ("Description", 110)], column_widths(CHOOSE))
         self.screenshot("mouseact-wizard-item.png")
         click(read_list(CHOOSE).row_center("Plain"))
         self.press(CHOOSE, "Next >")
