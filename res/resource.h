@@ -168,6 +168,7 @@
 #define IDC_PARAM_LABEL 245
 #define IDC_SELECT_MACRO_TABS 257
 #define IDC_SELECT_MACRO_LIST 258
+#define IDC_SELECT_MACRO_SCHEDULED 1001   // "Scheduled Items...": the scheduled-tasks list
 #define IDC_PARAM_VALUE 260
 #define IDC_PASSWORD_PROMPT 267
 #define IDC_HOTKEY_EDIT 1000

@@ -206,10 +206,13 @@ void CLeftView::OnFolderProperties()
     BOOL toSubfolders = FALSE;
     FolderPropertiesSnapshot before = SnapshotOf(*folder);
     if (g_folderPrompts.folderProperties(m_hWnd, *folder, toSubfolders) != IDOK) {
-        // The password and the fonts are written as soon as their dialogs are confirmed, so a
-        // cancelled sheet may still have changed the folder: the document must not lose that.
-        if (!SameProperties(before, SnapshotOf(*folder)))
+        // The password and the fonts are written as soon as their dialogs are confirmed, and
+        // Apply writes the rest, so a cancelled sheet may still have changed the folder: the
+        // document must not lose that, and the tree shows the label applied.
+        if (!SameProperties(before, SnapshotOf(*folder))) {
+            m_tree->SetItemText(folder->m_treeItem, folder->m_label);
             document->SetModifiedFlag(TRUE);
+        }
         return;
     }
     m_tree->SetItemText(folder->m_treeItem, folder->m_label);

@@ -1,8 +1,9 @@
 // Reads the main toolbar of ORB Keys from outside: its buttons in order with their pictures and
 // screen rectangles, and the part of the bar that the main window shows.
 //
-//   e2e_toolbarprobe.exe <report file>
+//   e2e_toolbarprobe.exe <report file> [command id]
 //
+// With a command id the report is only "1" or "0": whether that button is enabled.
 // The report: the button count; "window left top right bottom", the main window's screen rectangle;
 // "bar left top right bottom", the toolbar's screen rectangle cut to the main window's client area;
 // then per button "index id picture text|- left top right bottom"
@@ -52,6 +53,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
     Remote remote(toolbar);
     if (toolbar == main || !remote.Ok())
         return 1;
+    if (__argc > 2)
+        return WriteReport(__argv[1], Ask(toolbar, TB_ISBUTTONENABLED, std::stoul(__argv[2])) > 0 ? "1" : "0");
 
     RECT window = {}, shown = {}, bar = {};
     GetWindowRect(main, &window);
