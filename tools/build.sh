@@ -13,6 +13,6 @@ fi
 if [ ! -f "$build/build.ninja" ]; then
     cmake -S "$root" -B "$build" -G Ninja "${launcher[@]}" \
         -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-        -DCMAKE_BUILD_TYPE="${ORB_BUILD_TYPE:-RelWithDebInfo}"
+        -DCMAKE_BUILD_TYPE="${ORB_BUILD_TYPE:-Release}"
 fi
 cmake --build "$build" -- -j"${ORB_JOBS:-$(nproc)}"

@@ -4,11 +4,11 @@ import os
 import re
 import subprocess
 import tempfile
-import time
 import unittest
 
 import ujd
-from harness import BIN_DIR, WINE, Target, WineProgram, has_keyboard, wait_until, windows_path, xdotool
+from harness import (BIN_DIR, WINE, Target, WineProgram, has_keyboard, wait_until, window_with_keyboard, windows_path,
+                     xdotool)
 
 SETTINGS = r"HKCU\Software\Velmora\UJ_3.1_r111\ORB Keys 3"
 
@@ -55,10 +55,12 @@ def start_orb_keys(document):
     return program
 
 
-def wait_for_hook_to_see_the_target():
-    # Under Wine the hook library learns of a newly activated window by polling, and the activation
-    # empties the typed-text buffer: nothing outside the program shows when it has seen the window.
-    time.sleep(1.0)
+def wait_for_hook_to_see_the_target(title="ORB Target"):
+    """Returns once the target has the keyboard. The activation of a window empties the typed-text
+    buffer; the hook library reports a window that came in front (which under Wine it finds by
+    polling) before the next key it passes on, so every key typed from now on comes after it."""
+    if not wait_until(lambda: window_with_keyboard(title), timeout=30):
+        raise AssertionError("the window %r did not get the keyboard" % title)
 
 
 class ProgramWithDocument(unittest.TestCase):
