@@ -14,8 +14,3 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 
 # Test executables run through Wine; tools/test.sh sets up the prefix and display.
 set(CMAKE_CROSSCOMPILING_EMULATOR /usr/lib/wine/wine64)
-
-# Release is the plain -O2 of RelWithDebInfo without the debug information, which makes every
-# compile and, most of all, every static link of the test programs slower.
-set(CMAKE_C_FLAGS_RELEASE_INIT "-O2 -DNDEBUG")
-set(CMAKE_CXX_FLAGS_RELEASE_INIT "-O2 -DNDEBUG")

@@ -93,8 +93,9 @@ class Target(WineProgram):
         except FileNotFoundError:
             return ""
 
-    def wait_text(self, expected, timeout=30.0):
-        """Polls until the edit holds the expected text; returns what it holds last."""
+    def wait_text(self, expected, timeout=60.0):
+        """Polls until the edit holds the expected text; returns what it holds last. The time-out
+        only ends a wait for what never comes: a busy machine takes many seconds for a macro."""
         wait_until(lambda: self.text() == expected, timeout)
         return self.text()
 

@@ -5,7 +5,6 @@ target again, with no help from the test. Each case checks the target's text exa
 screenshot of the window in build/e2e-shots."""
 import os
 import subprocess
-import time
 import unittest
 
 import ujd
@@ -96,7 +95,6 @@ class KeyboardComesBackRoad(ProgramWithDocument):
         # The shot shows the chooser once it is on the screen with its list filled.
         self.assertTrue(wait_until(lambda: find_window("^Duplicate Items$", "--onlyvisible"), timeout=20))
         self.assert_label_column_fits("Duplicate Items")
-        time.sleep(0.5)
         screenshot("focus-run-chooser", chooser)
         key("b")
         self.assertEqual("second twin", self.target.wait_text("second twin"))
