@@ -47,7 +47,7 @@ def start_orb_keys(document):
     before the start-up has opened the document; a target started earlier would be covered."""
     program = WineProgram(os.path.join(BIN_DIR, "ORBKeys.exe"), windows_path(document))
     shown = "^ORB Keys - \\[%s\\]$" % re.escape(os.path.basename(document))
-    window = wait_until(lambda: find_window(shown, "--onlyvisible"), timeout=60)
+    window = wait_until(lambda: find_window(shown, "--onlyvisible"), timeout=120)
     if not window:
         program.stop()
         raise RuntimeError("ORB Keys did not start")

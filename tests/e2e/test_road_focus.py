@@ -64,6 +64,9 @@ class KeyboardComesBackRoad(ProgramWithDocument):
         self.assertTrue(wait_until(target_with_keyboard, timeout=20), "the target has no keyboard")
 
     def assert_typing_reaches_target(self, before):
+        # The program hands the keyboard back as the window closes; on a busy machine the X server
+        # learns of it a moment later. It must come back by itself: the test only waits for it.
+        self.assertTrue(wait_until(target_with_keyboard, timeout=30), "the keyboard did not come back to the target")
         type_text(" after")
         expected = before + " after"
         self.assertEqual(expected, self.target.wait_text(expected))
