@@ -18,7 +18,7 @@ import sys
 import tempfile
 import time
 
-from desktop import LoggedTarget, edit_length, load, median, percentile
+from desktop import LoggedTarget, edit_length, load, median, percentile, print_build_line
 
 import orbkeys  # noqa: E402
 import ujd  # noqa: E402
@@ -46,6 +46,7 @@ def program_folder(scratch):
 
 
 def main():
+    print_build_line()
     gigabytes = float(sys.argv[1]) if len(sys.argv) > 1 else 1.0
     scratch = tempfile.mkdtemp(prefix="orb-busy-")
     source = os.path.join(scratch, "large.bin")

@@ -17,7 +17,7 @@ import sys
 import tempfile
 import time
 
-from desktop import LoggedTarget, cpu_seconds, edit_length, load, median, start_plain
+from desktop import LoggedTarget, cpu_seconds, edit_length, load, median, print_build_line, start_plain
 
 import ujd  # noqa: E402
 from harness import type_text  # noqa: E402
@@ -74,6 +74,7 @@ def typing_time(text, program=None):
 
 
 def main():
+    print_build_line()
     rounds = int(sys.argv[1]) if len(sys.argv) > 1 else 5
     text = typed_text()
     forget_settings()

@@ -2,6 +2,7 @@
 // Prints items per second, the cost relative to the plain read and the heap calls per item of the
 // open, for 10,000 and 100,000 items.
 
+#include "bench/BuildLine.h"
 #include "Sampler.h"
 #include "bench/BenchDocument.h"
 #include "platform/Seams.h"
@@ -137,6 +138,7 @@ void Measure(int items, const char* path)
 
 int main()
 {
+    bench::PrintBuildLine();
     g_prompts.messageBox = &bench::SilentBox;
     char folder[MAX_PATH];
     GetTempPathA(MAX_PATH, folder);

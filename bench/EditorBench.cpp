@@ -4,6 +4,7 @@
 // use the editor's font and are repainted before the clock stops. Goals: a typed character shows
 // within 50 ms, the selection within 0.5 s.
 
+#include "bench/BuildLine.h"
 #include "bench/BenchClock.h"
 #include "fw/CView.h"
 #include "platform/Seams.h"
@@ -57,6 +58,7 @@ std::string WithCrLf(const std::string& text)
 
 int main()
 {
+    bench::PrintBuildLine();
     g_prompts.messageBox = [](HWND, const char*, const char*, UINT) { return IDOK; };
     CWnd parent;
     parent.CreateEx(0, RegisterPlainWindowClass(), "Editor bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE,

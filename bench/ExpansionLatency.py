@@ -18,7 +18,7 @@ import tempfile
 import os
 import time
 
-from desktop import LoggedTarget, edit_length, load, median
+from desktop import LoggedTarget, edit_length, load, median, print_build_line
 
 import ujd  # noqa: E402
 from harness import type_text, wait_until, xdotool  # noqa: E402
@@ -109,6 +109,7 @@ def measure(runs):
 
 
 def main():
+    print_build_line()
     runs = int(sys.argv[1]) if len(sys.argv) > 1 else 25
     forget_settings()
     folder = tempfile.mkdtemp(prefix="orb-latency-")

@@ -11,6 +11,7 @@
 //
 // Run: bench/run.sh GestureBench   (or wine build/bin/GestureBench.exe)
 
+#include "bench/BuildLine.h"
 #include "platform/AppState.h"
 #include "engine/MouseGesture.h"
 #include "platform/Seams.h"
@@ -114,6 +115,7 @@ double MicrosecondsOfOneStep()
 
 int main()
 {
+    bench::PrintBuildLine();
     constexpr int kSteps = 200'000;
     QuietSeams();
     std::printf("%-30s %12s %16s %16s %6s %6s\n", "items", "us per step", "first after open", "first after join",

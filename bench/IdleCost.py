@@ -8,7 +8,7 @@ import sys
 import tempfile
 import time
 
-from desktop import cpu_seconds, load, start_plain
+from desktop import cpu_seconds, load, print_build_line, start_plain
 
 import ujd  # noqa: E402
 from orbkeys import forget_settings, start_orb_keys  # noqa: E402
@@ -69,6 +69,7 @@ def idle_cost(program, seconds):
 
 
 def main():
+    print_build_line()
     seconds = int(sys.argv[1]) if len(sys.argv) > 1 else 60
     forget_settings()
     path = os.path.join(tempfile.mkdtemp(prefix="orb-idle-"), "idle.ujd")

@@ -3,6 +3,7 @@
 // each, redrawing off) in the same run. Prints seconds and the ratios for 10,000 and 100,000 items,
 // or for the item counts given as arguments.
 
+#include "bench/BuildLine.h"
 #include "bench/BenchClock.h"
 #include "Sampler.h"
 
@@ -148,6 +149,7 @@ void Measure(int count)
 
 int main(int argc, char** argv)
 {
+    bench::PrintBuildLine();
     INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&controls);
     g_prompts.messageBox = &SilentBox;

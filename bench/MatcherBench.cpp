@@ -5,6 +5,7 @@
 // have key shortcuts. The keys typed are words of letters and spaces (a few of them shortcuts, so
 // hits and their dispatch count too) with some Ctrl chords that look for key shortcuts.
 
+#include "bench/BuildLine.h"
 #include "engine/ShortcutMatcher.h"
 #include "model/Item.h"
 #include "model/ItemRegistries.h"
@@ -139,6 +140,7 @@ double NanosecondsPerKey(Handler handler, const std::vector<MatcherKey>& keys, Q
 
 int main()
 {
+    bench::PrintBuildLine();
     constexpr int kKeys = 2'000'000;
     std::mt19937 random(20261217);
     std::vector<char> chars;

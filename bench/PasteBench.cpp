@@ -2,6 +2,7 @@
 // same items, in the same run: the open alone, and the open with its folder then shown in the list
 // (what a user sees of either). Prints seconds and the ratios for 10,000 items (and 1,000).
 
+#include "bench/BuildLine.h"
 #include "bench/BenchClock.h"
 #include "Sampler.h"
 
@@ -169,6 +170,7 @@ void Measure(int count, const char* path)
 
 int main()
 {
+    bench::PrintBuildLine();
     INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&controls);
     g_prompts.messageBox = &SilentBox;

@@ -4,6 +4,7 @@
 //
 //   PlaybackBench.exe [characters]      (default 10000)
 //   PlaybackBench.exe --target          (the window typed into; started by the benchmark itself)
+#include "bench/BuildLine.h"
 #include "platform/AppState.h"
 #include "engine/MacroPlayer.h"
 #include "engine/TagTables.h"
@@ -194,6 +195,7 @@ void Print(const char* name, const Result& result, const std::string& text)
 
 int main(int argc, char** argv)
 {
+    bench::PrintBuildLine();
     if (argc > 1 && strcmp(argv[1], "--target") == 0)
         return RunTarget(GetModuleHandleA(nullptr));
     int count = argc > 1 ? atoi(argv[1]) : 10000;

@@ -12,6 +12,7 @@
 // one document, or takes it out again, before each tick. "after full walk" is the tick after a
 // change of no known item, which walks every item again: the reference.
 
+#include "bench/BuildLine.h"
 #include "platform/AppState.h"
 #include "engine/HookLibrary.h"
 #include "engine/Scheduler.h"
@@ -163,6 +164,7 @@ Figures TickWith(CDocTemplate& documents, int items)
 
 int main()
 {
+    bench::PrintBuildLine();
     CWinApp app("SchedulerBench");
     auto* documents = new CMultiDocTemplate(0, RUNTIME_CLASS(COrbKeysDoc), nullptr, nullptr);
     app.AddDocTemplate(documents);   // the application deletes it

@@ -4,6 +4,7 @@
 // Both lists are filled alike: repaint off, room for the rows made first. Arguments: the number
 // of items (100,000 when none is given) and the number of rounds (1).
 
+#include "bench/BuildLine.h"
 #include "bench/BenchClock.h"
 #include "dialogs/pickers/SelectMacroDlg.h"
 #include "fw/CDocTemplate.h"
@@ -111,6 +112,7 @@ double BareFill(const std::vector<CItem*>& rows)
 
 int main(int argc, char** argv)
 {
+    bench::PrintBuildLine();
     if (argc > 1 && std::atoi(argv[1]) > 0)
         kItems = std::atoi(argv[1]);
     if (argc > 2 && std::atoi(argv[2]) > 0)

@@ -2,6 +2,7 @@
 // plain lines with CStdioFile in the same run. 100,000 items in 1,000 folders, macros of about
 // 200 characters; the import also files every item into the document's indexes.
 
+#include "bench/BuildLine.h"
 #include "bench/BenchDocument.h"
 #include "fw/CStdioFile.h"
 #include "fw/CString.h"
@@ -65,6 +66,7 @@ std::vector<CString> ReadLines(const char* path)
 
 int main()
 {
+    bench::PrintBuildLine();
     g_prompts.messageBox = &bench::SilentBox;
     char folder[MAX_PATH];
     GetTempPathA(MAX_PATH, folder);

@@ -2,12 +2,13 @@
 figures as medians and percentiles. Not a benchmark itself."""
 import os
 import statistics
+import subprocess
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 
-from harness import BIN_DIR, WineProgram, wait_until, windows_path  # noqa: E402
+from harness import BIN_DIR, WINE, WineProgram, wait_until, windows_path  # noqa: E402
 from orbkeys import find_window  # noqa: E402
 
 
@@ -51,6 +52,13 @@ class LoggedTarget(WineProgram):
                     return moment
             return None
         return wait_until(arrived, timeout=timeout, step=0.05)
+
+
+def print_build_line():
+    """The bench's first line: how the programs it drives were built (their build folder's flags)."""
+    line = subprocess.run([WINE, os.path.join(BIN_DIR, "BenchBuildLine.exe")], capture_output=True,
+                          text=True).stdout.strip()
+    print(line or "build: unknown (BenchBuildLine.exe did not answer)", flush=True)
 
 
 def start_plain(hook=False):

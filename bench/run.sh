@@ -21,6 +21,12 @@ orb_display
 orb_wine_prefix "$scratch"
 wineserver -p
 "$ORB_WINE" cmd /c exit >/dev/null 2>&1 </dev/null || true
+# Figures of an unoptimised build are several times worse and say nothing about the program.
+if ! build_line=$("$ORB_WINE" "$build/bin/BenchBuildLine.exe" 2>/dev/null); then
+    echo "Refused: $build was not built with optimisation (${build_line:-no build line})." >&2
+    echo "Rebuild it optimised: rm -rf '$build' && ORB_BUILD_TYPE=RelWithDebInfo tools/build.sh" >&2
+    exit 3
+fi
 if [ -f "$root/bench/$name.py" ]; then
     ORB_BIN_DIR="$build/bin" python3 "$root/bench/$name.py" "$@"
 elif [ -f "$build/bin/$name.exe" ]; then

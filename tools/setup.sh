@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(g++-mingw-w64-x86-64 mingw-w64-tools wine wine64 fonts-wine xvfb xauth xdotool
-          cmake ninja-build googletest python3 python3-pyftpdlib imagemagick ccache "$@")
+          cmake ninja-build googletest python3 python3-pyftpdlib imagemagick ccache fp-utils "$@")
 
 missing=()
 for p in "${packages[@]}"; do

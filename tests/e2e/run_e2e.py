@@ -112,13 +112,14 @@ def run_here(names):
 
 # Set in the environment of a run whose ORB_BIN_DIR is already a folder of its own.
 OWN_FOLDER_MARK = "ORB_E2E_OWN_PROGRAM_FOLDER"
-# The program and its hook library are copied: the folder is the program's own, as after an install.
-PROGRAM_FILES = ("ORBKeys.exe", "HOOKDLL.dll")
+# The program, its hook library and its help file are copied: the folder is the program's own, as
+# after an install.
+PROGRAM_FILES = ("ORBKeys.exe", "HOOKDLL.dll", "orbkeys3.chm")
 
 
 def own_program_folder(scratch, env):
     """Makes scratch/build/bin a program folder of its own and points `env` at it: the program and
-    its hook library copied, the other built programs (the target, the probes) linked, and
+    its files copied, the other built programs (the target, the probes) linked, and
     scratch/build/e2e-shots linked to the build's screenshots folder, where the cases save theirs."""
     built = env.setdefault("ORB_BUILT_BIN_DIR", env["ORB_BIN_DIR"])
     own = os.path.join(scratch, "build", "bin")
