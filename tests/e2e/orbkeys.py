@@ -57,9 +57,10 @@ def start_orb_keys(document):
 
 def wait_for_hook_to_see_the_target(title="ORB Target"):
     """Returns once the target has the keyboard (true), or after ten seconds without (None: the X
-    focus may sit on a window of Wine's own while the keys still reach the target). The activation of a window empties the typed-text
-    buffer; the hook library reports a window that came in front (which under Wine it finds by
-    polling) before the next key it passes on, so every key typed from now on comes after it."""
+    focus may sit on a window of Wine's own while the keys still reach the target). The activation
+    of a window empties the typed-text buffer; the hook library reports a window that came in front
+    (which under Wine it finds by polling) before the next key it passes on, so every key typed from
+    then on comes after it."""
     return wait_until(lambda: window_with_keyboard(title), timeout=10)
 
 
