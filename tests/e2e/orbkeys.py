@@ -4,6 +4,7 @@ import os
 import re
 import subprocess
 import tempfile
+import time
 import unittest
 
 import ujd
@@ -61,7 +62,11 @@ def wait_for_hook_to_see_the_target(title="ORB Target"):
     of a window empties the typed-text buffer; the hook library reports a window that came in front
     (which under Wine it finds by polling) before the next key it passes on, so every key typed from
     then on comes after it."""
-    return wait_until(lambda: window_with_keyboard(title), timeout=10)
+    seen = wait_until(lambda: window_with_keyboard(title), timeout=10)
+    # Still needed: the recording road types a shortcut the moment the target is back, while the
+    # program may still be on its way back to the active state (no outside sign of it yet).
+    time.sleep(1.0)
+    return seen
 
 
 class ProgramWithDocument(unittest.TestCase):
