@@ -11,13 +11,13 @@ import re
 import statistics
 import sys
 
-NUMBER = re.compile(r"-?\d+(?:\.\d+)?")
+NUMBER = re.compile(r"-?\d{1,3}(?:,\d{3})+(?:\.\d+)?|-?\d+(?:\.\d+)?")
 
 
 def keyed_lines(text):
     seen, lines = {}, []
     for line in text.splitlines():
-        shape = NUMBER.sub("#", line).strip()
+        shape = " ".join(NUMBER.sub("#", line).split())
         place = seen.get(shape, 0)
         seen[shape] = place + 1
         lines.append(((shape, place), line))
@@ -34,21 +34,23 @@ def read(folder, bench, side, rounds):
     return outputs
 
 
-def columns(header):
-    return [c for c in re.split(r"\s{2,}", header.strip()) if c]
+def title_above(header, start, end):
+    """The header's title over the columns start..end: a right-aligned title ends where its numbers
+    end; it reaches back to `start` (the end of the number before)."""
+    if not header or end > len(header) or header[end - 1] == " " or header[end:end + 1] not in ("", " "):
+        return None
+    return " ".join(header[start:end].split()) or None
 
 
 def labels(line, header):
-    """A name for each number of `line`: its column's title when the line is a row of the table the
-    header above it heads, else the words around it up to the numbers beside it ("read [] ms")."""
-    tokens = line.split()
-    titles = columns(header) if header else []
+    """A name for each number of `line`: the title of the header column above it, else the words
+    around it up to the numbers beside it ("read [] ms")."""
     names = []
     found = list(NUMBER.finditer(line))
     for i, m in enumerate(found):
-        index = len(line[:m.start()].split())
-        if len(titles) == len(tokens) and index < len(titles):
-            names.append(titles[index])
+        title = title_above(header, found[i - 1].end() if i else 0, m.end())
+        if title:
+            names.append(title)
             continue
         before = line[found[i - 1].end() if i else 0:m.start()].split()[-3:]
         after = line[m.end():found[i + 1].start() if i + 1 < len(found) else len(line)].split()[:3]
@@ -57,7 +59,7 @@ def labels(line, header):
 
 
 def values(line):
-    return [float(m.group()) for m in NUMBER.finditer(line)]
+    return [float(m.group().replace(",", "")) for m in NUMBER.finditer(line)]
 
 
 def compare(bench, base_outputs, work_outputs):
@@ -74,7 +76,7 @@ def compare(bench, base_outputs, work_outputs):
     print("  %-44s %12s %12s %8s" % ("figure", "base", "work", "work/base"))
     for key, line in keyed_lines(work_outputs[0]):
         if not NUMBER.search(line):
-            header = line
+            header = "" if line.startswith("build:") else line
             continue
         base_values = [values(r[key]) for r in base_rounds if key in r]
         work_values = [values(r[key]) for r in work_rounds if key in r]
@@ -84,7 +86,10 @@ def compare(bench, base_outputs, work_outputs):
         if any(len(v) != width for v in base_values + work_values):
             continue
         names = labels(line, header)
-        row = " ".join(line.split()[:1])
+        words = line.split()
+        row = " ".join(words[:2] if len(words) > 1 and not NUMBER.fullmatch(words[1]) else words[:1])
+        if key[1]:
+            row += " (%d)" % (key[1] + 1)
         for i in range(width):
             every = {v[i] for v in base_values + work_values}
             if len(every) == 1:

@@ -53,8 +53,11 @@ build_benches() {
 }
 
 echo "Building the benches of ${base:0:12} and of the working tree..."
-build_benches "$base_src" "$work/build-${base:0:12}"
-build_benches "$root" "$work/build-work"
+# The build folders sit inside their trees, as build/ does: the compiler cache then hits across them.
+base_build="$base_src/build-bench"
+work_build="$root/build-bench"
+build_benches "$base_src" "$base_build"
+build_benches "$root" "$work_build"
 
 . "$root/tools/wineenv.sh"
 scratch=$(mktemp -d /tmp/orbkeys-compare.XXXXXX)
@@ -65,10 +68,14 @@ orb_wine_prefix "$scratch"
 wineserver -p
 "$ORB_WINE" cmd /c exit >/dev/null 2>&1 </dev/null || true
 
+# The outputs stay for a second look: bench/compare.py FOLDER ROUNDS BENCH... prints them again.
+outputs="$work/outputs"
+rm -rf "$outputs"
+mkdir -p "$outputs"
 run_one() {   # side bench round
-    local folder=$work/build-work
-    [ "$1" = base ] && folder=$work/build-${base:0:12}
-    "$ORB_WINE" "$folder/bin/$2.exe" 2>/dev/null | tr -d '\r' >"$scratch/$2.$1.$3.out" || true
+    local folder=$work_build
+    [ "$1" = base ] && folder=$base_build
+    "$ORB_WINE" "$folder/bin/$2.exe" 2>/dev/null | tr -d '\r' >"$outputs/$2.$1.$3.out" || true
 }
 for ((r = 1; r <= rounds; r++)); do
     for b in "${benches[@]}"; do
@@ -78,4 +85,4 @@ for ((r = 1; r <= rounds; r++)); do
     done
 done
 echo "base ${base:0:12}, work = the working tree of $(git -C "$root" rev-parse --short HEAD); $rounds rounds; $(cut -d' ' -f1-3 /proc/loadavg | sed 's/^/load /')"
-python3 "$root/bench/compare.py" "$scratch" "$rounds" "${benches[@]}"
+python3 "$root/bench/compare.py" "$outputs" "$rounds" "${benches[@]}"

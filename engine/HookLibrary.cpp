@@ -1,5 +1,7 @@
 #include "engine/HookLibrary.h"
 
+#include "model/PathHelpers.h"
+
 #include <string>
 
 namespace {
@@ -31,12 +33,7 @@ HMODULE s_library;
 
 std::string DefaultLibraryPath()
 {
-    char path[MAX_PATH] = "";
-    DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path, length);
-    size_t slash = folder.find_last_of("\\/");
-    folder.resize(slash == std::string::npos ? 0 : slash + 1);
-    return folder + "HOOKDLL.dll";
+    return std::string(GetProgramDirectory()) + "HOOKDLL.dll";
 }
 
 template <typename Function>

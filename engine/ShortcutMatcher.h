@@ -9,6 +9,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 class CItem;
 class ItemList;
 
@@ -101,6 +103,14 @@ BOOL LookupTypedText(TypedTextBuffer& buffer, char expandAfter, ItemFilter filte
 const char* FindLastSeparator(const char* text, int length, char expandAfter);
 BOOL IsTabOrNewline(char ch);
 
+// Hits whose dispatch waits for the thread's message loop (MatcherHost::DeferHits).
+struct DeferredHits {
+    std::vector<CItem*> items;   // FoundItemList as the search left it
+    HWND target = nullptr;       // the window the hit plays into
+    bool keyHit = false;         // a key shortcut (its keys are released), else a text shortcut
+    DWORD code = 0;              // the key shortcut's HotkeyCode
+};
+
 // The effects of the matcher.
 class MatcherHost {
 public:
@@ -125,7 +135,20 @@ public:
     // (the expand-after key with no hit runs it), else null.
     virtual CItem* GetFocusedListItem() = 0;
     virtual ItemFilter GetFolderFilter() = 0;
+    // The key is being decided inside our own thread's handling of input: a window of ours is in
+    // front, so our thread read the key from the system (under Wine from the X server) and waits
+    // inside that read for the hook, which sent the key to us. Nothing that waits for the user
+    // (the chooser, a playback with a <pause> or a QuickList) may run here: no further input is
+    // read on this thread until we return.
+    virtual bool InsideOwnInput() = 0;
+    // The hits go to DispatchDeferredHits once the thread's message loop runs again.
+    virtual void DeferHits(DeferredHits hits) = 0;
 };
 
 // CMainFrame::OnKeyEventActive's body: 1 when a key shortcut fired (the key was swallowed), else 0.
 int MatchKeyEvent(MatcherHost& host, TypedTextBuffer& buffer, const MatcherKey& key, const MatcherSettings& settings);
+
+// The dispatch of hits that MatchKeyEvent deferred (the application state is playing meanwhile):
+// the chooser when several are still known, the erase or release, the playback, and the state back
+// to active. Items deleted since are left out.
+void DispatchDeferredHits(MatcherHost& host, TypedTextBuffer& buffer, const DeferredHits& hits);

@@ -38,10 +38,9 @@ bool Play(MatcherHost& host, CItem* item, HWND target, bool keyHit, DWORD code)
     return true;
 }
 
-int DispatchHits(MatcherHost& host, TypedTextBuffer& buffer, bool keyHit, DWORD code)
+// The hits in FoundItemList, from the choice on: the thread's message loop is free to read input.
+int RunHits(MatcherHost& host, TypedTextBuffer& buffer, HWND target, bool keyHit, DWORD code)
 {
-    HWND target = host.TakeTarget();
-    buffer.Clear();
     CItem* item = PickHit(host, target);
     FoundItemList.RemoveAll();
     const bool backToActive = !item || Play(host, item, target, keyHit, code);
@@ -53,6 +52,24 @@ int DispatchHits(MatcherHost& host, TypedTextBuffer& buffer, bool keyHit, DWORD 
     if (!keyHit)
         buffer.Clear();
     return keyHit ? 1 : 0;
+}
+
+int DispatchHits(MatcherHost& host, TypedTextBuffer& buffer, bool keyHit, DWORD code)
+{
+    HWND target = host.TakeTarget();
+    buffer.Clear();
+    if (!host.InsideOwnInput())
+        return RunHits(host, buffer, target, keyHit, code);
+    // The state is playing from now on, so no other key fires meanwhile.
+    host.SetAppState(StatePlaying);
+    host.DeferHits({FoundItemList.Snapshot(), target, keyHit, code});
+    FoundItemList.RemoveAll();
+    return keyHit ? 1 : 0;
+}
+
+bool IsKnownItem(const CItem* item)
+{
+    return item && (item == DefaultItem || GlobalItemList.Contains(item));
 }
 
 // The expand-after key matched nothing: in the program's own item list it runs the selected item.
@@ -109,4 +126,18 @@ int MatchKeyEvent(MatcherHost& host, TypedTextBuffer& buffer, const MatcherKey& 
         return 0;
     }
     return DispatchHits(host, buffer, false, key.code);
+}
+
+void DispatchDeferredHits(MatcherHost& host, TypedTextBuffer& buffer, const DeferredHits& hits)
+{
+    FoundItemList.RemoveAll();
+    for (CItem* item : hits.items) {
+        if (IsKnownItem(item))
+            FoundItemList.AddTail(item);
+    }
+    if (FoundItemList.IsEmpty()) {
+        host.SetAppState(StateActive);
+        return;
+    }
+    RunHits(host, buffer, hits.target, hits.keyHit, hits.code);
 }

@@ -15,12 +15,18 @@ inline void AddListColumn(HWND list, int index, const char* title, int width)
     ListView_InsertColumn(list, index, &column);
 }
 
-// A column of `width` pixels, or as wide as its title needs where that is more: the header keeps a
-// margin of three edge widths on each side of the text and its divider takes a pixel more, so a
-// title that only just fills the column is cut to an ellipsis.
+// The width a column of `list` needs to show `text` whole, as its title or in a cell: the header
+// keeps a margin of three edge widths on each side of the text and its divider takes a pixel more,
+// so a title that only just fills the column is cut to an ellipsis.
+inline int ListColumnWidthFor(HWND list, const char* text)
+{
+    return ListView_GetStringWidth(list, text) + 6 * GetSystemMetrics(SM_CXEDGE) + 2;
+}
+
+// A column of `width` pixels, or as wide as its title needs where that is more.
 inline void AddFittedListColumn(HWND list, int index, const char* title, int width)
 {
-    const int needed = ListView_GetStringWidth(list, title) + 6 * GetSystemMetrics(SM_CXEDGE) + 2;
+    const int needed = ListColumnWidthFor(list, title);
     AddListColumn(list, index, title, needed > width ? needed : width);
 }
 

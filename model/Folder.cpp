@@ -25,18 +25,6 @@ CString DefaultIconFile()
     return CString(folder) + "\\shell32.dll";
 }
 
-LOGFONTA DefaultFont()
-{
-    LOGFONTA font = {};
-    HFONT handle = CreateFontA(10, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                               CLIP_DEFAULT_PRECIS, PROOF_QUALITY, 0, "MS Sans Serif");
-    if (!handle)
-        return font;
-    GetObjectA(handle, sizeof font, &font);
-    DeleteObject(handle);
-    return font;
-}
-
 [[noreturn]] void ThrowDamaged(CArchive& ar, int cause = CArchiveException::badIndex)
 {
     CFile* file = ar.GetFile();
@@ -78,7 +66,7 @@ void CheckItemCount(CArchive& ar, int count)
 
 CFolder::CFolder() : m_iconFile(DefaultIconFile())
 {
-    m_textShortcutFont = DefaultFont();
+    m_textShortcutFont = NewFolderFont();
     m_descriptionFont = m_textShortcutFont;
     m_macroFont = m_textShortcutFont;
 }
@@ -187,4 +175,16 @@ HICON CFolder::GetIcon()
         DestroyIcon(m_largeIcon);
     m_largeIcon = nullptr;
     return nullptr;
+}
+
+LOGFONTA NewFolderFont()
+{
+    LOGFONTA font = {};
+    HFONT handle = CreateFontA(10, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                               CLIP_DEFAULT_PRECIS, PROOF_QUALITY, 0, "MS Sans Serif");
+    if (!handle)
+        return font;
+    GetObjectA(handle, sizeof font, &font);
+    DeleteObject(handle);
+    return font;
 }

@@ -68,6 +68,9 @@ private:
     void LoadItems(CArchive& ar);
 };
 
+// The font a new folder gives its three item fields (text shortcut, description, macro).
+LOGFONTA NewFolderFont();
+
 // The smallest records, for checking counts read from files and clipboard blocks against the
 // bytes they would need.
 constexpr ULONGLONG kMinItemRecordBytes = 74;

@@ -68,10 +68,19 @@ CString GetProgramPath()
         }
         if (length < size) {
             path.ReleaseBuffer(static_cast<int>(length));
-            return path;
+            return PlainModulePath(path);
         }
     }
     path.ReleaseBuffer(0);
+    return path;
+}
+
+CString PlainModulePath(const CString& path)
+{
+    // A module path is always a full path, so one that starts with "UNC\\" can only be this.
+    const char* text = path;
+    if (_strnicmp(text, "UNC\\", 4) == 0)
+        return CString("\\\\") + (text + 4);
     return path;
 }
 

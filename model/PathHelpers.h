@@ -11,8 +11,12 @@
 
 // The folder of the program file, with its trailing backslash.
 CString GetProgramDirectory();
-// The full path of the program file.
+// The full path of the program file, in its plain form (see PlainModulePath).
 CString GetProgramPath();
+// A module path in the form the rest of the program can use: under Wine a program started from a
+// network share reports "UNC\server\share\..." (its NT path without the "\??\"), which becomes
+// "\\server\share\..."; any other path is left as it is.
+CString PlainModulePath(const CString& path);
 // The desktop folder, without a trailing backslash; empty when the shell cannot tell.
 CString GetDesktopPath();
 // The Windows folder, without a trailing backslash.

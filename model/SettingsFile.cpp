@@ -295,9 +295,13 @@ CString EscapeForRegistryEditor(const CString& text)
     return escaped;
 }
 
+// Starts where Export Options writes the file, the program folder: the full path in the name
+// field places the dialog there whatever folder it showed last.
 BOOL ChooseSettingsFileDialog(HWND owner, CString& path)
 {
-    char buffer[MAX_PATH] = "orbkeys3.reg";
+    char buffer[MAX_PATH] = "";
+    lstrcpynA(buffer, GetSettingsFilePath(), sizeof buffer);
+    const CString folder = GetProgramDirectory();
     OPENFILENAMEA dialog = {};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = owner;
@@ -305,6 +309,7 @@ BOOL ChooseSettingsFileDialog(HWND owner, CString& path)
     dialog.lpstrFile = buffer;
     dialog.nMaxFile = sizeof buffer;
     dialog.lpstrTitle = "Open the ORB Keys settings file";
+    dialog.lpstrInitialDir = folder;
     dialog.Flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_FILEMUSTEXIST;
     if (!GetOpenFileNameA(&dialog))
         return FALSE;
@@ -395,7 +400,10 @@ BOOL ExportSettingsWithMessage(HWND owner, const CString& path)
                              kProgramCaption, MB_OK | MB_ICONWARNING);
         return FALSE;
     }
-    g_prompts.messageBox(owner, Message(IDP_EXPORT_OPTIONS_DONE, "The export completed successfully to orbkeys3.reg !"),
+    // The file's full path on a line of its own, so the user knows where to look for it.
+    g_prompts.messageBox(owner,
+                         Message(IDP_EXPORT_OPTIONS_DONE, "The export completed successfully to orbkeys3.reg !") +
+                             "\n" + path,
                          kProgramCaption, MB_OK | MB_ICONINFORMATION);
     return TRUE;
 }

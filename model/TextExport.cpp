@@ -8,6 +8,7 @@
 #include "model/HotkeyText.h"
 #include "model/Item.h"
 #include "model/PathHelpers.h"
+#include "platform/MainFrameLink.h"
 #include "platform/Seams.h"
 #include "res/resource.h"
 
@@ -90,7 +91,40 @@ void ShowExportFailed(HWND owner)
     g_prompts.messageBox(owner, text, kProgramCaption, MB_OK | MB_ICONEXCLAMATION);
 }
 
+CString LoadedText(UINT id, const char* fallback)
+{
+    char text[256] = "";
+    if (!LoadStringA(GetModuleHandleA(nullptr), id, text, sizeof text))
+        lstrcpynA(text, fallback, sizeof text);
+    return text;
+}
+
 } // namespace
+
+CString ExportWrittenText(const CString& path)
+{
+    CString text;
+    text.Format(LoadedText(IDS_EXPORT_WRITTEN, "The export completed successfully to %s !"), path.GetString());
+    return text;
+}
+
+CString ExportNotOpenedText(const CString& path)
+{
+    CString text;
+    text.Format(LoadedText(IDP_EXPORT_NOT_OPENED,
+                           "The export completed successfully to %s, but no program could open it !"),
+                path.GetString());
+    return text;
+}
+
+void ReportExportOpened(HWND owner, const CString& path, HINSTANCE shellResult)
+{
+    if (reinterpret_cast<INT_PTR>(shellResult) > 32) {
+        ShowStatusText(ExportWrittenText(path));
+        return;
+    }
+    g_prompts.messageBox(owner, ExportNotOpenedText(path), kProgramCaption, MB_OK | MB_ICONWARNING);
+}
 
 TextExportPrompts g_textExportPrompts = {AllFields, OpenTextFileDialog};
 
@@ -158,7 +192,7 @@ BOOL RunTextExport(HWND owner, const std::function<void(CStdioFile& file, UINT f
         ShowExportFailed(owner);
         return FALSE;
     }
-    g_system.shellExecute(nullptr, "Open", path, "", "", SW_SHOW);
+    ReportExportOpened(owner, path, g_system.shellExecute(nullptr, "Open", path, "", "", SW_SHOW));
     return TRUE;
 }
 

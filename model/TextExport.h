@@ -59,9 +59,17 @@ struct TextExportPrompts {
 extern TextExportPrompts g_textExportPrompts;
 void ResetTextExportPrompts();
 
+// Where the export went, by the shell's answer to opening it: the status bar names the file when
+// a program opened it; otherwise a message names it, so the user can find it (a fresh Wine prefix
+// has no program for .txt files).
+CString ExportWrittenText(const CString& path);
+CString ExportNotOpenedText(const CString& path);
+void ReportExportOpened(HWND owner, const CString& path, HINSTANCE shellResult);
+
 // The export commands' common road: the fields are asked, the export file is written by
-// `write` (given the open file and the fields) and opened with the shell. A file that cannot
-// be created or written gives message 447 and is not opened. FALSE when nothing was opened.
+// `write` (given the open file and the fields) and opened with the shell, and where it went is
+// said (ReportExportOpened). A file that cannot be created or written gives message 447 and is
+// not opened. FALSE when the file was not written.
 BOOL RunTextExport(HWND owner, const std::function<void(CStdioFile& file, UINT fields)>& write);
 
 // "Export Macros...": the selected folder with its subtree; nothing without a selected folder.

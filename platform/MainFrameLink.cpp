@@ -41,6 +41,12 @@ void SaveListColumnLayout()
         g_mainFrame.saveColumnLayout();
 }
 
+void ShowStatusText(const CString& text)
+{
+    if (g_mainFrame.showStatusText)
+        g_mainFrame.showStatusText(text);
+}
+
 void DocumentsChanged()
 {
     // Tests set the link as a whole and may leave this out.

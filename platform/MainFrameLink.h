@@ -14,6 +14,7 @@ struct MainFrameLink {
     void (*setAppState)(int state);  // CMainFrame::SetAppState
     void (*documentsChanged)();      // a document was opened or closed (the frame refreshes the hooks)
     void (*saveColumnLayout)();      // stores the item list's column layout (before a document save)
+    void (*showStatusText)(const char* text);   // the status bar's message pane
 };
 extern MainFrameLink g_mainFrame;
 void ResetMainFrameLink();
@@ -23,6 +24,7 @@ void ChangeAppState(int state);  // through the main frame
 void StoreAppState(int state);   // g_appState only: the link's setAppState while there is no frame
 void DocumentsChanged();         // through the main frame
 void SaveListColumnLayout();     // through the main frame
+void ShowStatusText(const CString& text);   // in the main frame's status bar; nowhere without one
 
 // Program-wide values set up at start.
 extern CString g_lastDirectory;    // folder of the document open and save dialogs

@@ -243,6 +243,8 @@
 #define IDP_EXPORT_OPTIONS_DONE 462
 #define IDP_EXPORT_OPTIONS_FAILED 465
 #define IDP_IMPORT_OPTIONS_FAILED 466
+#define IDS_EXPORT_WRITTEN 1180        // the export file was opened (its full path)
+#define IDP_EXPORT_NOT_OPENED 1181     // no program opened the export file (its full path)
 #define IDP_SHARED_OPTIONS_ERROR 61449
 
 // ---- Recording: the options dialog, the Recording window, the warning and the retry prompt,

@@ -56,6 +56,9 @@ void FrameMatcherHost::RunProgramHotkey(ProgramHotkey hotkey)
         m_frame.StartRecordingFromHotkey();
         break;
     case ProgramHotkey::AutoAdd:
+        // An auto-add recording adds an item as Macro Recording does: refused with it while locked.
+        if (m_frame.RefuseWhileLocked(ID_TOOLS_RECORD_MACRO))
+            break;
         ::ReleaseHeldKeys();
         if (g_startAutoAddRecording)
             g_startAutoAddRecording(m_frame);
@@ -87,7 +90,15 @@ HWND FrameMatcherHost::TakeTarget()
 
 CItem* FrameMatcherHost::ChooseDuplicate(HWND parent)
 {
-    if (!m_frame.IsIconic())
+    // In a window of ours the control the user typed into gets the keyboard back, not the window.
+    HWND focus = ::GetFocus();
+    if (focus && parent && ::GetAncestor(focus, GA_ROOT) == ::GetAncestor(parent, GA_ROOT))
+        m_focusBeforeChooser = focus;
+    // Typed into the main window itself (the pane's editor), the shortcut stays where it was typed:
+    // a minimised window takes no keys, so its erasing would go nowhere. The chooser stands on top
+    // of it, and the playback then minimises it as every playback does.
+    const bool typedIntoMainWindow = parent && ::GetAncestor(parent, GA_ROOT) == m_frame.m_hWnd;
+    if (!m_frame.IsIconic() && !typedIntoMainWindow)
         m_frame.ShowWindow(SW_MINIMIZE);
     CDuplicateItemsDlg dialog(parent ? CWnd::FromHandle(parent) : nullptr);
     if (dialog.DoModal() != IDOK)
@@ -99,7 +110,7 @@ void FrameMatcherHost::RestoreTarget(HWND target)
 {
     if (!target)
         return;
-    ::SetFocus(target);
+    ::SetFocus(m_focusBeforeChooser && ::IsWindow(m_focusBeforeChooser) ? m_focusBeforeChooser : target);
     HandFocusBack(target);
 }
 
@@ -172,4 +183,20 @@ CItem* FrameMatcherHost::GetFocusedListItem()
 ItemFilter FrameMatcherHost::GetFolderFilter()
 {
     return PassesFolderWindowFilter;
+}
+
+// Our thread reads the input of the windows it owns. A key event the hook sent while one of them
+// is in front arrived inside that read: the thread takes no further input until it returns.
+bool FrameMatcherHost::InsideOwnInput()
+{
+    if (m_frame.m_sentHookEventDepth == 0)
+        return false;
+    HWND front = g_input.getForegroundWindow();
+    return front && GetWindowThreadProcessId(front, nullptr) == GetCurrentThreadId();
+}
+
+void FrameMatcherHost::DeferHits(DeferredHits hits)
+{
+    m_frame.m_deferredHits.push_back(std::move(hits));
+    m_frame.PostMessage(WM_DISPATCH_DEFERRED_HITS);
 }

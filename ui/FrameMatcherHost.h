@@ -29,9 +29,12 @@ public:
     bool StartItemThread(CItem* item) override;
     CItem* GetFocusedListItem() override;
     ItemFilter GetFolderFilter() override;
+    bool InsideOwnInput() override;
+    void DeferHits(DeferredHits hits) override;
 
 private:
     void SendCommandToActiveDocument(UINT command);
 
     CMainFrame& m_frame;
+    HWND m_focusBeforeChooser = nullptr;   // the target's control that had the keyboard, in a window of ours
 };

@@ -165,6 +165,10 @@ int CMainFrame::OnCreate(LPCREATESTRUCTA cs)
     g_mainFrame.setAppState = &CMainFrame::SetMainFrameAppState;
     g_mainFrame.documentsChanged = RefreshMouseActivationHook;
     g_mainFrame.saveColumnLayout = SaveColumnLayout;
+    g_mainFrame.showStatusText = [](const char* text) {
+        if (auto* frame = dynamic_cast<CMainFrame*>(CWinApp::GetMainWnd()); frame && frame->m_wndStatusBar.m_hWnd)
+            frame->m_wndStatusBar.SetPaneText(0, text);
+    };
 
     if (!InstallHook())
         return -1;
@@ -240,8 +244,10 @@ void CMainFrame::OnDestroy()
     UnregisterHotKey(m_hWnd, m_pauseHotkeyAtom);
     if (m_pauseHotkeyAtom)
         GlobalDeleteAtom(static_cast<ATOM>(m_pauseHotkeyAtom));
-    if (g_mainFrame.window == m_hWnd)
+    if (g_mainFrame.window == m_hWnd) {
         g_mainFrame.window = nullptr;
+        g_mainFrame.showStatusText = nullptr;
+    }
     m_hookInstalled = false;
     StopKeyWaitPublishing();
     if (!UninstallHookLibrary())

@@ -8,6 +8,7 @@
 // too. Every member is defined in ui/MainFrame*.cpp; the decisions they carry out are plain
 // functions of the engine (engine/HookEventRouting.h, engine/AppStateSwitch.h, ...).
 
+#include "engine/ShortcutMatcher.h"
 #include "fw/CMDIFrameWnd.h"
 #include "kit/CDockingBar.h"
 #include "kit/CMDITabBar.h"
@@ -62,6 +63,8 @@ public:
     // when a value had to be corrected (the caller clears it first).
     static void LoadWindowPosition(CRect& rect, BOOL& adjusted);
     void OnHideShow();
+    // The show half of Hide/Show: back from minimised or hidden, in front.
+    void ShowAgain();
     void OnUpdateHideShow(CCmdUI* ui);
     void OnLookClassic();
     void OnLookOfficeXP();
@@ -130,6 +133,8 @@ public:
     // Whether command `id` may run now: while locked only what the locked layout carries, help,
     // Hide/Show and the pane switches may.
     bool IsCommandAllowed(UINT id) const;
+    // Message 548 when command `id` may not run now; true when it was refused.
+    bool RefuseWhileLocked(UINT id);
     // The clipboard holds text, items or a folder.
     BOOL HasClipboardData();
     void OnUpdateSaveClipboardData(CCmdUI* ui);
@@ -141,6 +146,7 @@ public:
 
     // ---- Second start hand-over (ui/MainFrameSecondInstance.cpp) ----
     LRESULT OnSecondInstance(WPARAM wParam, LPARAM lParam);
+    void BringBackForSecondStart();
     // Opens the hand-over's document and runs its item (the command line as stored).
     void RunHandOver(const CString& commandLine);
     // Called when the state is back to idle: the held hand-overs run after the current message.
@@ -168,6 +174,10 @@ public:
     // Returns 1 when the key was swallowed by a hit. `code` is the key's HotkeyCode.
     int OnKeyEventActive(BOOL expandAfter, UINT virtualKey, int charCount, const char* chars, DWORD code,
                          DWORD hookCode);
+    // Hits the matcher left for the message loop (WM_DISPATCH_DEFERRED_HITS), oldest first.
+    void DispatchDeferredHits();
+    std::vector<DeferredHits> m_deferredHits;
+    int m_sentHookEventDepth = 0;   // inside a key or window event the hook library sent
     // showLookNow false: the tray icon, title and toolbar follow only if the state still holds a
     // moment later (a short playback repaints nothing, and no playback waits for the caption).
     void SetAppState(int state, bool showLookNow = true);

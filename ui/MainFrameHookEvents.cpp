@@ -20,11 +20,6 @@
 
 namespace {
 
-bool IsActivationCommand(UINT id)
-{
-    return id == ID_FILE_DEACTIVATE || id == ID_TRAY_DEACTIVATE;
-}
-
 void SatisfyWait()
 {
     g_continueFlag = 1;
@@ -43,6 +38,27 @@ void FollowAltKeypad(UINT vk, LPARAM flags, int modifiers)
         SetAsciiCode(*code);
 }
 
+// Counts the hook events being handled that the hook library sent (rather than posted).
+class SentHookEventScope {
+public:
+    SentHookEventScope(int& depth, bool sent) : m_depth(depth), m_sent(sent)
+    {
+        if (m_sent)
+            ++m_depth;
+    }
+    ~SentHookEventScope()
+    {
+        if (m_sent)
+            --m_depth;
+    }
+    SentHookEventScope(const SentHookEventScope&) = delete;
+    SentHookEventScope& operator=(const SentHookEventScope&) = delete;
+
+private:
+    int& m_depth;
+    bool m_sent;
+};
+
 }  // namespace
 
 LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -58,13 +74,14 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         // of a key. A key it sent waits for this answer, and the keys posted before it are still in
         // the queue behind this call: they come first, so the matcher sees the keys in their order.
         const bool posted = CarriedModifiers(lParam) >= 0;
+        const int stateBefore = g_appState;
+        const UINT vk = static_cast<UINT>(wParam & 0xFFFF);
+        const bool plainPost = KeyEventOrigin(wParam, lParam) == KeyOrigin::Posted;
+        SentHookEventScope sent(m_sentHookEventDepth, !posted);
         if (!posted && (lParam & kEventFollowsPostedKeys)) {
             lParam &= ~kEventFollowsPostedKeys;
             TakePostedKeyEvents();
         }
-        const int stateBefore = g_appState;
-        const UINT vk = static_cast<UINT>(wParam & 0xFFFF);
-        const bool plainPost = KeyEventOrigin(wParam, lParam) == KeyOrigin::Posted;
         LRESULT result = OnHookKeyEvent(wParam, lParam, posted ? HC_ACTION : GetHookProcCode());
         m_keyEventChangedNothing = plainPost && g_appState == stateBefore && vk != VK_CAPITAL &&
                                    vk != VK_NUMLOCK && vk != VK_SCROLL;
@@ -77,6 +94,7 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     if (message != 0 && message == m_mouseEventMsg)
         return OnHookMouseEvent(wParam);
     if (message != 0 && message == m_shellEventMsg) {
+        SentHookEventScope sent(m_sentHookEventDepth, true);
         // An activation empties the typed text: the keys typed before it come first.
         if (lParam & kEventFollowsPostedKeys) {
             int kind = GetHookProcCode();
@@ -101,12 +119,9 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SET_APP_STATE:
         SetAppState(static_cast<int>(wParam));
         return 0;
-    case WM_COMMAND:
-        if (IsActivationCommand(LOWORD(wParam))) {
-            OnDeactivate();
-            return 0;
-        }
-        break;
+    case WM_DISPATCH_DEFERRED_HITS:
+        DispatchDeferredHits();
+        return 0;
     default:
         break;
     }

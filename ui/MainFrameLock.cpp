@@ -83,6 +83,14 @@ bool CMainFrame::IsCommandAllowed(UINT id) const
     return !theApp.IsLocked() || LockedCommands().count(id) != 0;
 }
 
+bool CMainFrame::RefuseWhileLocked(UINT id)
+{
+    if (IsCommandAllowed(id))
+        return false;
+    g_prompts.messageBox(m_hWnd, LoadResourceString(IDP_PROGRAM_LOCKED), kProgramCaption, MB_OK | MB_ICONWARNING);
+    return true;
+}
+
 void CMainFrame::SetLockLayout(BOOL locked)
 {
     m_wndToolBar.LoadButtons(IDR_MAINWND, locked ? LockedToolbarButtons() : UnlockedToolbarButtons());

@@ -81,6 +81,11 @@ void CMainFrame::OnHideShow()
             g_scheduledTasksDlg->ShowWindow(SW_HIDE);
         return;
     }
+    ShowAgain();
+}
+
+void CMainFrame::ShowAgain()
+{
     // The user's own animation setting comes back afterwards, whatever it was.
     int animation = GetMinimizeAnimation();
     SetMinimizeAnimation(0);

@@ -168,6 +168,9 @@ void CMainFrame::OnUpdateStartRecording(CCmdUI* ui)
 
 void CMainFrame::StartRecordingFromHotkey()
 {
+    // Refused before the AutoRecord choice is taken, which would otherwise outlive the refusal.
+    if (RefuseWhileLocked(ID_TOOLS_RECORD_MACRO))
+        return;
     m_autoRecordStart = GetAutoRecord();
     SendMessage(WM_COMMAND, ID_TOOLS_RECORD_MACRO);
 }
@@ -266,7 +269,7 @@ void CMainFrame::ShowRecordingWindow()
         return;
     m_recordingDlg->SetPauseText("Pause");
     // Shown without taking the focus from the window the user records in.
-    m_recordingDlg->ShowWindow(SW_SHOWNOACTIVATE);
+    m_recordingDlg->ShowOnTop();
 }
 
 void CMainFrame::StartAutoAddRecording()

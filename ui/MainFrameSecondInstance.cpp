@@ -11,6 +11,7 @@
 #include "ui/CommandLineRules.h"
 #include "ui/DocumentRuns.h"
 #include "ui/OrbKeysApp.h"
+#include "ui/WindowPosition.h"
 
 namespace {
 
@@ -26,8 +27,7 @@ LRESULT CMainFrame::OnSecondInstance(WPARAM, LPARAM)
     CString commandLine = AppProfile().GetProfileString("Settings", "CommandLine", "");
     HandOverRequest request = ParseHandOver(commandLine);
     if (request.kind == HandOverRequest::BringToFront) {
-        if (!SetForegroundWindow())
-            ForceForegroundWindow(m_hWnd);
+        BringBackForSecondStart();
         return 0;
     }
     if (request.kind != HandOverRequest::RunItem)
@@ -38,6 +38,23 @@ LRESULT CMainFrame::OnSecondInstance(WPARAM, LPARAM)
     }
     RunHandOver(commandLine);
     return 0;
+}
+
+// A window in view only comes to the front; a minimised one (or one hidden to the tray) is
+// restored, or the second start would seem to have done nothing.
+void CMainFrame::BringBackForSecondStart()
+{
+    switch (DecideBringBack(IsWindowVisible() != FALSE, IsIconic() != FALSE, theApp.HidesWhileLocked() != FALSE)) {
+    case BringBack::Front:
+        if (!SetForegroundWindow())
+            ForceForegroundWindow(m_hWnd);
+        break;
+    case BringBack::ShowAgain:
+        ShowAgain();
+        break;
+    case BringBack::StayHidden:
+        break;
+    }
 }
 
 void CMainFrame::RunHandOver(const CString& commandLine)

@@ -16,3 +16,14 @@ int CMainFrame::OnKeyEventActive(BOOL expandAfter, UINT virtualKey, int charCoun
     FrameMatcherHost host(*this);
     return MatchKeyEvent(host, buffer, key, ReadMatcherSettings());
 }
+
+void CMainFrame::DispatchDeferredHits()
+{
+    if (m_deferredHits.empty())
+        return;
+    DeferredHits hits = std::move(m_deferredHits.front());
+    m_deferredHits.erase(m_deferredHits.begin());
+    TypedTextBuffer buffer(m_typedText, m_typedLength, m_typedCapacity);
+    FrameMatcherHost host(*this);
+    ::DispatchDeferredHits(host, buffer, hits);
+}

@@ -20,6 +20,10 @@ constexpr UINT WM_REFRESH_DOCUMENT_TABS = WM_APP + 0x60;
 // held meanwhile run after the message that ended the playback.
 constexpr UINT WM_RUN_HELD_HAND_OVERS = WM_APP + 0x70;
 
+// Posted to itself by the matcher when a hit came inside the thread's own reading of input (a
+// window of ours in front): the chooser and the playback run once that read is over.
+constexpr UINT WM_DISPATCH_DEFERRED_HITS = WM_APP + 0x71;
+
 // ---- Timers of the main window ----
 constexpr UINT_PTR kSchedulerTimerId = 8;     // every 1000 ms: the scheduler tick
 constexpr UINT_PTR kBlinkTimerId = 222;       // the tray icon's blink while recording

@@ -66,3 +66,10 @@ int RestoreModeFor(int nonRestore, bool adjusted)
 {
     return nonRestore == RestoreNormal && adjusted ? RestorePlacement : nonRestore;
 }
+
+BringBack DecideBringBack(bool visible, bool minimized, bool hiddenByLock)
+{
+    if (hiddenByLock)
+        return BringBack::StayHidden;
+    return HideShowHides(visible, minimized) ? BringBack::Front : BringBack::ShowAgain;
+}

@@ -39,3 +39,9 @@ SizeReaction DecideSizeReaction(UINT sizeType, bool hideWhenMinimized, bool star
 // mode of NonRestore, where a corrected saved rectangle turns "restored" into "placement".
 bool HideShowHides(bool visible, bool minimized);
 int RestoreModeFor(int nonRestore, bool adjusted);
+
+// A second start that only asks for the running window: a window in view comes to the front; a
+// minimised or hidden one comes back as the Show command brings it back, unless lock mode keeps
+// the main window hidden (then the lockout dialog stays the only window).
+enum class BringBack { Front, ShowAgain, StayHidden };
+BringBack DecideBringBack(bool visible, bool minimized, bool hiddenByLock);

@@ -185,9 +185,12 @@ void CItemPropertiesMacro::ApplyFolderFonts()
     CFolder* folder = m_item->m_folder;
     if (!folder)
         return;
-    m_textShortcutFont = FontFromFolder(GetDlgItemHandle(IDC_ITEM_TEXT_SHORTCUT), folder->m_textShortcutFont);
-    m_descriptionFont = FontFromFolder(GetDlgItemHandle(IDC_ITEM_DESCRIPTION), folder->m_descriptionFont);
-    m_macroFont = FontFromFolder(GetDlgItemHandle(IDC_ITEM_MACRO), folder->m_macroFont);
+    if (ShowsFolderFont(folder->m_textShortcutFont))
+        m_textShortcutFont = FontFromFolder(GetDlgItemHandle(IDC_ITEM_TEXT_SHORTCUT), folder->m_textShortcutFont);
+    if (ShowsFolderFont(folder->m_descriptionFont))
+        m_descriptionFont = FontFromFolder(GetDlgItemHandle(IDC_ITEM_DESCRIPTION), folder->m_descriptionFont);
+    if (ShowsFolderFont(folder->m_macroFont))
+        m_macroFont = FontFromFolder(GetDlgItemHandle(IDC_ITEM_MACRO), folder->m_macroFont);
 }
 
 void CItemPropertiesMacro::SetKeyShortcut(DWORD code)

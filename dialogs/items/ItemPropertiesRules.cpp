@@ -198,3 +198,14 @@ SheetBesideSyntax PlaceBesideInsertSyntax(const RECT& sheet, const RECT& syntax,
     place.syntax = KeepInsideWorkArea(MovedTo(syntax, place.sheet.left - syntaxWidth, syntax.top), workArea);
     return place;
 }
+
+bool ShowsFolderFont(const LOGFONTA& folderFont)
+{
+    // The parts of the font that the page takes over from the folder.
+    const LOGFONTA fresh = NewFolderFont();
+    return folderFont.lfHeight != fresh.lfHeight || folderFont.lfWidth != fresh.lfWidth
+           || folderFont.lfEscapement != fresh.lfEscapement || folderFont.lfOrientation != fresh.lfOrientation
+           || folderFont.lfWeight != fresh.lfWeight || folderFont.lfItalic != fresh.lfItalic
+           || folderFont.lfUnderline != fresh.lfUnderline || folderFont.lfStrikeOut != fresh.lfStrikeOut
+           || folderFont.lfCharSet != fresh.lfCharSet || lstrcmpiA(folderFont.lfFaceName, fresh.lfFaceName) != 0;
+}

@@ -76,6 +76,13 @@ SheetBesideSyntax PlaceBesideInsertSyntax(const RECT& sheet, const RECT& syntax,
 // Items made by older versions carry a placeholder created time in 1978.
 bool IsPlaceholderCreatedTime(const CTime& created);
 
+// ---- Fonts ----
+// Whether a field of an item in a folder shows the folder's font for it. A font with the look of a
+// new folder's (NewFolderFont) was never chosen in the folder's properties: its face draws at the
+// dialog font's size where it is a bitmap font, but far smaller where it is scalable, out of line
+// with the name above. Such a field keeps the page's own font; a chosen font always shows.
+bool ShowsFolderFont(const LOGFONTA& folderFont);
+
 // ---- Password ----
 // What the Password dialog opens with: an item in a folder unlocked in this run shows the folder's
 // password, which it may not change (only the enabled flag can).

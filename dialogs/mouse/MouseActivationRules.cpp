@@ -37,7 +37,7 @@ const std::array<int, 13> kGestureControls = {
 
 // Wide enough for the titles with the header's sort mark, and for the longest movement text.
 const std::array<ListColumn, kActivationColumns> kActivationColumnTable = {{
-    {"Macro Name", 120}, {"Mouse Move", 170}, {"Modifiers", 80}, {"Description", 150},
+    {"Macro Name", 120}, {"Mouse Move", 180}, {"Modifiers", 95}, {"Description", 150},
 }};
 
 const std::array<ListColumn, kCandidateColumns> kCandidateColumnTable = {{

@@ -8,7 +8,7 @@
 #include "model/OrbKeysDoc.h"
 
 const SelectMacroColumn kSelectMacroColumnTable[kSelectMacroColumns] = {
-    {"Name", 120}, {"Text Shortcut", 80}, {"Key Shortcut", 80}, {"Macro", 80}, {"Description", 120},
+    {"Name", 120}, {"Text Shortcut", 95}, {"Key Shortcut", 95}, {"Macro", 80}, {"Description", 120},
 };
 
 std::vector<COrbKeysDoc*> SelectMacroDocuments(const COrbKeysDoc* restriction)

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 const TemplateColumn kTemplateColumnTable[kTemplateColumns] = {
-    {"Name", 60}, {"Text Shortcut", 80}, {"Key Shortcut", 80}, {"Macro", 80}, {"Description", 120},
+    {"Name", 60}, {"Text Shortcut", 95}, {"Key Shortcut", 95}, {"Macro", 80}, {"Description", 120},
 };
 
 std::vector<CItem*> SelectTemplateRows(const ItemList& templates)

@@ -8,7 +8,7 @@
 #include <prsht.h>
 
 const TaskWizardItemColumn kTaskWizardItemColumnTable[kTaskWizardItemColumns] = {
-    {"Name", 80}, {"Text Shortcut", 80}, {"Key Shortcut", 80}, {"Macro", 80}, {"Description", 120},
+    {"Name", 80}, {"Text Shortcut", 95}, {"Key Shortcut", 95}, {"Macro", 80}, {"Description", 120},
 };
 
 namespace {

@@ -7,8 +7,8 @@
 #include "model/ScheduleItem.h"
 
 const TaskColumn kTaskColumnTable[kTaskColumns] = {
-    {"Macro Name", 85},     {"Task Name", 85}, {"Schedule", 120},   {"Next Run Time", 120},
-    {"Last Run Time", 120}, {"Status", 65},    {"Last Result", 75},
+    {"Macro Name", 115},    {"Task Name", 105}, {"Schedule", 125},   {"Next Run Time", 130},
+    {"Last Run Time", 130}, {"Status", 80},     {"Last Result", 105},
 };
 
 namespace {

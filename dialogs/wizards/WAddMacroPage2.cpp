@@ -89,6 +89,7 @@ void CWAddMacroPage2::ClosePopup()
 // The command dialogs are owned by the wizard, so that it waits under them.
 void CWAddMacroPage2::OnInsertCommand()
 {
+    RememberSelection();
     CWnd* owner = GetParentSheet();
     CString tag;
     switch (InsertCommandFor(m_sheetAction ? *m_sheetAction : ActionSimpleCommands)) {
@@ -150,11 +151,18 @@ void CWAddMacroPage2::OnSimpleCommand(UINT command)
     }
 }
 
+void CWAddMacroPage2::RememberSelection()
+{
+    ::SendMessageA(GetDlgItemHandle(IDC_WIZ_MACRO), EM_GETSEL, reinterpret_cast<WPARAM>(&m_selectionStart),
+                   reinterpret_cast<LPARAM>(&m_selectionEnd));
+}
+
 void CWAddMacroPage2::InsertText(const CString& text)
 {
     if (text.IsEmpty())
         return;
     HWND edit = GetDlgItemHandle(IDC_WIZ_MACRO);
+    ::SendMessageA(edit, EM_SETSEL, m_selectionStart, static_cast<LPARAM>(m_selectionEnd));
     ::SendMessageA(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.GetString()));
     ::SetFocus(edit);
 }

@@ -32,6 +32,12 @@ protected:
 
 private:
     void OpenSimplePopup();
+    void RememberSelection();
     void InsertText(const CString& text);
     static void ClosePopup();
+
+    // The macro edit's selection when "Insert command" was pressed: the tag goes there, although
+    // the sheet selects the edit's whole text when it gets the keyboard back from the dialog.
+    DWORD m_selectionStart = 0;
+    DWORD m_selectionEnd = 0;
 };

@@ -280,6 +280,19 @@ TEST_F(HandOverTest, ADocumentAloneBringsTheWindowToTheFrontAndOpensNothing)
     DestroyWindow(other);
 }
 
+TEST_F(HandOverTest, ADocumentAloneRestoresAMinimisedWindow)
+{
+    std::string a = WriteDocument("handover_minimised.ujd", kItemsA);
+    m_frame->ShowWindow(SW_SHOW);
+    m_frame->ShowWindow(SW_MINIMIZE);
+    ASSERT_TRUE(IsIconic(m_frameHwnd));
+    HandOver(" " + a);
+    EXPECT_FALSE(IsIconic(m_frameHwnd));
+    EXPECT_TRUE(IsWindowVisible(m_frameHwnd));
+    EXPECT_EQ(GetForegroundWindow(), m_frameHwnd);
+    EXPECT_TRUE(OpenTitles().empty());
+}
+
 TEST_F(HandOverTest, ARunWithoutDocumentOrAnEmptyValueDoesNothing)
 {
     SetForegroundWindow(m_target);

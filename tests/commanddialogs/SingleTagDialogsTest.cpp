@@ -10,10 +10,13 @@
 #include "dialogs/commands/SoundFileDlg.h"
 #include "dialogs/commands/WaitDlg.h"
 #include "dialogs/commands/WebPageDlg.h"
+#include "dialogs/syntax/CommandDialogs.h"
 #include "model/Item.h"
 #include "res/resource.h"
 
 #include <mmsystem.h>
+
+#include <functional>
 
 namespace {
 
@@ -302,4 +305,86 @@ TEST_F(CommandDialogsTest, MessageBoxLimitsTheMessage)
     EXPECT_EQ("Message", shownMessage);
     EXPECT_EQ(1024u, limit);
     EXPECT_STREQ("<msg>(100, 100, \"Message\",\"Title\", 0)", dialog.m_result);
+}
+
+namespace {
+
+// Runs a request of the catalogue ("?mouse:0") as its menu entry does; `scenario` drives the
+// dialog it opens.
+RequestOutcome RunRequest(const char* text, const std::function<void(HWND window)>& scenario, CString& result)
+{
+    SetDialogTestHook([&](CWnd& window, DialogTestEvent event) {
+        if (event == DialogTestEvent::Initialised)
+            scenario(window.GetSafeHwnd());
+    });
+    CommandRequest request;
+    EXPECT_TRUE(ParseCommandRequest(text, request)) << text;
+    RequestOutcome outcome = RunCommandRequest(nullptr, request, result);
+    SetDialogTestHook(nullptr);
+    return outcome;
+}
+
+}  // namespace
+
+TEST_F(CommandDialogsTest, ExternalMacroBrowsesForATextFileAndWritesItsPathAndClipboardChoice)
+{
+    g_commandDialogPickers.browseFile = &AnswerBrowse;
+    g_browse = {};
+    g_browse.path = "C:\\Macros\\greeting \"long\".txt";
+    std::string caption, shownAfterBrowse;
+    bool checkedAtStart = true;
+    CString result;
+    RequestOutcome outcome = RunRequest("?extmacro:0", [&](HWND window) {
+        char text[64] = {};
+        GetWindowTextA(window, text, sizeof(text));
+        caption = text;
+        checkedAtStart = Checked(window, IDC_CMD_THROUGH_CLIPBOARD);
+        Type(window, IDC_CMD_MACRO_PATH, "typed first");
+        Click(window, IDC_CMD_THROUGH_CLIPBOARD);
+        Click(window, IDC_CMD_BROWSE);
+        shownAfterBrowse = Text(window, IDC_CMD_MACRO_PATH);
+        Click(window, IDOK);
+    }, result);
+    EXPECT_EQ("External macro", caption);
+    EXPECT_FALSE(checkedAtStart);
+    EXPECT_EQ("txt", g_browse.defaultExtension);
+    EXPECT_EQ("Text Files(*.txt)|*.txt", g_browse.filter);
+    EXPECT_EQ("C:\\Macros\\greeting \"long\".txt", shownAfterBrowse);
+    EXPECT_EQ(RequestOutcome::Insert, outcome);
+    // The quotes of the path go in unescaped, as the tag has always been written.
+    EXPECT_STREQ("<extmacro>(\"C:\\Macros\\greeting \"long\".txt\", 1)", result);
+
+    // A cancelled browse keeps what was typed.
+    g_browse.path = nullptr;
+    outcome = RunRequest("?extmacro:0", [&](HWND window) {
+        Type(window, IDC_CMD_MACRO_PATH, "D:\\kept.txt");
+        Click(window, IDC_CMD_BROWSE);
+        Click(window, IDOK);
+    }, result);
+    EXPECT_EQ(RequestOutcome::Insert, outcome);
+    EXPECT_STREQ("<extmacro>(\"D:\\kept.txt\", 0)", result);
+}
+
+TEST_F(CommandDialogsTest, MouseMoveTakesOnlyNumbersAndWritesThePoint)
+{
+    std::vector<std::string> shownAtStart;
+    bool openAfterBadValue = false;
+    CString result;
+    RequestOutcome outcome = RunRequest("?mouse:0", [&](HWND window) {
+        shownAtStart = {Text(window, IDC_CMD_X), Text(window, IDC_CMD_Y)};
+        Type(window, IDC_CMD_X, "12px");
+        Click(window, IDOK);
+        openAfterBadValue = Open(window);
+        Type(window, IDC_CMD_X, "-20");
+        Type(window, IDC_CMD_Y, "300");
+        Click(window, IDOK);
+    }, result);
+    EXPECT_EQ((std::vector<std::string>{"0", "0"}), shownAtStart);
+    EXPECT_TRUE(openAfterBadValue);
+    EXPECT_EQ((std::vector<std::string>{"Please enter an integer."}), g_commandMessages);
+    EXPECT_EQ(RequestOutcome::Insert, outcome);
+    EXPECT_STREQ("<mm>(-20,300)", result);
+
+    outcome = RunRequest("?mouse:0", [&](HWND window) { Click(window, IDCANCEL); }, result);
+    EXPECT_EQ(RequestOutcome::Cancelled, outcome);
 }

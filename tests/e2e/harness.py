@@ -135,6 +135,19 @@ def window_rects(window_title):
     return rects
 
 
+def window_in_front_of(window_title):
+    """The title of the top-level window that is in front at the middle of the window titled
+    `window_title` (its own title unless another window covers it there), or None."""
+    report = os.path.join(tempfile.mkdtemp(prefix="orb-wintext-"), "top.txt")
+    subprocess.run([WINE, os.path.join(BIN_DIR, "e2e_wintext.exe"), windows_path(report), window_title, "top"],
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
+    try:
+        with open(report, "rb") as f:
+            return f.read().decode("cp1252").rstrip("\n")
+    except FileNotFoundError:
+        return None
+
+
 def window_rect(window_title):
     """The screen rectangle of the top-level window titled `window_title`, or None."""
     rects = window_rects(window_title)

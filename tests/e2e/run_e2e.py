@@ -44,6 +44,7 @@ USUAL_SECONDS = {
     "test_quicklist_dialogs": 80,
     "test_macro_wizard": 40,
     "test_mouse_activations": 35,
+    "test_network_start": 25,
 }
 DEFAULT_SECONDS = 20
 

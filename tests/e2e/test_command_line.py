@@ -1,14 +1,19 @@
 """The command line as a user meets it: a second start of the program hands its "/run:" over to the
-running instance, which types the item into our target program in front; a batch start runs its items
-and ends by itself; the desktop-shortcut form runs its item. Each case reads the target's text back."""
+running instance, which types the item into our target program in front; a second start with the
+document alone brings the minimised program back, restored and in front; a batch start runs its items
+and ends by itself; the desktop-shortcut form runs its item. Each case reads the target's text back,
+or the program's windows."""
 import os
 import subprocess
 import tempfile
 import unittest
 
 import ujd
-from harness import BIN_DIR, Target, WineProgram, save_screenshot, type_text, wait_until, windows_path, xdotool
+from harness import (BIN_DIR, Target, WineProgram, has_keyboard, save_screenshot, type_text, wait_until,
+                     windows_path, xdotool)
 from orbkeys import ProgramWithDocument, find_main_window, forget_settings, wait_for_hook_to_see_the_target
+from test_item_list import read_list
+from test_pane import read_pane
 
 EXE = os.path.join(BIN_DIR, "ORBKeys.exe")
 FIRST, REST = "first part ", "then the rest"
@@ -49,6 +54,23 @@ class SecondStart(ProgramWithDocument):
         expected = FIRST + REST + "hello there"
         self.assertEqual(expected, self.target.wait_text(expected))
         save_screenshot("command_line_hand_over.png")
+
+    def test_b_a_second_start_with_the_document_brings_the_minimised_program_back(self):
+        # Playing an item minimises the program (the options' default), as a person sees it daily.
+        type_text("hw ")
+        self.assertEqual("hello there", self.target.wait_text("hello there"))
+        self.assertTrue(wait_until(lambda: (lambda p: p and p.minimised)(read_pane()), timeout=30),
+                        "the playback did not minimise the program")
+        code = start_and_wait_for_end(windows_path(self.document))
+        self.assertEqual(0, code)
+        pane = wait_until(lambda: (lambda p: p and not p.minimised and p)(read_pane()), timeout=30)
+        self.assertTrue(pane, "the program stayed minimised")
+        main = find_main_window()
+        self.assertTrue(wait_until(lambda: has_keyboard(main), timeout=15), "the program is not in front")
+        listed = wait_until(lambda: (lambda l: l and l.names() and l)(read_list()), timeout=15)
+        self.assertTrue(listed, "no item list in the program's window")
+        self.assertEqual(["Hello", "Long"], sorted(listed.names()))
+        save_screenshot("command_line_second_start_restores.png")
 
 
 class FirstStart(unittest.TestCase):

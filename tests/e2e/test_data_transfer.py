@@ -11,6 +11,7 @@ from harness import (BIN_DIR, WINE, Target, key, save_screenshot, type_text, wai
 from orbkeys import (SETTINGS, ProgramWithDocument, find_main_window, find_window,
                      wait_for_hook_to_see_the_target)
 from test_folder_tree import probe, read_tree, wait_for_shape
+from test_item_list import read_list
 from test_pane import read_pane
 
 
@@ -171,6 +172,7 @@ class DataTransferRoad(ProgramWithDocument):
         save_screenshot("data-export-options-message.png")
         answer_box("ORB Keys 3")
         self.assertIn("The export completed successfully to orbkeys3.reg !", texts)
+        self.assertIn(windows_path(settings_file), texts, "the message does not say where the file went")
         with open(settings_file, "rb") as f:
             exported = f.read()
         self.assertEqual(expected_settings_file(), exported)
@@ -193,6 +195,11 @@ class DataTransferRoad(ProgramWithDocument):
         self.assertIsNotNone(dialog, "the settings file dialog did not open")
         time.sleep(0.5)
         save_screenshot("data-import-options-file-dialog.png")
+        # It starts where the export went: the program folder, the exported file's name filled in.
+        shown = wait_until(lambda: (lambda t: "bin" in t and t)(window_texts("Open the ORB Keys settings file")), 10)
+        self.assertTrue(shown, "the dialog does not start in the program folder: %r"
+                        % window_texts("Open the ORB Keys settings file"))
+        self.assertIn("orbkeys3.reg", shown)
         xdotool("windowfocus", "--sync", dialog)
         key("ctrl+a")
         type_text(windows_path(chosen))
@@ -201,6 +208,11 @@ class DataTransferRoad(ProgramWithDocument):
         self.assertEqual("\\\\server\\share\\team.ujd", reg_value("Settings_Network", "SharedFilesPath"))
         self.assertEqual('say "hi"', reg_value("RecordMacroDlg", "DefWinTitle"))
         self.assertEqual("Abbreviation", reg_value("Columns", "2N"))
+        # The open item list takes its column titles from the imported values at once.
+        listed = wait_until(lambda: (lambda l: l and "Abbreviation" in [t for t, _ in l.headers] and l)(read_list()),
+                            30)
+        self.assertTrue(listed, "the item list kept its old column titles: %r" % (read_list() and read_list().headers))
+        save_screenshot("data-import-options-columns.png")
         self.assertNotEqual(0, reg("query", r"HKCU\Software\OrbForeign").returncode, "the foreign key was written")
         with open(chosen, "rb") as f:
             self.assertEqual(edited.encode("cp1252"), f.read(), "the chosen file was changed")

@@ -1,7 +1,8 @@
 """Edit syntax as a person uses it: the item properties opened on an item, the caret put into a
 command of the macro text, "Edit syntax" pressed. A command whose arguments cannot be read says
 "Syntax error." and stays as it was; a wait reopens in its dialog showing its time, a new time is
-typed and inserted in its place; OK, Ctrl+S, and the saved macro read back."""
+typed and inserted in its place; Ctrl+Z takes that back and a second Ctrl+Z puts it in again; OK,
+Ctrl+S, and the saved macro read back."""
 import os
 import time
 import unittest
@@ -71,6 +72,17 @@ class EditSyntaxRoad(DocumentRoad, unittest.TestCase):
                         "the edited wait did not replace the old one")
         time.sleep(0.3)
         self.screenshot("edit-syntax-replaced.png")
+
+        # Ctrl+Z in the macro text takes the replacement back; a second one puts it in again.
+        click(button_center(SHEET, EDITED))
+        key("ctrl+z")
+        self.assertTrue(wait_until(lambda: MACRO in window_texts(SHEET), timeout=10),
+                        "Ctrl+Z did not bring the old wait back: %r" % window_texts(SHEET))
+        time.sleep(0.3)
+        self.screenshot("edit-syntax-undone.png")
+        key("ctrl+z")
+        self.assertTrue(wait_until(lambda: EDITED in window_texts(SHEET), timeout=10),
+                        "a second Ctrl+Z did not redo the edit: %r" % window_texts(SHEET))
 
         click(button_center(SHEET, "OK"))
         self.assertTrue(wait_until(lambda: not find_window("^" + SHEET + "$"), timeout=20), "OK left the sheet open")

@@ -1,9 +1,10 @@
 """The macro wizard as a person uses it: Tools, Macro Wizard... from the menu, every page walked with
-the keyboard (the simple commands' popup opened and closed on the Macro page), Finish; the new item
-is listed in the chosen folder, the saved document holds it with its macro and its automatic text
-shortcut, and that shortcut then expands in the target. A wizard cancelled on its Properties page
-leaves the document file and the automatic numbering as they were: the next wizard offers the same
-shortcut. A screenshot of every page goes to build/e2e-shots/."""
+the keyboard (the simple commands' popup opened on the Macro page and its Date... inserted), Finish;
+the new item is listed in the chosen folder, the saved document holds it with its macro and its
+automatic text shortcut, and that shortcut then types the text and today's date in the target. A
+wizard cancelled on its Properties page leaves the document file and the automatic numbering as they
+were: the next wizard offers the same shortcut. A screenshot of every page goes to build/e2e-shots/."""
+import datetime
 import os
 import tempfile
 import time
@@ -23,6 +24,7 @@ PAGES = {"action": "Action", "macro": "Macro", "name": "Name and Description ", 
          "folder": "Folder", "finished": "Finished"}
 TOOLS_PROMPT = "Change the program's options"   # the first entry of the Tools menu
 FIRST_AUTOMATIC = "mwa"                          # LeadingTextShortcut "mw", then the letters from "a"
+MACRO = 'Good morning <date>(1,"/",1,1,0)'         # typed, then the Date dialog's default inserted
 
 
 class MacroWizardRoad(DocumentRoad, unittest.TestCase):
@@ -111,12 +113,26 @@ class MacroWizardRoad(DocumentRoad, unittest.TestCase):
         self.page("action", "Welcome to the Macro Wizard !", "macrowiz-1-action.png")
         self.next_page()
         self.page("macro", "Macro commands", "macrowiz-2-macro.png")
-        type_text("Good morning")
-        # The simple commands: a popup of the date and time commands, closed again with Esc.
+        type_text("Good morning ")
+        # The simple commands: a popup of the date and time commands; Date... opens the Date
+        # dialog, whose Insert puts its command at the caret.
         key("alt+i")
         time.sleep(0.5)
         self.screenshot("macrowiz-2-simple-commands.png")
-        key("Escape")
+        key("d")
+        date = wait_until(lambda: find_window("^Date$", "--onlyvisible"), timeout=15)
+        if not date:
+            self.screenshot("macrowiz-failed-date.png")
+        self.assertTrue(date, "Date... opened no Date dialog")
+        self.assertTrue(wait_until(lambda: has_keyboard(date), timeout=10), "the Date dialog has no keyboard")
+        self.assertIn("MM/DD/YYYY", window_texts("Date"))
+        time.sleep(0.3)
+        self.screenshot("macrowiz-2-date.png")
+        key("Return")
+        self.assertTrue(wait_until(lambda: not find_window("^Date$", "--onlyvisible"), timeout=10),
+                        "Insert left the Date dialog open")
+        self.assertTrue(wait_until(lambda: MACRO in window_texts(self.current), timeout=10),
+                        "the date command is not in the macro: %r" % window_texts(self.current))
         self.next_page()
         self.page("name", "&Description", "macrowiz-3-name.png")
         type_text("  Morning  ")
@@ -150,13 +166,14 @@ class MacroWizardRoad(DocumentRoad, unittest.TestCase):
         document = wait_until(lambda: (lambda d: d and "Personal[Morning]" in d.shape() and d)(saved()), timeout=20)
         self.assertTrue(document, "the saved document has no new item in Personal: %r" % (saved() and saved().shape()))
         item = document.folders[1].items[0]
-        self.assertEqual(("Morning", "Good morning", FIRST_AUTOMATIC), (item.name, item.macro, item.text_shortcut))
+        self.assertEqual(("Morning", MACRO, FIRST_AUTOMATIC), (item.name, item.macro, item.text_shortcut))
 
         target = Target()
         try:
             wait_for_hook_to_see_the_target()
             type_text(FIRST_AUTOMATIC + " ")
-            self.assertEqual("Good morning", target.wait_text("Good morning"))
+            expected = "Good morning " + datetime.date.today().strftime("%m/%d/%Y")
+            self.assertEqual(expected, target.wait_text(expected))
         finally:
             target.stop()
 

@@ -126,15 +126,17 @@ def _item(b):
     key_shortcut = b.uint()
     b.string()                     # icon file
     b.unpack("11i")                # icon index up to show-in-tray
-    b.int()                        # password enabled
-    b.string()                     # password (scrambled)
+    password_enabled = b.int()
+    password = _unscramble(b.string())
     b.unpack("ii")                 # created, modified
     tasks = [_task(b) for _ in range(b.int())]
     activation = None
     if b.int():
         activation = b.unpack("iBBI")   # disabled, direction, button, modifiers
         b.string()
-    return ReadItem(name, text_shortcut, macro, key_shortcut, tasks, activation)
+    item = ReadItem(name, text_shortcut, macro, key_shortcut, tasks, activation)
+    item.password_enabled, item.password = password_enabled, password
+    return item
 
 
 def _folder(b, depth=1):

@@ -82,6 +82,26 @@ TEST(WindowPositionTest, HideShowHidesAVisibleWindowAndRestoresByNonRestore)
     EXPECT_EQ(RestoreModeFor(RestorePlacement, false), RestorePlacement);
 }
 
+// A second start asking only for the running window: one in view comes to the front, one minimised
+// or hidden comes back; lock mode that hides the window keeps it hidden.
+TEST(WindowPositionTest, ASecondStartBringsAMinimisedOrHiddenWindowBack)
+{
+    struct Case {
+        bool visible, minimized, hiddenByLock;
+        BringBack expected;
+    } cases[] = {
+        {true, false, false, BringBack::Front},
+        {true, true, false, BringBack::ShowAgain},
+        {false, false, false, BringBack::ShowAgain},   // hidden to the tray, or by the Hide command
+        {false, true, false, BringBack::ShowAgain},
+        {false, false, true, BringBack::StayHidden},
+        {true, false, true, BringBack::StayHidden},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DecideBringBack(c.visible, c.minimized, c.hiddenByLock), c.expected)
+            << c.visible << c.minimized << c.hiddenByLock;
+}
+
 TEST(WindowPositionTest, AppLookSelectsTheStyle)
 {
     EXPECT_EQ(LookFromAppLook(10), LookClassic);

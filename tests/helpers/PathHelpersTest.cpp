@@ -68,6 +68,22 @@ TEST(PathHelpersTest, DirectoryOfPathKeepsItsBackslash)
         EXPECT_STREQ(GetDirectoryOfPath(path), directory) << path;
 }
 
+// Started from a share under Wine the program's path comes as "UNC\server\share\...": the
+// settings file, help and hook library beside it must still be found.
+TEST(PathHelpersTest, AModulePathFromAShareGetsItsServerBack)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"UNC\\orbserver\\orb apps\\ORBKeys.exe", "\\\\orbserver\\orb apps\\ORBKeys.exe"},
+        {"unc\\srv\\a.exe", "\\\\srv\\a.exe"},
+        {"\\\\srv\\share\\a.exe", "\\\\srv\\share\\a.exe"},
+        {"C:\\UNC\\a.exe", "C:\\UNC\\a.exe"},
+        {"UNCLE\\a.exe", "UNCLE\\a.exe"},
+        {"", ""},
+    };
+    for (const auto& [given, plain] : cases)
+        EXPECT_STREQ(PlainModulePath(given), plain) << given;
+}
+
 TEST(PathHelpersTest, LastSubstringCountsOverlaps)
 {
     struct Case {

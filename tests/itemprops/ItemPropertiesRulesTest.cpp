@@ -107,6 +107,32 @@ TEST(CommandSpan, TellsWhyNothingWasFound)
     EXPECT_EQ(span.end, 9);
 }
 
+TEST(FolderFonts, OnlyAFontChosenInTheFolderShows)
+{
+    struct Case {
+        const char* why;
+        void (*change)(LOGFONTA&);
+        bool shows;
+    };
+    const Case cases[] = {
+        {"a new folder's font", [](LOGFONTA&) {}, false},
+        {"the face in other letter case is the same face",
+         [](LOGFONTA& f) { lstrcpyA(f.lfFaceName, "ms sans serif"); }, false},
+        {"the rendering is the control's own, never the folder's", [](LOGFONTA& f) { f.lfQuality = ANTIALIASED_QUALITY; },
+         false},
+        {"another face", [](LOGFONTA& f) { lstrcpyA(f.lfFaceName, "Courier New"); }, true},
+        {"another size", [](LOGFONTA& f) { f.lfHeight = -16; }, true},
+        {"bold", [](LOGFONTA& f) { f.lfWeight = FW_BOLD; }, true},
+        {"italic", [](LOGFONTA& f) { f.lfItalic = 1; }, true},
+        {"another character set", [](LOGFONTA& f) { f.lfCharSet = SYMBOL_CHARSET; }, true},
+    };
+    for (const Case& c : cases) {
+        LOGFONTA font = NewFolderFont();
+        c.change(font);
+        EXPECT_EQ(ShowsFolderFont(font), c.shows) << c.why;
+    }
+}
+
 TEST(CreatedTime, OnlyTheYear1978IsAPlaceholder)
 {
     EXPECT_TRUE(IsPlaceholderCreatedTime(CTime(1978, 1, 1, 12, 0, 0)));

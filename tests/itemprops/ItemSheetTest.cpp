@@ -507,6 +507,34 @@ TEST_F(ItemSheetTest, TheFoldersFontsGoToTheThreeEditsOnly)
     EXPECT_EQ(macro.lfHeight, name.lfHeight);
 }
 
+// A new folder's fonts name a face drawn far smaller than the dialog's font where it is scalable:
+// the fields keep the name's font, so their texts stand in one line with it.
+TEST_F(ItemSheetTest, FontsANewFolderWasGivenLeaveTheFieldsInTheNamesFont)
+{
+    m_folder.m_textShortcutFont = NewFolderFont();
+    m_folder.m_descriptionFont = NewFolderFont();
+    m_folder.m_macroFont = NewFolderFont();
+
+    auto fontOf = [](HWND control) {
+        LOGFONTA font = {};
+        GetObjectA(reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0)), sizeof(font), &font);
+        return font;
+    };
+    LOGFONTA name{};
+    std::vector<LOGFONTA> fields;
+    Run([&](const Page& p) {
+        name = fontOf(p.Control(IDC_ITEM_NAME));
+        for (int id : {IDC_ITEM_TEXT_SHORTCUT, IDC_ITEM_DESCRIPTION, IDC_ITEM_MACRO})
+            fields.push_back(fontOf(p.Control(id)));
+        p.ClickSheet(IDCANCEL);
+    });
+    ASSERT_EQ(fields.size(), 3u);
+    for (size_t i = 0; i < fields.size(); ++i) {
+        EXPECT_STREQ(fields[i].lfFaceName, name.lfFaceName) << i;
+        EXPECT_EQ(fields[i].lfHeight, name.lfHeight) << i;
+    }
+}
+
 TEST_F(ItemSheetTest, AKeyShortcutPressedInTheKeyEditIsSaved)
 {
     std::string shown;

@@ -7,6 +7,10 @@
 #include "model/Scramble.h"
 #include "platform/HelpSeam.h"
 #include "ui/DocumentTemplate.h"
+#include "dialogs/recording/RecordingDlg.h"
+#include "ui/FrameMatcherHost.h"
+#include "model/OrbKeysDoc.h"
+#include "platform/AppState.h"
 
 #include <algorithm>
 #include <set>
@@ -169,6 +173,66 @@ TEST_F(LockTest, WhileLockedEveryAcceleratorOutsideTheLockedLayoutIsRefused)
     m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(ID_FILE_LOCK_MODE, 1));
     EXPECT_FALSE(LockedMessageShown());
     g_help = savedHelp;
+}
+
+// Each program hotkey of the locked program: Find and Hide/Restore still work, every other one is
+// refused with the lock message and changes nothing (no recording starts, no item is added).
+TEST_F(LockTest, WhileLockedOnlyTheFindAndHideHotkeysWork)
+{
+    static CDocTemplate* docTemplate = nullptr;
+    if (!docTemplate) {
+        docTemplate = CreateOrbKeysDocTemplate();
+        theApp.AddDocTemplate(docTemplate);
+    }
+    CDocument* doc = docTemplate->OpenDocumentFile(nullptr);
+    ASSERT_NE(doc, nullptr);
+    static int searches = 0;
+    static int wizards = 0;
+    searches = wizards = 0;
+    auto savedSearch = g_searchDialog;
+    auto savedWizard = g_macroWizard;
+    g_searchDialog = [](COrbKeysDoc&) { ++searches; };
+    g_macroWizard = [] { ++wizards; };
+    m_frame->ShowWindow(SW_SHOW);
+    theApp.SetLocked(TRUE);
+    FrameMatcherHost host(*m_frame);
+    struct Case {
+        const char* name;
+        ProgramHotkey hotkey;
+        bool refused;
+    } cases[] = {
+        {"find", ProgramHotkey::FindDialog, false},
+        {"hide/restore", ProgramHotkey::HideRestore, false},
+        {"activate", ProgramHotkey::ActivateOrb, true},
+        {"macro wizard", ProgramHotkey::MacroWizard, true},
+        {"start/stop recording", ProgramHotkey::StartStopMacro, true},
+        {"auto-add recording", ProgramHotkey::AutoAdd, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_recordedPrompts.clear();
+        const int activated = m_frame->m_activated;
+        const BOOL visible = m_frame->IsWindowVisible();
+        const int searchesBefore = searches;
+        host.RunProgramHotkey(c.hotkey);
+        EXPECT_EQ(Prompts(), c.refused ? std::vector<std::string>{kLockedText} : std::vector<std::string>{});
+        EXPECT_EQ(g_appState, StateActive) << "no recording";
+        EXPECT_EQ(m_frame->m_activated, activated);
+        EXPECT_EQ(wizards, 0);
+        if (c.hotkey == ProgramHotkey::FindDialog) {
+            EXPECT_EQ(searches, searchesBefore + 1);
+        }
+        if (c.hotkey == ProgramHotkey::HideRestore) {
+            EXPECT_NE(m_frame->IsWindowVisible(), visible);
+            m_frame->ShowWindow(SW_SHOW);
+        }
+        EXPECT_FALSE(m_frame->m_recordingDlg && m_frame->m_recordingDlg->IsWindowVisible());
+    }
+    theApp.SetLocked(FALSE);
+    g_searchDialog = savedSearch;
+    g_macroWizard = savedWizard;
+    doc->SetModifiedFlag(FALSE);
+    docTemplate->CloseAllDocuments(TRUE);
 }
 
 TEST_F(LockTest, ActivatingAnotherDocumentWindowKeepsTheLockedMenu)

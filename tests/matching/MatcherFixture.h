@@ -42,6 +42,12 @@ public:
     }
     CItem* GetFocusedListItem() override { return focusedListItem; }
     ItemFilter GetFolderFilter() override { return filter; }
+    bool InsideOwnInput() override { return insideOwnInput; }
+    void DeferHits(DeferredHits hits) override
+    {
+        Log("deferred");
+        deferred.push_back(std::move(hits));
+    }
 
     // Only what shows the decisions: erasing, playing, choosing, hotkeys.
     std::vector<std::string> Decisions() const
@@ -58,6 +64,8 @@ public:
     HWND target = reinterpret_cast<HWND>(0x1234);
     int chosenRow = 0;
     CItem* focusedListItem = nullptr;
+    bool insideOwnInput = false;
+    std::vector<DeferredHits> deferred;
     ItemFilter filter = [](const CItem*) -> BOOL { return TRUE; };
     int appState = 1;
     std::vector<CItem*> choices;

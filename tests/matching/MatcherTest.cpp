@@ -75,6 +75,55 @@ TEST_F(MatcherTest, TwoItemsWithOneShortcutOpenTheChooser)
     EXPECT_EQ(1, host.appState);
 }
 
+// Typed into a window of our own, a hit arrives while our thread is reading that very input: a
+// chooser opened then would never get a key or a click. The hits wait for the message loop, the
+// state holds meanwhile, and the dispatch later chooses, erases and plays as usual.
+TEST_F(MatcherTest, HitsTypedIntoOurOwnWindowWaitForTheMessageLoop)
+{
+    Add("first", "dup");
+    CItem* second = Add("second", "dup");
+    host.insideOwnInput = true;
+    Type("dup ");
+    EXPECT_EQ((Decisions{"deferred"}), host.Decisions());
+    EXPECT_EQ(4, host.appState);
+    EXPECT_EQ("", Typed());
+    EXPECT_TRUE(FoundItemList.IsEmpty());
+    ASSERT_EQ(1u, host.deferred.size());
+    EXPECT_EQ(host.target, host.deferred[0].target);
+
+    host.insideOwnInput = false;
+    host.log.clear();
+    host.chosenRow = 1;
+    DispatchDeferredHits(host, buffer, host.deferred[0]);
+    EXPECT_EQ((Decisions{"chooser", "erase second", "play second"}), host.Decisions());
+    EXPECT_EQ(1, host.appState);
+    EXPECT_TRUE(FoundItemList.IsEmpty());
+
+    // An item deleted before the dispatch is no longer offered; with none left nothing plays.
+    host.log.clear();
+    GlobalItemList.Remove(second);
+    DispatchDeferredHits(host, buffer, host.deferred[0]);
+    EXPECT_EQ((Decisions{"erase first", "play first"}), host.Decisions());
+    host.log.clear();
+    GlobalItemList.RemoveAll();
+    DispatchDeferredHits(host, buffer, host.deferred[0]);
+    EXPECT_TRUE(host.Decisions().empty());
+    EXPECT_EQ(1, host.appState);
+}
+
+TEST_F(MatcherTest, KeyShortcutInOurOwnWindowIsSwallowedAtOnceAndPlayedLater)
+{
+    const DWORD ctrlAltK = 0x0006004B;
+    Add("k", "", {.key = ctrlAltK});
+    host.insideOwnInput = true;
+    EXPECT_EQ(1, Key('K', 6));
+    EXPECT_EQ((std::vector<std::string>{"reply 1", "state 4", "deferred"}), host.log);
+    host.insideOwnInput = false;
+    host.log.clear();
+    DispatchDeferredHits(host, buffer, host.deferred.at(0));
+    EXPECT_EQ((Decisions{"release " + std::to_string(ctrlAltK), "play k"}), host.Decisions());
+}
+
 TEST_F(MatcherTest, DeactivatedItemsAndRefusedFoldersDoNotFire)
 {
     Add("off", "off", {.deactivated = true});

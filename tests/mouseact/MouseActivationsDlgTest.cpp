@@ -4,6 +4,8 @@
 #include "MouseActFixture.h"
 #include "dialogs/mouse/MouseActivationsDlg.h"
 #include "dialogs/mouse/MouseActiveWizSheet.h"
+#include "engine/HookLibrary.h"
+#include "model/ItemRegistries.h"
 #include "fw/CPropertySheet.h"
 #include "fw/DialogTestHook.h"
 #include "fw/FrameworkIds.h"
@@ -278,6 +280,69 @@ TEST_F(ManagerTest, AFinishedWizardShowsItsDocumentsTabWithTheNewRowAndMarksIt)
     EXPECT_EQ(rows, (std::vector<std::string>{"newcomer"}));
     EXPECT_TRUE(two->IsModified());
     EXPECT_FALSE(one->IsModified());
+}
+
+// The hook library's switches as the library holds them: -1 until the program set one.
+struct MouseSwitches {
+    static inline int any = -1, right = -1, middle = -1;
+    static void Install()
+    {
+        any = right = middle = -1;
+        g_hookApi.isEnableMA = [] { return 1; };
+        g_hookApi.enableMA = [](int on) { any = on; };
+        g_hookApi.enableRMouseMA = [](int on) { right = on; };
+        g_hookApi.enableMMouseMA = [](int on) { middle = on; };
+    }
+    static std::vector<int> Now() { return {any, right, middle}; }
+};
+
+int RowNamed(HWND list, const char* name)
+{
+    std::vector<std::string> names = Column(list, 0);
+    auto at = std::find(names.begin(), names.end(), name);
+    return at == names.end() ? -1 : static_cast<int>(at - names.begin());
+}
+
+// After each change the library watches exactly the buttons of the enabled activations: EnableMA,
+// EnableRMouseMA and EnableMMouseMA as {any, right, middle}.
+TEST_F(ManagerTest, AppliedChangesSwitchTheLibrarysMouseButtons)
+{
+    COrbKeysDoc* document = Open("Doc");
+    // Items of an open document are in GlobalItemList, where the refresh finds them.
+    CItem* items[] = {AddActive(document, "lefty", "lf", GestureLeft, GestureButtonLeft),
+                      AddActive(document, "middle", "md", GestureUp, GestureButtonMiddle)};
+    for (CItem* item : items)
+        GlobalItemList.AddTail(item);
+    MouseSwitches::Install();
+    std::vector<std::vector<int>> switches;
+    CMouseActivationsDlg dlg;
+    INT_PTR result = RunDialogScenario(dlg, [&](HWND d) {
+        SelectOnly(List(d), RowNamed(List(d), "middle"));
+        Click(d, IDC_MA_BUTTON_RIGHT);
+        Click(d, IDC_MA_APPLY);
+        switches.push_back(MouseSwitches::Now());
+        SelectOnly(List(d), RowNamed(List(d), "lefty"));
+        Click(d, IDC_MA_DISABLED);
+        Click(d, IDC_MA_APPLY);
+        switches.push_back(MouseSwitches::Now());
+        SelectOnly(List(d), RowNamed(List(d), "middle"));
+        Click(d, IDC_MA_BUTTON_MIDDLE);
+        Click(d, IDC_MA_APPLY);
+        switches.push_back(MouseSwitches::Now());
+        Click(d, IDC_MA_DISABLED);
+        Click(d, IDOK);
+    });
+    switches.push_back(MouseSwitches::Now());
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(switches, (std::vector<std::vector<int>>{
+                            {1, 1, 0},   // the middle button's activation moved to the right button
+                            {1, 1, 0},   // the left one disabled: the right one still watched
+                            {1, 0, 1},   // back on the middle button
+                            {0, 0, 0},   // both disabled: nothing is watched
+                        }));
+    UnloadHookLibrary();
+    for (CItem* item : items)
+        GlobalItemList.Remove(item);
 }
 
 TEST_F(ManagerTest, HelpOpensItsContext)

@@ -374,3 +374,61 @@ TEST_F(OptionsSheetTest, AdvancedPageShowsALoneModifierAsTheLeadingKeystrokes)
 }
 
 } // namespace
+
+namespace {
+
+bool ChooseTeamDocument(HWND, CString& path)
+{
+    path = "\\\\server\\share\\team.ujd";
+    return true;
+}
+
+} // namespace
+
+// The Network page as the sheet shows it: the path and its "..." follow "Allow shared macros", a
+// change makes Apply available, Apply stores both values, and what is changed after it is lost
+// with Cancel; in shared-options mode OK stores nothing.
+TEST_F(OptionsSheetTest, NetworkPageStoresTheSharedDocumentOnApply)
+{
+    constexpr int kApply = 0x3021;   // the system sheet's Apply button
+    SetAllowSharedItems(0);
+    SetSharedFilesPath("C:\\old.ujd");
+    AppProfile().WriteProfileInt("Settings", "LastOptionsPage", 2);
+    g_optionsPrompts.chooseSharedDocument = &ChooseTeamDocument;
+    std::vector<bool> pathEnabled, applyEnabled;
+    std::string shownPath, chosenPath;
+    Run([&](const Sheet& sheet) {
+        shownPath = sheet.Text(IDC_OPTIONS_SHARED_PATH);
+        pathEnabled.push_back(sheet.Enabled(IDC_OPTIONS_SHARED_PATH) && sheet.Enabled(IDC_OPTIONS_BROWSE_SHARED));
+        applyEnabled.push_back(IsWindowEnabled(GetDlgItem(sheet.sheet, kApply)) != FALSE);
+        sheet.Click(IDC_OPTIONS_ALLOW_SHARED);
+        pathEnabled.push_back(sheet.Enabled(IDC_OPTIONS_SHARED_PATH) && sheet.Enabled(IDC_OPTIONS_BROWSE_SHARED));
+        applyEnabled.push_back(IsWindowEnabled(GetDlgItem(sheet.sheet, kApply)) != FALSE);
+        sheet.Click(IDC_OPTIONS_BROWSE_SHARED);
+        chosenPath = sheet.Text(IDC_OPTIONS_SHARED_PATH);
+        sheet.ClickSheet(kApply);
+        applyEnabled.push_back(IsWindowEnabled(GetDlgItem(sheet.sheet, kApply)) != FALSE);
+        sheet.Click(IDC_OPTIONS_ALLOW_SHARED);
+        sheet.Type(IDC_OPTIONS_SHARED_PATH, "C:\\lost.ujd");
+        sheet.ClickSheet(IDCANCEL);
+    });
+    EXPECT_EQ(shownPath, "C:\\old.ujd");
+    EXPECT_EQ(pathEnabled, (std::vector<bool>{false, true}));
+    EXPECT_EQ(applyEnabled, (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(chosenPath, "\\\\server\\share\\team.ujd");
+    EXPECT_EQ(GetAllowSharedItems(), 1);
+    EXPECT_STREQ(GetSharedFilesPath(), "\\\\server\\share\\team.ujd");
+
+    g_sharedOptions = 1;
+    auto before = Snapshot();
+    INT_PTR result = Run([&](const Sheet& sheet) {
+        sheet.Click(IDC_OPTIONS_ALLOW_SHARED);
+        sheet.Type(IDC_OPTIONS_SHARED_PATH, "C:\\not stored.ujd");
+        sheet.ClickSheet(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    before.erase("Settings\\LastOptionsPage");
+    auto after = Snapshot();
+    after.erase("Settings\\LastOptionsPage");
+    EXPECT_EQ(after, before);
+}

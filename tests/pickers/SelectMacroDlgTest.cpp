@@ -81,7 +81,7 @@ TEST_F(SelectMacroDlgTest, EveryDocumentHasATabAndTheChosenItemComesBackWithItsD
     EXPECT_EQ(tabs, (std::vector<std::string>{"One", "Two"}));
     EXPECT_EQ(title, "Select Macro name");
     EXPECT_EQ(headers, (std::vector<std::string>{"Name", "Text Shortcut", "Key Shortcut", "Macro", "Description"}));
-    EXPECT_EQ(widths, (std::vector<int>{120, 80, 80, 80, 120}));
+    EXPECT_EQ(widths, (std::vector<int>{120, 95, 95, 80, 120}));
     // Items without a text shortcut are listed, templates never.
     EXPECT_EQ(firstRows, (std::vector<std::string>{"bare", "alpha"}));
     EXPECT_EQ(cells, (std::vector<std::string>{"alpha", "aa", "Ctrl + K ", "macro of alpha ", "about alpha "}));

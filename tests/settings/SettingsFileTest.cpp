@@ -326,7 +326,8 @@ TEST_F(SettingsFileTest, AFailedExportKeepsTheOldFile)
     Shown().clear();
     EXPECT_TRUE(ExportSettingsWithMessage(nullptr, path.c_str()));
     ASSERT_EQ(Shown().size(), 1u);
-    EXPECT_EQ(Shown()[0], "The export completed successfully to orbkeys3.reg !");
+    // The message names the whole path, on a line of its own: the user knows where to look.
+    EXPECT_EQ(Shown()[0], "The export completed successfully to orbkeys3.reg !\n" + path);
     EXPECT_EQ(ReadFileBytes(path.c_str()).rfind("REGEDIT4\r\r\n", 0), 0u);
 }
 

@@ -24,4 +24,6 @@ public:
     {
         return [](const CItem*) -> BOOL { return TRUE; };
     }
+    bool InsideOwnInput() override { return false; }
+    void DeferHits(DeferredHits) override {}
 };

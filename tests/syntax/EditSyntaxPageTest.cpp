@@ -130,6 +130,37 @@ TEST_F(EditSyntaxPageTest, TheEditedCommandTakesTheOldOnesPlace)
     EXPECT_EQ(m_item->m_macro, CString("Hi <wx>(1250) there"));
 }
 
+// The replacement is one step of the edit's undo: Ctrl+Z typed in the macro text brings the old
+// command back, a second Ctrl+Z the edited one again.
+TEST_F(EditSyntaxPageTest, CtrlZUndoesTheEditedCommand)
+{
+    m_item->m_macro = "Hi <wx>(500) there";
+    m_commandDialog = [&](HWND wait) {
+        SetDlgItemTextA(wait, IDC_CMD_WAIT_TIME, "1250");
+        SendMessageA(GetDlgItem(wait, IDOK), BM_CLICK, 0, 0);
+    };
+    std::vector<std::string> texts;
+    Run([&](const Page& p) {
+        HWND edit = p.Control(IDC_ITEM_MACRO);
+        auto text = [edit] {
+            char buffer[256] = {};
+            GetWindowTextA(edit, buffer, sizeof buffer);
+            return std::string(buffer);
+        };
+        p.PutCaret(6);
+        p.Click(IDC_ITEM_EDIT_SYNTAX);
+        texts.push_back(text());
+        SetFocus(edit);
+        SendMessageA(edit, WM_CHAR, 'Z' - '@', 0);   // Ctrl+Z as the edit receives it
+        texts.push_back(text());
+        SendMessageA(edit, WM_CHAR, 'Z' - '@', 0);
+        texts.push_back(text());
+        SendMessageA(edit, WM_CHAR, 'Z' - '@', 0);
+    });
+    EXPECT_EQ(texts, (std::vector<std::string>{"Hi <wx>(1250) there", "Hi <wx>(500) there", "Hi <wx>(1250) there"}));
+    EXPECT_EQ(m_item->m_macro, CString("Hi <wx>(500) there"));
+}
+
 TEST_F(EditSyntaxPageTest, CancelAndSyntaxErrorsLeaveTheTextAsItWas)
 {
     m_item->m_macro = "<wx>(500) <winmove>(\"Note\" 1, 2, 3)";

@@ -51,6 +51,7 @@ protected:
         s_importPath.clear();
         s_stateWhileAsking = -1;
         s_shellCalls.clear();
+        s_shellResult = 42;
         g_textExportPrompts.chooseFields = &ChooseFields;
         g_textExportPrompts.chooseImportFile = &ChooseImportFile;
         g_system.shellExecute = &ShellExecute;
@@ -117,7 +118,7 @@ protected:
     static HINSTANCE ShellExecute(HWND, const char* verb, const char* file, const char*, const char*, int show)
     {
         s_shellCalls.push_back({verb, file, show});
-        return reinterpret_cast<HINSTANCE>(42);
+        return reinterpret_cast<HINSTANCE>(s_shellResult);
     }
 
     static inline TempFolder s_temp;
@@ -126,4 +127,5 @@ protected:
     static inline std::string s_importPath;          // empty answers Cancel
     static inline int s_stateWhileAsking = -1;
     static inline std::vector<ShellCall> s_shellCalls;
+    static inline INT_PTR s_shellResult = 42;        // above 32: a program opened the file
 };

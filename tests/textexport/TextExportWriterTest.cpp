@@ -1,6 +1,9 @@
 #include "TextExportFixture.h"
 
 #include "model/PathHelpers.h"
+#include "platform/MainFrameLink.h"
+
+#include <shellapi.h>
 
 namespace {
 
@@ -71,6 +74,45 @@ TEST_F(WriterTest, ExportTextWritesEveryRootAndOpensTheFileWithTheShell)
     EXPECT_EQ(s_shellCalls[0].verb, "Open");
     EXPECT_EQ(s_shellCalls[0].file, std::string(GetProgramDirectory() + "export.txt"));
     EXPECT_EQ(s_shellCalls[0].show, SW_SHOW);
+    DeleteFileA(GetTextExportPath());
+}
+
+// The user learns where the file went either way: from the status bar when a program opened it,
+// from a message naming its full path when none could (a Wine prefix without a .txt program).
+TEST_F(WriterTest, WhereTheExportWentIsSaidByTheShellsAnswer)
+{
+    static std::vector<std::string> statusTexts;
+    statusTexts.clear();
+    g_mainFrame.showStatusText = [](const char* text) { statusTexts.push_back(text); };
+    const std::string path = GetTextExportPath().GetString();
+    struct Case {
+        INT_PTR shellResult;
+        const char* why;
+        bool opened;
+    };
+    const Case cases[] = {
+        {42, "a program opened the file", true},
+        {SE_ERR_NOASSOC, "no program is registered for .txt", false},
+        {SE_ERR_FNF, "the shell did not find the file", false},
+        {0, "the shell ran out of memory", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        statusTexts.clear();
+        ScriptedPrompts::Shown().clear();
+        s_shellResult = c.shellResult;
+        ASSERT_TRUE(ExportFolderText(nullptr, Tree(*doc), tools)) << "the file was written either way";
+        if (c.opened) {
+            EXPECT_TRUE(ScriptedPrompts::Shown().empty()) << "no click where the file opens anyway";
+            EXPECT_EQ(statusTexts, std::vector<std::string>{"The export completed successfully to " + path + " !"});
+        } else {
+            EXPECT_TRUE(statusTexts.empty());
+            EXPECT_EQ(ScriptedPrompts::Shown(),
+                      std::vector<std::string>{"The export completed successfully to " + path +
+                                               ", but no program could open it !"});
+        }
+    }
+    g_mainFrame.showStatusText = nullptr;
     DeleteFileA(GetTextExportPath());
 }
 

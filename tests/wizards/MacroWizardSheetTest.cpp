@@ -1,14 +1,17 @@
 // The macro wizard for real under Wine: its pages driven through their windows once the sheet is
 // up (the dialog test hook), the command dialogs and the item picker answered by tests, and the
 // new item read back where the Finished page put it.
+#include "dialogs/commands/DateDlg.h"
 #include "dialogs/commands/ExecuteAppDlg.h"
 #include "dialogs/commands/SystemActionDlg.h"
+#include "dialogs/commands/TimeDlg.h"
 #include "dialogs/pickers/SelectMacroDlg.h"
 #include "dialogs/wizards/ItemWizardHost.h"
 #include "dialogs/wizards/MacroWizardRules.h"
 #include "dialogs/wizards/WAddMacroSheet.h"
 #include "fw/DialogTestHook.h"
 #include "fw/FrameworkIds.h"
+#include "kit/CPopupMenu.h"
 #include "model/Folder.h"
 #include "model/FolderTreeModel.h"
 #include "model/Item.h"
@@ -327,6 +330,69 @@ TEST_F(MacroWizardTest, ControlPanelOpensTheSystemDialogOnItsAppletActionAndCanc
     });
     EXPECT_EQ(g_systemAction, kControlPanelSystemAction);
     EXPECT_EQ(macro, "kept");
+}
+
+// The simple commands' popup: its Date... and Time... entries open the real dialogs, whose tag
+// takes the place of the selected text; a cancelled dialog leaves the macro as it was.
+TEST_F(MacroWizardTest, DateAndTimeFromTheSimplePopupReplaceTheSelectedText)
+{
+    CWAddMacroSheet sheet;
+    HWND sheetWindow = nullptr;
+    std::vector<std::string> opened;   // the captions of the command dialogs, in order
+    std::vector<std::string> popupEntries;
+    std::string afterDate, afterTime, afterCancel;
+    bool timeCancelled = false;
+    std::function<void(HWND)> walk = [&](HWND hwnd) {
+        Click(hwnd, kNextButton);   // "Simple commands" is the preset action
+        HWND page = Page(hwnd);
+        Type(hwnd, IDC_WIZ_MACRO, "Due DATE at TIME");
+        auto chooseFromPopup = [&](int from, int to, UINT letter) {
+            SendDlgItemMessageA(page, IDC_WIZ_MACRO, EM_SETSEL, from, to);
+            Click(page, IDC_WIZ_INSERT_COMMAND);
+            CPopupMenu* popup = CPopupMenu::GetActive();
+            ASSERT_NE(popup, nullptr);
+            popupEntries.clear();
+            for (int i = 0; i < popup->GetEntryCount(); ++i)
+                popupEntries.emplace_back(popup->GetEntryText(i).GetString());
+            popup->OnKeyDown(letter);
+            EXPECT_EQ(CPopupMenu::GetActive(), nullptr);
+        };
+        chooseFromPopup(4, 8, 'D');
+        afterDate = Text(hwnd, IDC_WIZ_MACRO);
+        const int timeAt = static_cast<int>(afterDate.find("TIME"));
+        chooseFromPopup(timeAt, timeAt + 4, 'T');
+        afterTime = Text(hwnd, IDC_WIZ_MACRO);
+        timeCancelled = true;
+        chooseFromPopup(0, 3, 'T');
+        afterCancel = Text(hwnd, IDC_WIZ_MACRO);
+        Click(hwnd, IDCANCEL);
+    };
+    SetDialogTestHook([&](CWnd& window, DialogTestEvent event) {
+        if (event != DialogTestEvent::Initialised)
+            return;
+        HWND hwnd = window.GetSafeHwnd();
+        if (&window == &sheet) {
+            sheetWindow = hwnd;
+            walk(hwnd);
+            return;
+        }
+        char caption[64] = {};
+        GetWindowTextA(hwnd, caption, sizeof caption);
+        opened.emplace_back(caption);
+        EXPECT_EQ(GetParent(hwnd), sheetWindow) << "the wizard waits under its command dialog";
+        if (dynamic_cast<CDateDlg*>(&window))
+            dialog_script::Choose(hwnd, IDC_DATE_FORMAT, 0);
+        if (dynamic_cast<CTimeDlg*>(&window))
+            dialog_script::Type(hwnd, IDC_TIME_SHIFT, "30");
+        Click(hwnd, timeCancelled ? IDCANCEL : IDOK);
+    });
+    sheet.DoModal();
+    SetDialogTestHook(nullptr);
+    EXPECT_EQ(popupEntries, (std::vector<std::string>{"&Date...", "&Time..."}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"Date", "Time", "Time"}));
+    EXPECT_EQ(afterDate, "Due <date>(0,\"/\",1,1,0) at TIME");
+    EXPECT_EQ(afterTime, "Due <date>(0,\"/\",1,1,0) at <time>(30, 1, 1, 1, 0, 0)");
+    EXPECT_EQ(afterCancel, afterTime);
 }
 
 TEST_F(MacroWizardTest, AFinishThatCannotAddTheItemSaysSoAndKeepsTheWizardOpen)

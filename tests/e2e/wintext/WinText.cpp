@@ -2,9 +2,11 @@
 // text, a dialog's labels): the top-level window with exactly the given title, then each of its child
 // windows, one text a line, written to the report file. Exit code 1 when no such window exists.
 // With "rects" each line also holds the window's screen rectangle after a tab, so that a test can
-// click a button where it stands: "text<TAB>left top right bottom".
+// click a button where it stands: "text<TAB>left top right bottom". With "top" the report holds
+// one line instead: the title of the top-level window that is in front at the middle of the named
+// window (the named window's own title unless another window covers it there).
 //
-//   e2e_wintext.exe <report file> <window title> [rects]
+//   e2e_wintext.exe <report file> <window title> [rects|top]
 #include <windows.h>
 
 #include <cstdio>
@@ -64,8 +66,16 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
         return 1;
     Report report;
     report.withRects = __argc > 3 && std::strcmp(__argv[3], "rects") == 0;
-    AddLine(report, window);
-    EnumChildWindows(window, AddChildLine, reinterpret_cast<LPARAM>(&report));
+    if (__argc > 3 && std::strcmp(__argv[3], "top") == 0) {
+        RECT rect = {};
+        GetWindowRect(window, &rect);
+        POINT middle = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+        HWND hit = WindowFromPoint(middle);
+        report.lines = (hit ? TextOf(GetAncestor(hit, GA_ROOT)) : std::string()) + "\n";
+    } else {
+        AddLine(report, window);
+        EnumChildWindows(window, AddChildLine, reinterpret_cast<LPARAM>(&report));
+    }
     std::string temp = std::string(__argv[1]) + ".tmp";
     FILE* file = fopen(temp.c_str(), "wb");
     if (!file)
