@@ -9,6 +9,9 @@ build=${ORB_BUILD_DIR:-$root/build}
 launcher=()
 if command -v ccache >/dev/null; then
     export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
+    # The compiles use a precompiled header made moments before in the same build: ccache takes
+    # them only when it does not insist on older header files and ignores the header's macros.
+    export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
     launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 # A first configure that failed half-way can leave the build type's flags empty in the cache, and
@@ -24,7 +27,7 @@ fi
 if [ ! -f "$build/build.ninja" ]; then
     cmake -S "$root" -B "$build" -G Ninja "${launcher[@]}" \
         -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-        -DCMAKE_BUILD_TYPE="${ORB_BUILD_TYPE:-RelWithDebInfo}"
+        -DCMAKE_BUILD_TYPE="${ORB_BUILD_TYPE:-Release}"
 fi
 targets=()
 [ $# -gt 0 ] && targets=(--target "$@")

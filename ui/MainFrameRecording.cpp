@@ -282,9 +282,12 @@ void CMainFrame::StartAutoAddRecording()
     m_recordMouse = 0;
     m_lastRecordTick = 0;
     m_recordedText.Empty();
-    ShowRecordingWindow();
     SetAppState(StateRecording);
     SetDllRecording(1);
+    // The Recording window tells the user that the keys are being taken: it shows once they are.
+    // Showing it first would let a key typed at its sight reach a handler still in the old state
+    // (the tray icon's update waits on another process and takes the keys sent meanwhile).
+    ShowRecordingWindow();
 }
 
 // ---- Events ----

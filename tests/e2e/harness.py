@@ -3,6 +3,7 @@
 tools/test.sh exports WINEPREFIX, DISPLAY and friends; ORB_BIN_DIR names the built programs.
 """
 import os
+import re
 import subprocess
 import tempfile
 import time
@@ -44,6 +45,14 @@ def has_keyboard(window):
     return xdotool("getwindowfocus").stdout.strip() == window
 
 
+def window_with_keyboard(title):
+    """The X window titled exactly `title` when it has the keyboard, else None (a window of that
+    title that is closing may still be listed beside it)."""
+    focus = xdotool("getwindowfocus").stdout.strip()
+    titled = xdotool("search", "--name", "^%s$" % re.escape(title)).stdout.split()
+    return focus if focus in titled else None
+
+
 def type_text(text, delay_ms=60):
     """Types as a person does; the events reach the hooks as hardware input."""
     xdotool("type", "--delay", str(delay_ms), text)
@@ -71,6 +80,7 @@ class Target(WineProgram):
     """Our stand-in for the application in front; it reports its edit text to a file."""
 
     def __init__(self, title="ORB Target"):
+        self.title = title
         self.dir = tempfile.mkdtemp(prefix="orb-target-")
         self.report = os.path.join(self.dir, "text.txt")
         super().__init__(os.path.join(BIN_DIR, "e2e_target.exe"), windows_path(self.report), title)
@@ -84,8 +94,9 @@ class Target(WineProgram):
         except FileNotFoundError:
             return ""
 
-    def wait_text(self, expected, timeout=30.0):
-        """Polls until the edit holds the expected text; returns what it holds last."""
+    def wait_text(self, expected, timeout=60.0):
+        """Polls until the edit holds the expected text; returns what it holds last. The time-out
+        only ends a wait for what never comes: a busy machine takes many seconds for a macro."""
         wait_until(lambda: self.text() == expected, timeout)
         return self.text()
 
