@@ -61,13 +61,7 @@ build_benches "$base_src" "$base_build"
 build_benches "$root" "$work_build"
 
 . "$root/tools/wineenv.sh"
-scratch=$(mktemp -d /tmp/orbkeys-compare.XXXXXX)
-trap 'orb_wine_cleanup; rm -rf "$scratch"' EXIT
-unset DISPLAY
-orb_display
-orb_wine_prefix "$scratch"
-wineserver -p
-"$ORB_WINE" cmd /c exit >/dev/null 2>&1 </dev/null || true
+orb_wine_session compare
 
 # The outputs stay for a second look: bench/compare.py FOLDER ROUNDS BENCH... prints them again.
 outputs="$work/outputs"

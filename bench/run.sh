@@ -14,13 +14,7 @@ if [ $# -gt 0 ] && [[ $1 != -* ]]; then
 fi
 "$root/tools/build.sh"
 . "$root/tools/wineenv.sh"
-scratch=$(mktemp -d /tmp/orbkeys-bench.XXXXXX)
-trap 'orb_wine_cleanup; rm -rf "$scratch"' EXIT
-unset DISPLAY
-orb_display
-orb_wine_prefix "$scratch"
-wineserver -p
-"$ORB_WINE" cmd /c exit >/dev/null 2>&1 </dev/null || true
+orb_wine_session bench
 # Figures of an unoptimised build are several times worse and say nothing about the program.
 if ! build_line=$("$ORB_WINE" "$build/bin/BenchBuildLine.exe" 2>/dev/null); then
     echo "Refused: $build was not built with optimisation (${build_line:-no build line})." >&2

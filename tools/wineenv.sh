@@ -6,6 +6,8 @@
 #   orb_wine_template DIR    copy the prepared prefix to DIR/template, before any program runs in
 #                            it, and export ORB_PREFIX_TEMPLATE (the e2e shards start from copies)
 #   orb_wine_cleanup         end the wineserver and our Xvfb
+#   orb_wine_session KIND    a throwaway prefix in /tmp/orbkeys-KIND.*, on a display of our own,
+#                            with one wineserver for the whole script; both go when the script ends
 
 ORB_WINE=/usr/lib/wine/wine64
 ORB_XVFB_PID=
@@ -89,4 +91,15 @@ xdpyinfo_ok() { xdotool getdisplaygeometry >/dev/null 2>&1; }
 orb_wine_cleanup() {
     [ -n "${WINEPREFIX:-}" ] && wineserver -k >/dev/null 2>&1 || true
     [ -n "$ORB_XVFB_PID" ] && kill "$ORB_XVFB_PID" 2>/dev/null || true
+}
+
+orb_wine_session() {
+    ORB_SCRATCH=$(mktemp -d "/tmp/orbkeys-$1.XXXXXX")
+    trap 'orb_wine_cleanup; rm -rf "$ORB_SCRATCH"' EXIT
+    unset DISPLAY
+    orb_display
+    orb_wine_prefix "$ORB_SCRATCH"
+    wineserver -p
+    # The prefix's long-lived processes start now, detached from the script's output pipes.
+    "$ORB_WINE" cmd /c exit >/dev/null 2>&1 </dev/null || true
 }

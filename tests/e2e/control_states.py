@@ -1,10 +1,6 @@
 """Whether the controls of a program's window take input, read from outside as e2e_wintext.exe
 reports them: what a person sees greyed."""
-import os
-import subprocess
-import tempfile
-
-from harness import BIN_DIR, WINE, windows_path
+from harness import window_report
 
 
 class Control:
@@ -14,14 +10,7 @@ class Control:
 
 def controls(title):
     """The child windows of the top-level window titled `title`, in order; empty without one."""
-    report = os.path.join(tempfile.mkdtemp(prefix="orb-wintext-"), "states.txt")
-    subprocess.run([WINE, os.path.join(BIN_DIR, "e2e_wintext.exe"), windows_path(report), title, "states"],
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
-    try:
-        with open(report, "rb") as f:
-            lines = f.read().decode("cp1252").split("\n")
-    except FileNotFoundError:
-        return []
+    lines = (window_report(title, "states") or "").split("\n")
     found = []
     for line in lines:
         fields = line.rsplit("\t", 3)

@@ -4,7 +4,7 @@ import os
 import tempfile
 
 import ujd
-from harness import SHOTS, save_screenshot
+from harness import SHOTS, key, save_screenshot, wait_until
 from orbkeys import forget_settings, start_orb_keys
 
 
@@ -29,3 +29,12 @@ class DocumentRoad:
 
     def screenshot(self, name):
         return save_screenshot(name)
+
+    def save_from_the_list(self, row):
+        """Ctrl+S with the item `row` of the list selected; fails the case when nothing is written."""
+        from test_item_list import click, read_list
+        before = os.path.getmtime(self.document)
+        click(read_list().row_center(row))
+        key("ctrl+s")
+        self.assertTrue(wait_until(lambda: os.path.getmtime(self.document) != before, timeout=15),
+                        "Ctrl+S wrote nothing")

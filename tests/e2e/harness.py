@@ -101,32 +101,31 @@ class Target(WineProgram):
         return self.text()
 
 
-def window_texts(title):
-    """The texts of the top-level window titled exactly `title` and of its child windows, in order;
-    empty when no such window exists."""
-    report = os.path.join(tempfile.mkdtemp(prefix="orb-wintext-"), "texts.txt")
-    subprocess.run([WINE, os.path.join(BIN_DIR, "e2e_wintext.exe"), windows_path(report), title],
+def window_report(title, *mode):
+    """What e2e_wintext.exe reports of the top-level window titled `title` (in `mode`, if given), as
+    text; None when no such window exists."""
+    report = os.path.join(tempfile.mkdtemp(prefix="orb-wintext-"), "report.txt")
+    subprocess.run([WINE, os.path.join(BIN_DIR, "e2e_wintext.exe"), windows_path(report), title, *mode],
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
     try:
         with open(report, "rb") as f:
-            return f.read().decode("cp1252").split("\n")[:-1]
+            return f.read().decode("cp1252")
     except FileNotFoundError:
-        return []
+        return None
+
+
+def window_texts(title):
+    """The texts of the top-level window titled exactly `title` and of its child windows, in order;
+    empty when no such window exists."""
+    report = window_report(title)
+    return report.split("\n")[:-1] if report is not None else []
 
 
 def window_rects(window_title):
     """(text, (left, top, right, bottom)) of the top-level window titled `window_title`, first, then
     of each of its child windows; empty while there is no such window."""
-    report = os.path.join(tempfile.mkdtemp(prefix="orb-wintext-"), "rects.txt")
-    subprocess.run([WINE, os.path.join(BIN_DIR, "e2e_wintext.exe"), windows_path(report), window_title, "rects"],
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
-    try:
-        with open(report, "rb") as f:
-            lines = f.read().decode("cp1252").split("\n")
-    except FileNotFoundError:
-        return []
     rects = []
-    for line in lines:
+    for line in (window_report(window_title, "rects") or "").split("\n"):
         # A text of several lines, or one holding a tab, spreads over lines: only a line that ends in
         # a rectangle ends a window's entry.
         shown, tab, rect = line.rpartition("\t")
@@ -139,14 +138,8 @@ def window_rects(window_title):
 def window_in_front_of(window_title):
     """The title of the top-level window that is in front at the middle of the window titled
     `window_title` (its own title unless another window covers it there), or None."""
-    report = os.path.join(tempfile.mkdtemp(prefix="orb-wintext-"), "top.txt")
-    subprocess.run([WINE, os.path.join(BIN_DIR, "e2e_wintext.exe"), windows_path(report), window_title, "top"],
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
-    try:
-        with open(report, "rb") as f:
-            return f.read().decode("cp1252").rstrip("\n")
-    except FileNotFoundError:
-        return None
+    report = window_report(window_title, "top")
+    return report.rstrip("\n") if report is not None else None
 
 
 def window_rect(window_title):

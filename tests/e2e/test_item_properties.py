@@ -2,7 +2,6 @@
 item, its fields read back from its windows; while it is open the item's shortcut typed elsewhere
 expands nothing; the macro text typed anew and OK clicked, the document saved with Ctrl+S, the
 shortcut types the new text, and after a restart on the same document it still does."""
-import os
 import time
 import unittest
 
@@ -11,7 +10,7 @@ import ujd_reader
 from harness import Target, button_center, key, type_text, wait_until, window_texts, xdotool
 from orbkeys import find_main_window, find_window, start_orb_keys, wait_for_hook_to_see_the_target
 from document_road import DocumentRoad
-from test_item_list import click, read_list, wait_for_names
+from test_item_list import click, wait_for_names
 
 SHEET = "Macro Properties"
 CTRL_ALT_G = (2 | 4) << 16 | ord("G")
@@ -71,11 +70,7 @@ class ItemPropertiesRoad(DocumentRoad, unittest.TestCase):
         self.assertTrue(wait_until(lambda: not find_window("^" + SHEET + "$"), timeout=20), "OK left the sheet open")
 
         # Saved with Ctrl+S in the main window before anything plays (playing minimises it).
-        before = os.path.getmtime(self.document)
-        click(read_list().row_center("Greeter"))
-        key("ctrl+s")
-        self.assertTrue(wait_until(lambda: os.path.getmtime(self.document) != before, timeout=15),
-                        "Ctrl+S wrote nothing")
+        self.save_from_the_list("Greeter")
         self.assertEqual({"Greeter": "new text"}, wait_until(lambda: saved_macros(self.document), timeout=10))
 
         self.assertEqual("new text", self.typed_in_a_target("gq ", "new text"))

@@ -1,7 +1,6 @@
 """Texts that fit, as a person sees them: the item sheet's text shortcut, description and macro in
 the name's font; its Password dialog with every label whole beside its edit, a password typed
 twice and Enabled ticked, OK, OK, Ctrl+S, and the password read back from the saved document."""
-import os
 import unittest
 
 import ujd
@@ -9,7 +8,7 @@ import ujd_reader
 from document_road import DocumentRoad
 from harness import button_center, has_keyboard, key, type_text, wait_until, window_rects, window_texts, xdotool
 from orbkeys import find_window
-from test_item_list import click, read_list, wait_for_names
+from test_item_list import click, wait_for_names
 
 SHEET = "Macro Properties"
 PASSWORD = "Password"
@@ -69,11 +68,7 @@ class TextFitRoad(DocumentRoad, unittest.TestCase):
 
         click(button_center(SHEET, "OK"))
         self.assertTrue(wait_until(lambda: not find_window("^" + SHEET + "$"), timeout=20), "OK left the sheet open")
-        before = os.path.getmtime(self.document)
-        click(read_list().row_center("Greeter"))
-        key("ctrl+s")
-        self.assertTrue(wait_until(lambda: os.path.getmtime(self.document) != before, timeout=15),
-                        "Ctrl+S wrote nothing")
+        self.save_from_the_list("Greeter")
         items = wait_until(lambda: saved_items(self.document), timeout=10)
         self.assertEqual(("secret", 1), (items["Greeter"].password, items["Greeter"].password_enabled))
 
