@@ -197,3 +197,8 @@ void FrameMatcherHost::DeferHits(DeferredHits hits)
     m_frame.m_deferredHits.push_back(std::move(hits));
     m_frame.PostMessage(WM_DISPATCH_DEFERRED_HITS);
 }
+
+void FrameMatcherHost::DeferProgramHotkey(ProgramHotkey hotkey)
+{
+    m_frame.PostMessage(WM_RUN_PROGRAM_HOTKEY, static_cast<WPARAM>(hotkey));
+}

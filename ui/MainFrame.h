@@ -174,6 +174,7 @@ public:
                          DWORD hookCode);
     // Hits the matcher left for the message loop (WM_DISPATCH_DEFERRED_HITS), oldest first.
     void DispatchDeferredHits();
+    void RunDeferredProgramHotkey(ProgramHotkey hotkey);   // WM_RUN_PROGRAM_HOTKEY
     std::vector<DeferredHits> m_deferredHits;
     int m_sentHookEventDepth = 0;   // inside a key or window event the hook library sent
     // showLookNow false: the tray icon, title and toolbar follow only if the state still holds a

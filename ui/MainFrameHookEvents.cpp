@@ -127,6 +127,9 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DISPATCH_DEFERRED_HITS:
         DispatchDeferredHits();
         return 0;
+    case WM_RUN_PROGRAM_HOTKEY:
+        RunDeferredProgramHotkey(static_cast<ProgramHotkey>(wParam));
+        return 0;
     case WM_COMMAND:
         if (IsActivationCommand(LOWORD(wParam))) {
             OnDeactivate();

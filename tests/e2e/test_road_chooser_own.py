@@ -1,7 +1,8 @@
 """The duplicate chooser over a window of the program itself: two items share one text shortcut and
 the user types it into the test pad or into the pane's macro editor. The chooser must take its keys
 there as it does over another program, the chosen text must land where the shortcut was typed, and
-the program must answer its menus afterwards. Screenshots go to build/e2e-shots."""
+the program must answer its menus afterwards. Space in the item list runs the selected item, whose
+<pause> must take its Enter there too. Screenshots go to build/e2e-shots."""
 import os
 import subprocess
 import time
@@ -16,6 +17,7 @@ from test_pane import center, read_pane
 
 ID_TEST_SHORTCUT, ID_APP_ABOUT = 440, 57664
 CHOOSER = "^Duplicate Items$"
+PAUSE_WINDOW = "^Macro playback is paused$"
 
 
 def post_command(command):
@@ -29,6 +31,7 @@ class ChooserOverOwnWindowRoad(DocumentRoad, unittest.TestCase):
     FOLDERS = [ujd.Folder("Main", [
         ujd.Item("first", "from the first", "sig1"),
         ujd.Item("second", "from the second", "sig1"),
+        ujd.Item("waits", "<pause>", "wt1"),
     ]), ujd.Folder("Other", [])]
 
     def setUp(self):
@@ -49,7 +52,7 @@ class ChooserOverOwnWindowRoad(DocumentRoad, unittest.TestCase):
 
     def tearDown(self):
         # Whatever a failing case left open is closed, so the next case starts from the main window.
-        for title in ("^Duplicate Items$", "^Test Shortcut$", "^About ORB Keys$"):
+        for title in ("^Duplicate Items$", "^Test Shortcut$", "^About ORB Keys$", PAUSE_WINDOW):
             window = find_window(title, "--onlyvisible")
             if window:
                 xdotool("windowactivate", "--sync", window)
@@ -77,9 +80,19 @@ class ChooserOverOwnWindowRoad(DocumentRoad, unittest.TestCase):
         click(read_list().row_center("first"))
         pane = wait_until(lambda: (lambda p: p and p.editor_text() == "from the first" and p)(read_pane()), timeout=15)
         self.assertTrue(pane, "the editor does not show the item's macro")
+        # The editor takes the click and the caret goes to the end of the macro: both waited for,
+        # as a busy machine may take its time (Ctrl+End asks again while the editor lacks the keyboard).
         click(center(pane.tab_view(0)["rect"]))
-        key("ctrl+End")
+        at_end = False
+        for _ in range(3):
+            key("ctrl+End")
+            at_end = wait_until(lambda: read_pane().editor_has_caret_at(len("from the first")), timeout=10)
+            if at_end:
+                break
+        self.assertTrue(at_end, "the caret is not at the end of the editor's text")
         type_text(" ")
+        self.assertTrue(wait_until(lambda: read_pane().editor_text() == "from the first ", timeout=10),
+                        "the space did not land in the editor: %r" % (read_pane().editor_text(),))
         chooser = self.open_chooser()
         wait_until(lambda: has_keyboard(chooser), timeout=10)
         self.screenshot("chooser-over-pane-editor.png")
@@ -116,6 +129,20 @@ class ChooserOverOwnWindowRoad(DocumentRoad, unittest.TestCase):
         key("alt+c")
         self.assertTrue(wait_until(lambda: not find_window("^Test Shortcut$", "--onlyvisible"), timeout=20),
                         "the test pad does not close")
+        self.assert_menus_answer()
+
+    def test_space_in_the_item_list_runs_a_pause_that_takes_its_enter(self):
+        click(read_list().row_center("waits"))
+        self.assertTrue(wait_until(lambda: (lambda p: p and p.editor_text() == "<pause>")(read_pane()), timeout=15),
+                        "the row was not selected")
+        # The click gave the list the keyboard; Space with nothing typed runs the selected item.
+        key("space")
+        paused = wait_until(lambda: find_window(PAUSE_WINDOW, "--onlyvisible"), timeout=20)
+        self.assertTrue(paused, "Space in the item list did not run the item")
+        self.screenshot("pause-from-item-list.png")
+        key("Return")
+        self.assertTrue(wait_until(lambda: not find_window(PAUSE_WINDOW, "--onlyvisible"), timeout=20),
+                        "the pause did not take its Enter")
         self.assert_menus_answer()
 
 
