@@ -33,6 +33,7 @@
 #include "ui/RecordingPrompts.h"
 
 #include <commdlg.h>
+#include <utility>
 
 namespace {
 
@@ -305,8 +306,7 @@ int CMainFrame::RecordKeyEvent(UINT vk, LPARAM flags, DWORD code, int charCount,
     // Over a window of ours (Escape in it stops the recording) the stop's item sheet and the pause
     // window would wait inside our own reading of this key, where no input reaches them: they
     // follow from the message loop.
-    const bool ownInput = InsideOwnInput();
-    if (stop.stops && ownInput) {
+    if (stop.stops && InsideOwnInput()) {
         PostMessage(WM_STOP_RECORDING, stop.stopKey);
     } else if (stop.stops) {
         StopRecording(stop.stopKey);
@@ -321,12 +321,11 @@ int CMainFrame::RecordKeyEvent(UINT vk, LPARAM flags, DWORD code, int charCount,
         CString text = RecordedKeyText(key);
         if (!text.IsEmpty())
             AppendRecordedKeyText(text);
-        if (vk == VK_PAUSE && !(flags & kKeyFlagRelease) && !m_autoAddMode && ownInput) {
-            if (!m_pauseKeyOwed)
+        if (vk == VK_PAUSE && !(flags & kKeyFlagRelease) && !m_autoAddMode) {
+            if (!InsideOwnInput())
+                RecordPauseKey();
+            else if (!std::exchange(m_pauseKeyOwed, true))
                 PostMessage(WM_RECORD_PAUSE_KEY);
-            m_pauseKeyOwed = true;
-        } else if (vk == VK_PAUSE && !(flags & kKeyFlagRelease) && !m_autoAddMode) {
-            RecordPauseKey();
         }
     }
     m_autoAddKeyGuard = 0;
