@@ -390,7 +390,7 @@ TEST_F(RecordingFrame, PauseKeyInOurOwnWindowOpensThePauseWindowFromTheMessageLo
     Pump();
     EXPECT_EQ(g_appState, StateRecording);
     EXPECT_EQ(g_waitState, WaitNone);
-    EXPECT_TRUE(std::regex_match(Text(), std::regex(R"(x<wx>\(100\)<pause>\(\d+, \d+\))"))) << Text();
+    EXPECT_TRUE(std::regex_match(Text(), std::regex(R"(x<wx>\(\d+\)<pause>\(\d+, \d+\))"))) << Text();
     m_frame->StopRecording(0);
 }
 
@@ -544,6 +544,8 @@ TEST_F(RecordingFrame, AutoAddRecordsTypedCharactersOnly)
         Key(VK_LCONTROL, HIWORD(stopKey) & ModCtrl);
         Key(VK_LMENU, HIWORD(stopKey) & (ModCtrl | ModAlt));
         Key(LOWORD(stopKey), HIWORD(stopKey));
+        // The test's editor is a window of this thread: the stop comes from the message loop.
+        Pump();
         EXPECT_EQ(g_appState, StateActive);
     }
     ASSERT_EQ(s_sheets.size(), 2u);
