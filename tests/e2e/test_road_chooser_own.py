@@ -133,8 +133,11 @@ class ChooserOverOwnWindowRoad(DocumentRoad, unittest.TestCase):
 
     def test_space_in_the_item_list_runs_a_pause_that_takes_its_enter(self):
         click(read_list().row_center("waits"))
-        self.assertTrue(wait_until(lambda: (lambda p: p and p.editor_text() == "<pause>")(read_pane()), timeout=15),
-                        "the row was not selected")
+        def selected():
+            listed = read_list()
+            return [row["cells"][0] for row in listed.rows if row["selected"]] if listed else []
+        self.assertTrue(wait_until(lambda: selected() == ["waits"], timeout=15),
+                        "the row was not selected: %r" % (selected(),))
         # The click gave the list the keyboard; Space with nothing typed runs the selected item.
         key("space")
         paused = wait_until(lambda: find_window(PAUSE_WINDOW, "--onlyvisible"), timeout=20)
