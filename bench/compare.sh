@@ -38,11 +38,12 @@ build_benches() {
     local launcher=()
     if command -v ccache >/dev/null; then
         export CCACHE_BASEDIR="$src" CCACHE_NOHASHDIR=1
+        export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
         launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     fi
     cmake -S "$src" -B "$out" -G Ninja "${launcher[@]}" -DBUILD_TESTING=OFF \
-        -DCMAKE_TOOLCHAIN_FILE="$src/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    if grep -q '^CMAKE_CXX_FLAGS_RELWITHDEBINFO:[A-Z]*=\s*$' "$out/CMakeCache.txt"; then
+        -DCMAKE_TOOLCHAIN_FILE="$src/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release >/dev/null
+    if grep -q '^CMAKE_CXX_FLAGS_RELEASE:[A-Z]*=\s*$' "$out/CMakeCache.txt"; then
         echo "The build folder $out has no optimisation flags; remove it and run again." >&2
         exit 3
     fi

@@ -24,7 +24,7 @@ wineserver -p
 # Figures of an unoptimised build are several times worse and say nothing about the program.
 if ! build_line=$("$ORB_WINE" "$build/bin/BenchBuildLine.exe" 2>/dev/null); then
     echo "Refused: $build was not built with optimisation (${build_line:-no build line})." >&2
-    echo "Rebuild it optimised: rm -rf '$build' && ORB_BUILD_DIR='$build' ORB_BUILD_TYPE=RelWithDebInfo tools/build.sh" >&2
+    echo "Rebuild it optimised: rm -rf '$build' && ORB_BUILD_DIR='$build' ORB_BUILD_TYPE=Release tools/build.sh" >&2
     exit 3
 fi
 if [ -f "$root/bench/$name.py" ]; then

@@ -125,6 +125,11 @@ INT_PTR CPropertySheet::DoModal()
     }
     if (!m_hWnd)
         return -1;
+    // The sheet ended while it started (OnInitDialog): it was never shown to anyone.
+    if (m_ended) {
+        DestroyWindow();
+        return m_result;
+    }
     bool ownerWasEnabled = owner && ::IsWindowEnabled(owner);
     if (ownerWasEnabled)
         ::EnableWindow(owner, FALSE);

@@ -14,8 +14,8 @@
 // SetActivePage before DoModal chooses the page the sheet starts on.
 //
 // OnInitDialog runs once the system's sheet has made its window and the first page (whose own
-// OnInitDialog has run by then). Help (the Help button, F1, or a page's help) arrives as the
-// command ID_HELP through OnCmdMsg.
+// OnInitDialog has run by then), before the sheet is shown; EndDialog there ends the sheet unseen.
+// Help (the Help button, F1, or a page's help) arrives as the command ID_HELP through OnCmdMsg.
 
 #include "fw/CWnd.h"
 

@@ -74,8 +74,56 @@ CPopupMenu* CPopupMenu::Open(HMENU menu, POINT screenPoint, HWND opener, Chooser
         return nullptr;
     }
     g_activePopup = popup;
+    popup->m_filter = SetWindowsHookExA(WH_MSGFILTER, &CPopupMenu::ModalLoopFilter, nullptr, GetCurrentThreadId());
     popup->SetWindowPos(HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     return popup;
+}
+
+CPopupMenu* CPopupMenu::OpenCommandsAtCursor(UINT menuId, HWND dialog)
+{
+    HMENU menu = LoadMenuA(ResourceInstance(), MAKEINTRESOURCEA(menuId));
+    if (!menu)
+        return nullptr;
+    POINT cursor = {};
+    GetCursorPos(&cursor);
+    CPopupMenu* popup = Open(GetSubMenu(menu, 0), cursor, dialog, [dialog](UINT command) {
+        ::PostMessageA(dialog, WM_COMMAND, command, 0);
+    });
+    DestroyMenu(menu);
+    return popup;
+}
+
+LRESULT CALLBACK CPopupMenu::ModalLoopFilter(int code, WPARAM wParam, LPARAM lParam)
+{
+    CPopupMenu* popup = g_activePopup;
+    HHOOK filter = popup ? popup->m_filter : nullptr;
+    // Only a dialog box's loop: a menu's or a message box's own loop is none of the popup's.
+    if (code == MSGF_DIALOGBOX && popup && popup->FilterModalLoopMessage(*reinterpret_cast<MSG*>(lParam)))
+        return 1;
+    return CallNextHookEx(filter, code, wParam, lParam);
+}
+
+bool CPopupMenu::FilterModalLoopMessage(const MSG& msg)
+{
+    switch (msg.message) {
+    case WM_KEYDOWN:
+        OnKeyDown(static_cast<UINT>(msg.wParam));
+        return true;
+    case WM_SYSKEYDOWN:
+        Close();
+        return true;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCRBUTTONDOWN:
+        if (HitTest(msg.pt) == Hit::Inside)
+            return false;
+        Close();
+        return true;
+    default:
+        return false;
+    }
 }
 
 void CPopupMenu::ReadEntries(HMENU menu)
@@ -239,6 +287,8 @@ void CPopupMenu::Close()
 
 void CPopupMenu::PostNcDestroy()
 {
+    if (m_filter)
+        UnhookWindowsHookEx(m_filter);
     if (g_activePopup == this)
         g_activePopup = nullptr;
     delete this;

@@ -4,6 +4,10 @@
 // the keyboard, and the dialog under it forwards keys and clicks while it is open (see
 // CMyBCGPropertyPage's pre-translation), as the kit's own pages do.
 //
+// A dialog box's own modal loop calls no PreTranslateMessage: while a popup is open, a
+// message-filter hook of the thread does the same forwarding there (keys to the popup, Alt and a
+// click outside close it), so a modal dialog's context menu works as a page's does.
+//
 // One popup is open at a time (GetActive). Choosing an entry (click, Enter, or its mnemonic)
 // closes the popup and calls the chooser given to Open with the entry's command; Esc, Close and
 // the destruction of the opener close it choosing nothing.
@@ -21,6 +25,9 @@ public:
 
     // Opens the entries of the popup `menu` (not kept) with its top-left corner at `screenPoint`.
     static CPopupMenu* Open(HMENU menu, POINT screenPoint, HWND opener, Chooser chooser);
+    // Opens the first popup of menu resource `menuId` at the cursor, owned by `dialog`; a chosen
+    // entry arrives at the dialog as a posted WM_COMMAND with its command id (no control, code 0).
+    static CPopupMenu* OpenCommandsAtCursor(UINT menuId, HWND dialog);
     static CPopupMenu* GetActive();
 
     void Close();
@@ -58,10 +65,13 @@ private:
     void SetHighlight(int index);
     void Choose(int index);
     void Paint();
+    static LRESULT CALLBACK ModalLoopFilter(int code, WPARAM wParam, LPARAM lParam);
+    bool FilterModalLoopMessage(const MSG& msg);
 
     std::vector<Entry> m_entries;
     int m_highlight = -1;
     int m_lineHeight = 18;
     HWND m_opener = nullptr;
     Chooser m_chooser;
+    HHOOK m_filter = nullptr;
 };

@@ -31,22 +31,83 @@ BOOL CToolBar::CreateBar(CWnd* parent, DWORD style, UINT id)
     return TRUE;
 }
 
+namespace {
+
+// A strip of pictures into a true-colour list with a mask, whatever the depth of its bitmap.
+HIMAGELIST LoadPictures(UINT bitmapId, SIZE imageSize)
+{
+    auto* strip = static_cast<HBITMAP>(
+        LoadImageA(ResourceInstance(), MAKEINTRESOURCEA(bitmapId), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    if (!strip)
+        return nullptr;
+    BITMAP info = {};
+    GetObjectA(strip, sizeof(info), &info);
+    HIMAGELIST images = ImageList_Create(imageSize.cx, imageSize.cy, ILC_COLOR24 | ILC_MASK,
+                                         info.bmWidth / imageSize.cx, 0);
+    if (images && ImageList_AddMasked(images, strip, RGB(255, 0, 255)) < 0) {
+        ImageList_Destroy(images);
+        images = nullptr;
+    }
+    DeleteObject(strip);
+    return images;
+}
+
+} // namespace
+
+CToolBar::~CToolBar()
+{
+    DropOwnImages();
+}
+
 BOOL CToolBar::LoadButtons(UINT resourceId, const std::vector<Button>& buttons)
 {
     if (!m_hWnd)
         return FALSE;
+    DropOwnImages();
     m_resourceId = resourceId;
     m_buttons = buttons;
     ResetToolbar();
     return TRUE;
 }
 
+BOOL CToolBar::LoadButtons(UINT resourceId, const std::vector<Button>& buttons, SIZE imageSize)
+{
+    if (!m_hWnd)
+        return FALSE;
+    HIMAGELIST images = LoadPictures(resourceId, imageSize);
+    if (!images)
+        return FALSE;
+    DropOwnImages();
+    m_ownImages = images;
+    m_ownImageSize = imageSize;
+    m_resourceId = resourceId;
+    m_buttons = buttons;
+    ResetToolbar();
+    return TRUE;
+}
+
+void CToolBar::DropOwnImages()
+{
+    if (!m_ownImages)
+        return;
+    // The control keeps using a list it was given until it is told otherwise.
+    if (m_hWnd)
+        SendMessage(TB_SETIMAGELIST, 0, 0);
+    ImageList_Destroy(m_ownImages);
+    m_ownImages = nullptr;
+}
+
 void CToolBar::ResetToolbar()
 {
     while (SendMessage(TB_DELETEBUTTON, 0))
         continue;
-    TBADDBITMAP standard = {HINST_COMMCTRL, IDB_STD_SMALL_COLOR};
-    SendMessage(TB_ADDBITMAP, 0, reinterpret_cast<LPARAM>(&standard));
+    if (m_ownImages) {
+        SendMessage(TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(m_ownImages));
+        SetSizes(CSize(m_ownImageSize.cx + 7, m_ownImageSize.cy + 7), m_ownImageSize);
+    } else {
+        TBADDBITMAP standard = {HINST_COMMCTRL, IDB_STD_SMALL_COLOR};
+        SendMessage(TB_ADDBITMAP, 0, reinterpret_cast<LPARAM>(&standard));
+    }
     for (const Button& b : m_buttons) {
         TBBUTTON tb = {};
         tb.idCommand = static_cast<int>(b.id);

@@ -9,6 +9,8 @@
 
 #include "fw/CControlBar.h"
 
+#include <commctrl.h>
+
 #include <vector>
 
 class CCmdTarget;
@@ -29,13 +31,20 @@ class CToolBar : public CControlBar {
 public:
     struct Button {
         UINT id;        // 0: a separator
-        int image;      // a StandardToolImage, or -1 for a text button
+        int image;      // a StandardToolImage (or a picture of the bar's own bitmap), -1 for a text button
         LPCSTR text;    // tooltip (and label of a text button)
     };
 
+    ~CToolBar() override;
+
     BOOL CreateBar(CWnd* parent, DWORD style, UINT id);
-    // Replaces the buttons; `resourceId` is what ResetToolbar reports.
+    // Replaces the buttons, their images taken from the system's standard small bitmap;
+    // `resourceId` is what ResetToolbar reports.
     BOOL LoadButtons(UINT resourceId, const std::vector<Button>& buttons);
+    // The same, the images taken from the bitmap resource `resourceId`: a strip of pictures of
+    // `imageSize`, magenta where the bar shows through. The buttons fit the pictures until the
+    // frame sets other sizes.
+    BOOL LoadButtons(UINT resourceId, const std::vector<Button>& buttons, SIZE imageSize);
     void ResetToolbar();
     void SetSizes(SIZE button, SIZE image);
     void SetFlat(bool flat);
@@ -50,4 +59,10 @@ protected:
 
     std::vector<Button> m_buttons;
     UINT m_resourceId = 0;
+
+private:
+    void DropOwnImages();
+
+    HIMAGELIST m_ownImages = nullptr;   // the bar's own bitmap; null: the standard images
+    SIZE m_ownImageSize = {};
 };

@@ -46,19 +46,6 @@ inline LPARAM GetListRowParam(HWND list, int row)
     return ListView_GetItem(list, &entry) ? entry.lParam : 0;
 }
 
-// Shows the first popup of the menu resource `menuId` at `screen` for `owner` and returns the
-// command chosen, 0 when none was.
-inline UINT TrackResourceMenu(UINT menuId, POINT screen, HWND owner)
-{
-    HMENU menu = ::LoadMenuA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(menuId));
-    if (!menu)
-        return 0;
-    UINT command = static_cast<UINT>(::TrackPopupMenu(::GetSubMenu(menu, 0), TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD,
-                                                      screen.x, screen.y, 0, owner, nullptr));
-    ::DestroyMenu(menu);
-    return command;
-}
-
 // Adds a tab at `index` showing `text` and carrying `value`.
 inline void AddTab(HWND tabs, int index, const CString& text, LPARAM value)
 {

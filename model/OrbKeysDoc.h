@@ -66,6 +66,11 @@ public:
     // QuickList Wizard (also its toolbar button): the QuickList wizard, which holds the dialog
     // state itself.
     void OnQuickListWizard();
+    // Macro Template: a new template item through the item sheet ("Create macro template"); OK
+    // adds it to ItemTemplateList (written to the templates file when the program closes),
+    // Cancel deletes it. Enabled, as Add Macro is, while the item list shows a folder.
+    void OnCreateItemTemplate();
+    void OnUpdateNeedsFolder(CCmdUI* ui);
 
     // Appends the folders of another document file (current or rectangle-less layout; an old
     // text document is refused with a message). Whole folders read before damage stay.
@@ -143,3 +148,6 @@ extern void (*g_searchDialog)(COrbKeysDoc& opener);
 extern void (*g_macroWizard)();
 // ---- QuickList wizard: the wizard behind COrbKeysDoc::OnQuickListWizard, installed at start ----
 extern void (*g_quickListWizard)();
+// ---- Macro template: the item sheet behind COrbKeysDoc::OnCreateItemTemplate, installed at start;
+// IDOK once the sheet wrote the item ----
+extern INT_PTR (*g_itemTemplateSheet)(CItem* item);

@@ -6,6 +6,8 @@
 #include "fw/CView.h"
 #include "fw/FwPrompt.h"
 #include "fw/ViewEdits.h"
+#include "model/Item.h"
+#include "model/ItemRegistries.h"
 #include "platform/AppState.h"
 #include "platform/MainFrameLink.h"
 #include "platform/Seams.h"
@@ -25,6 +27,8 @@ const CommandEntry<COrbKeysDoc> kDocumentCommands[] = {
     {.first = ID_TOOLS_MACRO_WIZARD, .onCommand = &COrbKeysDoc::OnMacroWizard},
     {.first = ID_QUICKLIST_WIZARD, .onCommand = &COrbKeysDoc::OnQuickListWizard},
     {.first = ID_QUICKLIST_WIZARD_2, .onCommand = &COrbKeysDoc::OnQuickListWizard},
+    {.first = ID_TOOLS_MACRO_TEMPLATE, .onCommand = &COrbKeysDoc::OnCreateItemTemplate,
+     .onUpdate = &COrbKeysDoc::OnUpdateNeedsFolder},
 };
 
 CString FileNameOf(const CString& path)
@@ -120,6 +124,32 @@ void COrbKeysDoc::OnQuickListWizard()
 {
     if (g_quickListWizard)
         g_quickListWizard();
+}
+
+INT_PTR (*g_itemTemplateSheet)(CItem* item) = nullptr;
+
+void COrbKeysDoc::OnCreateItemTemplate()
+{
+    if (!g_itemTemplateSheet)
+        return;
+    ChangeAppState(StateDialog);
+    auto* item = new CItem;
+    item->SetTemplate(1);
+    if (g_itemTemplateSheet(item) == IDOK)
+        ItemTemplateList.AddTail(item);
+    else
+        delete item;
+    ChangeAppState(StateActive);
+}
+
+// Enabled while the item list shows a folder, as Add Macro is: the item list answers for both.
+void COrbKeysDoc::OnUpdateNeedsFolder(CCmdUI* ui)
+{
+    CCmdUI addMacro(ID_INSERT_MACRO);
+    if (OnCmdMsg(ID_INSERT_MACRO, &addMacro))
+        ui->Enable(addMacro.m_enabled == 1);
+    else
+        ui->Enable(FALSE);
 }
 
 void COrbKeysDoc::OnFileMerge()

@@ -8,8 +8,10 @@
 #define IDR_MAINFRAME 128
 
 // ---- Main window and document type ----
-#define IDR_MAINWND 130          // main window: icon, menu with no document open, accelerators, title
-#define IDR_ORBKEYSTYPE 131      // document template: type string, menu with documents open, icon
+#define IDR_MAINWND 130          // main window: icon, menu with no document open, accelerators, title,
+                                 // the full toolbar's pictures (16 by 15)
+#define IDR_ORBKEYSTYPE 131      // document template: type string, menu with documents open, icon;
+                                 // the locked toolbar's pictures (23 by 22)
 #define IDR_LOCKED_MENU 531      // menu of lock mode
 #define IDR_TOOLBAR_MENU 645     // context menu of the toolbars
 #define IDR_TRAY_MENU 148        // the tray icon's menu
@@ -166,6 +168,7 @@
 #define IDC_PARAM_LABEL 245
 #define IDC_SELECT_MACRO_TABS 257
 #define IDC_SELECT_MACRO_LIST 258
+#define IDC_SELECT_MACRO_SCHEDULED 1001   // "Scheduled Items...": the scheduled-tasks list
 #define IDC_PARAM_VALUE 260
 #define IDC_PASSWORD_PROMPT 267
 #define IDC_HOTKEY_EDIT 1000

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures (once) and builds everything into build/ with the mingw-w64 cross compiler.
+# Configures (once) and builds everything into build/ with the mingw-w64 cross compiler; with
+# arguments, only the targets they name (tools/build.sh ORBKeys HOOKDLL builds the program alone).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ORB_BUILD_DIR:-$root/build}
@@ -8,6 +9,9 @@ build=${ORB_BUILD_DIR:-$root/build}
 launcher=()
 if command -v ccache >/dev/null; then
     export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
+    # The compiles use a precompiled header made moments before in the same build: ccache takes
+    # them only when it does not insist on older header files and ignores the header's macros.
+    export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
     launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 # A first configure that failed half-way can leave the build type's flags empty in the cache, and
@@ -23,6 +27,8 @@ fi
 if [ ! -f "$build/build.ninja" ]; then
     cmake -S "$root" -B "$build" -G Ninja "${launcher[@]}" \
         -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-        -DCMAKE_BUILD_TYPE="${ORB_BUILD_TYPE:-RelWithDebInfo}"
+        -DCMAKE_BUILD_TYPE="${ORB_BUILD_TYPE:-Release}"
 fi
-cmake --build "$build" -- -j"${ORB_JOBS:-$(nproc)}"
+targets=()
+[ $# -gt 0 ] && targets=(--target "$@")
+cmake --build "$build" "${targets[@]}" -- -j"${ORB_JOBS:-$(nproc)}"

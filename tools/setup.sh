@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when any is missing.
+# Installs the Debian packages the build and the tests need, when any is missing; packages named
+# as arguments are added to them (tools/test-under-load.sh asks for stress-ng).
 set -euo pipefail
 
-packages=(g++-mingw-w64-x86-64 mingw-w64-tools wine wine64 fonts-wine xvfb xauth xdotool
-          cmake ninja-build googletest python3 python3-pyftpdlib imagemagick ccache fp-utils)
+packages=(g++-mingw-w64-x86-64 mingw-w64-tools wine wine64 fonts-wine xvfb xauth xdotool x11-utils
+          cmake ninja-build googletest python3 python3-pyftpdlib imagemagick ccache fp-utils "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -32,8 +32,14 @@ OptionsFrameHost MainFrameOptionsHost()
     host.isLocked = [] { return theApp.IsLocked() != FALSE; };
     host.recordingOptions = [] {
         CMainFrame* frame = theApp.GetMainFrame();
-        if (frame && frame->m_recordMacroDlg)
-            frame->m_recordMacroDlg->DoModal();
+        if (!frame || !frame->m_recordMacroDlg)
+            return;
+        // The defaults of automatic recording are chosen here, not a recording started: OK reads
+        // "OK". The frame's object keeps "Record Now" for the recordings.
+        CRecordMacroDlg& options = *frame->m_recordMacroDlg;
+        options.m_recordNowCaption = 0;
+        options.DoModal();
+        options.m_recordNowCaption = 1;
     };
     return host;
 }

@@ -56,6 +56,9 @@ void FrameMatcherHost::RunProgramHotkey(ProgramHotkey hotkey)
         m_frame.StartRecordingFromHotkey();
         break;
     case ProgramHotkey::AutoAdd:
+        // An auto-add recording adds an item as Macro Recording does: refused with it while locked.
+        if (m_frame.RefuseWhileLocked(ID_TOOLS_RECORD_MACRO))
+            break;
         ::ReleaseHeldKeys();
         if (g_startAutoAddRecording)
             g_startAutoAddRecording(m_frame);

@@ -13,9 +13,44 @@
 
 #include <commctrl.h>
 
+#include <cmath>
+
 namespace {
 
 constexpr char kFrequentButtonText[] = "Frequently Used Commands";
+constexpr int kPictureSize = 16;
+
+// The picture of the "Frequently Used Commands" button, drawn here: a yellow star, the usual mark
+// of favourites, on the button face.
+HBITMAP DrawFrequentPicture()
+{
+    HDC screen = ::GetDC(nullptr);
+    HDC dc = ::CreateCompatibleDC(screen);
+    HBITMAP picture = ::CreateCompatibleBitmap(screen, kPictureSize, kPictureSize);
+    ::ReleaseDC(nullptr, screen);
+    HGDIOBJ oldBitmap = ::SelectObject(dc, picture);
+    RECT all = {0, 0, kPictureSize, kPictureSize};
+    ::FillRect(dc, &all, ::GetSysColorBrush(COLOR_BTNFACE));
+    POINT star[10];
+    for (int i = 0; i < 10; ++i) {
+        const double radius = i % 2 ? 3.0 : 7.4;
+        const double angle = -1.5707963 + i * 0.6283185;
+        star[i] = {static_cast<LONG>(7.5 + radius * std::cos(angle) + 0.5),
+                   static_cast<LONG>(8.3 + radius * std::sin(angle) + 0.5)};
+    }
+    HBRUSH fill = ::CreateSolidBrush(RGB(255, 204, 0));
+    HPEN outline = ::CreatePen(PS_SOLID, 1, RGB(150, 90, 0));
+    HGDIOBJ oldBrush = ::SelectObject(dc, fill);
+    HGDIOBJ oldPen = ::SelectObject(dc, outline);
+    ::Polygon(dc, star, 10);
+    ::SelectObject(dc, oldPen);
+    ::SelectObject(dc, oldBrush);
+    ::SelectObject(dc, oldBitmap);
+    ::DeleteObject(outline);
+    ::DeleteObject(fill);
+    ::DeleteDC(dc);
+    return picture;
+}
 
 } // namespace
 
@@ -28,11 +63,31 @@ BOOL CInsertSyntaxBar::CreateBar(LPCSTR title, CFrameWnd* frame, const CRect& re
     m_tree.m_onKillFocus = [this](HWND newFocus) { OnFocusLost(newFocus); };
     if (!m_toolBar.CreateBar(this, WS_VISIBLE | TBSTYLE_FLAT | TBSTYLE_LIST, IDW_SYNTAX_TOOLBAR))
         return FALSE;
+    m_frequentPicture = DrawFrequentPicture();
     m_toolBar.LoadButtons(IDR_SYNTAX_TOOLBAR, {{ID_SYNTAX_FREQUENT_BUTTON, -1, kFrequentButtonText}});
     FillSyntaxTree(m_tree);
     m_menu = LoadMenuA(ResourceInstance(), MAKEINTRESOURCEA(IDR_SYNTAX_FREQUENT_MENU));
     LayoutContent();
     return TRUE;
+}
+
+// The toolbar's own buttons take their pictures from the system's set; this one has its own,
+// given again each time the toolbar is reset. The button keeps its text beside it.
+void CInsertSyntaxBar::ShowFrequentPicture()
+{
+    if (!m_toolBar.m_hWnd || !m_frequentPicture)
+        return;
+    TBADDBITMAP own = {nullptr, reinterpret_cast<UINT_PTR>(m_frequentPicture)};
+    const LRESULT image = ::SendMessageA(m_toolBar.m_hWnd, TB_ADDBITMAP, 1, reinterpret_cast<LPARAM>(&own));
+    if (image < 0)
+        return;
+    TBBUTTONINFOA info = {};
+    info.cbSize = sizeof(info);
+    info.dwMask = TBIF_IMAGE;
+    info.iImage = static_cast<int>(image);
+    ::SendMessageA(m_toolBar.m_hWnd, TB_SETBUTTONINFOA, ID_SYNTAX_FREQUENT_BUTTON, reinterpret_cast<LPARAM>(&info));
+    ::SendMessageA(m_toolBar.m_hWnd, TB_AUTOSIZE, 0, 0);
+    ::InvalidateRect(m_toolBar.m_hWnd, nullptr, TRUE);
 }
 
 void CInsertSyntaxBar::LayoutContent()
@@ -158,8 +213,16 @@ LRESULT CInsertSyntaxBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             DestroyMenu(m_menu);
             m_menu = nullptr;
         }
+        if (m_frequentPicture) {
+            ::DeleteObject(m_frequentPicture);
+            m_frequentPicture = nullptr;
+        }
         break;
     default:
+        if (message == ToolbarResetMessage() && wParam == IDR_SYNTAX_TOOLBAR) {
+            ShowFrequentPicture();
+            return 0;
+        }
         break;
     }
     return CDockingBar::WindowProc(message, wParam, lParam);

@@ -43,7 +43,10 @@ protected:
     void OnPaint() override;
 
 private:
+    void ShowFrequentPicture();
+
     COwnerToolBar m_toolBar;
     CSyntaxTreeCtrl m_tree;
     HMENU m_menu = nullptr;   // menu resource of the frequently used commands, owned
+    HBITMAP m_frequentPicture = nullptr;   // the button's picture, owned
 };

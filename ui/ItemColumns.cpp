@@ -81,6 +81,19 @@ std::vector<ListColumn> ColumnsToInsert(const CProfile& profile, const int order
     return columns;
 }
 
+SortArrowPlace PlaceSortArrow(const std::vector<int>& headerIds, int sortType, int arrowHeader)
+{
+    const int count = static_cast<int>(headerIds.size());
+    if (count == 0)
+        return {-1, sortType};
+    for (int header = 0; header < count; ++header) {
+        if (headerIds[static_cast<size_t>(header)] == sortType)
+            return {header, sortType};
+    }
+    const int header = arrowHeader >= 0 && arrowHeader < count ? arrowHeader : 0;
+    return {header, headerIds[static_cast<size_t>(header)]};
+}
+
 // A header can carry one id twice (a title renamed to one the program does not know is column
 // 0): each position is still stored, and only the seven slots of the order are ever written.
 void StoreColumnLayout(const std::vector<ListColumn>& displayed, CProfile& profile, int order[kItemColumnCount])

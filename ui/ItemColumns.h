@@ -48,6 +48,17 @@ struct ListColumn {
 };
 std::vector<ListColumn> ColumnsToInsert(const CProfile& profile, const int order[kItemColumnCount]);
 
+// Where the sort arrow stands once the columns were inserted anew (`headerIds`: the column id of
+// each header, in header order): on the column the rows are sorted by (`sortType`) when it is
+// shown; when it is not, the rows are to be sorted again by the column under the arrow's old
+// header `arrowHeader` (the first header when that one is gone too). Never an arrow on a column
+// the rows are not sorted by. header -1 when there are no columns (nothing changes then).
+struct SortArrowPlace {
+    int header;
+    int sortType;
+};
+SortArrowPlace PlaceSortArrow(const std::vector<int>& headerIds, int sortType, int arrowHeader);
+
 // Stores the header as the user left it (columns in display order): each title's id gets the
 // title, width and position; the ids the header does not show get position -1 and the positions
 // after the header's end -1. A title it does not know is stored as column 0.

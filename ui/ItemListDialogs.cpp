@@ -7,6 +7,8 @@
 #include "dialogs/small/SelectTemplateDlg.h"
 #include "dialogs/tasklist/WizTaskScheduleSheet.h"
 #include "dialogs/tasks/MyPropertySheet.h"
+#include "model/OrbKeysDoc.h"
+#include "platform/MainFrameLink.h"
 
 namespace {
 
@@ -62,4 +64,9 @@ ItemListDialogs g_itemListDialogs = kProgramDialogs;
 void ResetItemListDialogs()
 {
     g_itemListDialogs = kProgramDialogs;
+}
+
+void InstallItemTemplateSheet()
+{
+    g_itemTemplateSheet = [](CItem* item) { return g_itemListDialogs.itemProperties(item, g_mainFrame.window); };
 }

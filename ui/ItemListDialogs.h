@@ -34,3 +34,7 @@ extern ItemListDialogs g_itemListDialogs;
 
 // Puts the openers back to the ones the program has.
 void ResetItemListDialogs();
+
+// The document's Macro Template command opens the item sheet through itemProperties, owned by
+// the main window.
+void InstallItemTemplateSheet();

@@ -206,10 +206,13 @@ void CLeftView::OnFolderProperties()
     BOOL toSubfolders = FALSE;
     FolderPropertiesSnapshot before = SnapshotOf(*folder);
     if (g_folderPrompts.folderProperties(m_hWnd, *folder, toSubfolders) != IDOK) {
-        // The password and the fonts are written as soon as their dialogs are confirmed, so a
-        // cancelled sheet may still have changed the folder: the document must not lose that.
-        if (!SameProperties(before, SnapshotOf(*folder)))
+        // The password and the fonts are written as soon as their dialogs are confirmed, and
+        // Apply writes the rest, so a cancelled sheet may still have changed the folder: the
+        // document must not lose that, and the tree shows the label applied.
+        if (!SameProperties(before, SnapshotOf(*folder))) {
+            m_tree->SetItemText(folder->m_treeItem, folder->m_label);
             document->SetModifiedFlag(TRUE);
+        }
         return;
     }
     m_tree->SetItemText(folder->m_treeItem, folder->m_label);
@@ -226,14 +229,34 @@ BOOL CLeftView::UnlockFolder(CFolder* folder)
 {
     if (!folder || !folder->m_passwordEnabled || folder->m_unlocked)
         return TRUE;
+    if (!AskFolderPassword(*folder))
+        return FALSE;
+    folder->m_unlocked = 1;
+    return TRUE;
+}
+
+BOOL CLeftView::AskFolderPassword(const CFolder& folder)
+{
     CString typed;
     if (g_folderPrompts.enterPassword(m_hWnd, kFolderPasswordPrompt, typed) != IDOK)
         return FALSE;
-    if (typed != folder->m_password) {
+    if (typed != folder.m_password) {
         Prompt(m_hWnd, IDP_WRONG_PASSWORD, MB_OK);
         return FALSE;
     }
-    folder->m_unlocked = 1;
+    return TRUE;
+}
+
+// The folders below stay locked: their passwords open them for this export only.
+BOOL CLeftView::MayWriteOut(HTREEITEM node, BOOL withSiblings)
+{
+    for (; node; node = withSiblings ? m_tree->GetNextSiblingItem(node) : nullptr) {
+        CFolder* folder = FolderOf(*m_tree, node);
+        if (folder && folder->m_passwordEnabled && !folder->m_unlocked && !AskFolderPassword(*folder))
+            return FALSE;
+        if (!MayWriteOut(m_tree->GetChildItem(node), TRUE))
+            return FALSE;
+    }
     return TRUE;
 }
 
@@ -414,6 +437,7 @@ const CommandEntry<CLeftView> kTreeCommands[] = {
      .onUpdate = &CLeftView::OnUpdateNeedsFolder},
     {.first = ID_EXPORT_MACROS, .onCommand = &CLeftView::OnExportMacros,
      .onUpdate = &CLeftView::OnUpdateNeedsFolder},
+    {.first = ID_QUICKLIST_FROM_FOLDER, .onCommand = &CLeftView::OnQuickListFromFolder},
 };
 
 } // namespace
@@ -421,6 +445,16 @@ const CommandEntry<CLeftView> kTreeCommands[] = {
 BOOL CLeftView::OnCmdMsg(UINT id, CCmdUI* ui)
 {
     return DispatchCommand(this, kTreeCommands, id, ui) || CView::OnCmdMsg(id, ui);
+}
+
+// The QuickList is made of the items the list shows: a protected folder must be open first.
+void CLeftView::OnQuickListFromFolder()
+{
+    if (!GetSelectedFolder() || !ShowSelectedFolder())
+        return;
+    CChildFrame* frame = GetChildFrame();
+    if (COrbKeysView* list = frame ? frame->GetItemListView() : nullptr)
+        list->CreateQuickListFromFolder();
 }
 
 void CLeftView::OnUpdateNeedsFolder(CCmdUI* ui)

@@ -55,6 +55,10 @@ public:
     // TRUE when the folder may be opened by a command: it has no password, was unlocked, or its
     // password is typed now (501 after a wrong one).
     BOOL UnlockFolder(CFolder* folder);
+    // TRUE when every protected folder of the node's subtree (and of its following siblings'
+    // with `withSiblings`) is unlocked or has its password typed now: a text export writes their
+    // macros in the clear. Stops at the first wrong password or Cancel.
+    BOOL MayWriteOut(HTREEITEM node, BOOL withSiblings);
 
     // Application state 3 around DeleteFolderTree.
     void DeleteFolder(HTREEITEM node, BOOL removeNode);
@@ -80,6 +84,9 @@ public:
     // its subtree written out (ui/LeftViewTextExport.cpp).
     void OnImportMacros();
     void OnExportMacros();
+    // "Create QuickList from Folder's Macros" with the tree in front: the selected folder shown
+    // (its password asked when it is protected and not open), then the item list makes the QuickList.
+    void OnQuickListFromFolder();
     void OnUpdateNeedsFolder(CCmdUI* ui);
     void OnUpdatePaste(CCmdUI* ui);
     BOOL OnCmdMsg(UINT id, CCmdUI* ui) override;
@@ -111,6 +118,8 @@ private:
     void OnRightClick();
     void OnItemExpanded(const NMTREEVIEWA& info);
     void OnBeginDrag(const NMTREEVIEWA& info);
+    // The folder's password typed now (501 after a wrong one); the folder stays as it is.
+    BOOL AskFolderPassword(const CFolder& folder);
     void OnDragMove(POINT screen);
     void OnDragEnd(POINT screen);
     void UpdateCopyFlag();

@@ -55,7 +55,7 @@ private:
 void CLeftView::OnImportMacros()
 {
     COrbKeysDoc* document = GetOrbDocument();
-    if (!document || !GetSelectedFolder())
+    if (!document || !GetSelectedFolder() || !UnlockFolder(GetSelectedFolder()))
         return;
     TreeImportHost host(*this, *document);
     ImportMacros(host, m_tree->GetSelectedItem());
@@ -63,7 +63,7 @@ void CLeftView::OnImportMacros()
 
 void CLeftView::OnExportMacros()
 {
-    if (!GetSelectedFolder())
+    if (!UnlockFolder(GetSelectedFolder()) || !MayWriteOut(m_tree->GetSelectedItem(), FALSE))
         return;
     ExportFolderText(m_hWnd, *m_tree, m_tree->GetSelectedItem());
 }

@@ -23,35 +23,42 @@ IMPLEMENT_DYNCREATE(CMainFrame, CMDIFrameWnd)
 
 namespace {
 
-// The main toolbar: the system's standard images where one fits, text buttons elsewhere. Each
-// button's text is its command's tooltip (UnlockedToolbarButtons).
+// The pictures of the full toolbar's bitmap, one per command in the order of the buttons.
+enum MainToolbarPicture : int {
+    PictureNew, PictureOpen, PictureSave, PictureCopy, PicturePaste, PictureDelete, PictureProperties,
+    PictureCreateFolder, PictureCreateSubfolder, PictureMacroWizard, PictureAddMacro, PictureFromTemplate,
+    PictureRun, PictureRecord, PictureSearch, PictureHelp, PictureTestShortcut,
+};
+
+// The main toolbar: a picture on every button, each button's tooltip its command's
+// (UnlockedToolbarButtons).
 const std::vector<CToolBar::Button> kMainToolbar = {
-    {ID_FILE_NEW, ImageFileNew, nullptr},
-    {ID_FILE_OPEN, ImageFileOpen, nullptr},
-    {ID_FILE_SAVE, ImageFileSave, nullptr},
+    {ID_FILE_NEW, PictureNew, nullptr},
+    {ID_FILE_OPEN, PictureOpen, nullptr},
+    {ID_FILE_SAVE, PictureSave, nullptr},
     {0, 0, nullptr},
-    {ID_EDIT_COPY, ImageCopy, nullptr},
-    {ID_EDIT_PASTE, ImagePaste, nullptr},
-    {ID_EDIT_CLEAR, ImageDelete, nullptr},
+    {ID_EDIT_COPY, PictureCopy, nullptr},
+    {ID_EDIT_PASTE, PicturePaste, nullptr},
+    {ID_EDIT_CLEAR, PictureDelete, nullptr},
     {0, 0, nullptr},
-    {ID_EDIT_PROPERTIES, ImageProperties, nullptr},
+    {ID_EDIT_PROPERTIES, PictureProperties, nullptr},
     {0, 0, nullptr},
-    {ID_INSERT_FOLDER, -1, nullptr},
-    {ID_INSERT_SUBFOLDER, -1, nullptr},
+    {ID_INSERT_FOLDER, PictureCreateFolder, nullptr},
+    {ID_INSERT_SUBFOLDER, PictureCreateSubfolder, nullptr},
     {0, 0, nullptr},
-    {ID_TOOLS_MACRO_WIZARD, -1, nullptr},
-    {ID_INSERT_MACRO, -1, nullptr},
+    {ID_TOOLS_MACRO_WIZARD, PictureMacroWizard, nullptr},
+    {ID_INSERT_MACRO, PictureAddMacro, nullptr},
     {0, 0, nullptr},
-    {ID_INSERT_FROM_TEMPLATE, -1, nullptr},
+    {ID_INSERT_FROM_TEMPLATE, PictureFromTemplate, nullptr},
     {0, 0, nullptr},
-    {ID_RUN_MACRO, -1, nullptr},
+    {ID_RUN_MACRO, PictureRun, nullptr},
     {0, 0, nullptr},
-    {ID_TOOLS_RECORD_MACRO, -1, nullptr},
+    {ID_TOOLS_RECORD_MACRO, PictureRecord, nullptr},
     {0, 0, nullptr},
-    {ID_EDIT_SEARCH, ImageFind, nullptr},
+    {ID_EDIT_SEARCH, PictureSearch, nullptr},
     {0, 0, nullptr},
-    {ID_HELP_CONTENTS, ImageHelp, nullptr},
-    {ID_TEST_SHORTCUT, -1, nullptr},
+    {ID_HELP_CONTENTS, PictureHelp, nullptr},
+    {ID_TEST_SHORTCUT, PictureTestShortcut, nullptr},
 };
 
 } // namespace
@@ -112,7 +119,7 @@ BOOL CMainFrame::CreateBars()
     if (!m_wndMenuBar.Create(this, ID_MENUBAR))
         return FALSE;
     if (!m_wndToolBar.CreateBar(this, WS_VISIBLE | TBSTYLE_FLAT, ID_VIEW_TOOLBAR)
-        || !m_wndToolBar.LoadButtons(IDR_MAINWND, UnlockedToolbarButtons()))
+        || !m_wndToolBar.LoadButtons(IDR_MAINWND, UnlockedToolbarButtons(), kFullToolbarPicture))
         return FALSE;
     AddControlBar(&m_wndToolBar);
     if (!m_wndStatusBar.CreateBar(this, WS_VISIBLE, ID_VIEW_STATUS_BAR)

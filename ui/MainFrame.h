@@ -133,14 +133,19 @@ public:
     // Whether command `id` may run now: while locked only what the locked layout carries, help,
     // Hide/Show and the pane switches may.
     bool IsCommandAllowed(UINT id) const;
+    // Message 548 when command `id` may not run now; true when it was refused.
+    bool RefuseWhileLocked(UINT id);
     // The clipboard holds text, items or a folder.
     BOOL HasClipboardData();
     void OnUpdateSaveClipboardData(CCmdUI* ui);
     void OnSaveClipboardData();
     void OnLoadClipboardData();
-    // The main toolbar's buttons of the unlocked and the locked layout.
+    // The main toolbar's buttons of the unlocked and the locked layout, and the size of their
+    // pictures (bitmaps IDR_MAINWND and IDR_ORBKEYSTYPE).
     static const std::vector<CToolBar::Button>& UnlockedToolbarButtons();
     static const std::vector<CToolBar::Button>& LockedToolbarButtons();
+    static constexpr SIZE kFullToolbarPicture = {16, 15};
+    static constexpr SIZE kLockedToolbarPicture = {23, 22};
 
     // ---- Second start hand-over (ui/MainFrameSecondInstance.cpp) ----
     LRESULT OnSecondInstance(WPARAM wParam, LPARAM lParam);

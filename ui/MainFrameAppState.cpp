@@ -14,6 +14,7 @@
 #include "platform/OsVersion.h"
 #include "platform/Seams.h"
 #include "fw/CWnd.h"
+#include "dialogs/recording/RecordingDlg.h"
 #include "res/resource.h"
 
 #include <shellapi.h>
@@ -22,8 +23,12 @@ namespace {
 
 void CALLBACK BlinkTimerProc(HWND window, UINT, UINT_PTR, DWORD)
 {
-    if (auto* frame = dynamic_cast<CMainFrame*>(CWnd::FromHandlePermanent(window)))
-        frame->SetAppState(StateRecording);
+    auto* frame = dynamic_cast<CMainFrame*>(CWnd::FromHandlePermanent(window));
+    if (!frame)
+        return;
+    frame->SetAppState(StateRecording);
+    if (frame->m_recordingDlg)
+        frame->m_recordingDlg->StayOnTop();
 }
 
 // A look held back shows once the state has lasted this long: most expansions are over sooner.
@@ -219,6 +224,11 @@ void CMainFrame::ToggleActivation()
 void CMainFrame::OnDeactivate()
 {
     ToggleActivation();
+}
+
+void CMainFrame::OnUpdateActivate(CCmdUI* ui)
+{
+    ui->SetText(m_activated ? kMenuTextDeactivate : kMenuTextActivate);
 }
 
 void CMainFrame::SetActivationMenuText(const char* text)

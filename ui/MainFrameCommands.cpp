@@ -31,6 +31,9 @@ const CommandEntry<CMainFrame> kCommands[] = {
     {.first = kWindowListBase + 1, .last = kWindowListLast, .onRange = &CMainFrame::OnWindowListCommand},
     // The frame's own commands (ui/MainFrameOwnCommands.cpp)
     {.first = ID_TOOLS_OPTIONS, .onCommand = &CMainFrame::OnOptions},
+    // Activation (ui/MainFrameAppState.cpp): the File menu's and the tray menu's switch
+    {.first = ID_FILE_DEACTIVATE, .onCommand = &CMainFrame::OnDeactivate, .onUpdate = &CMainFrame::OnUpdateActivate},
+    {.first = ID_TRAY_DEACTIVATE, .onCommand = &CMainFrame::OnDeactivate, .onUpdate = &CMainFrame::OnUpdateActivate},
     {.first = ID_TEST_SHORTCUT, .onCommand = &CMainFrame::OnTestShortcut},
     {.first = ID_TOOLS_SCHEDULED_TASKS, .onCommand = &CMainFrame::OnScheduledTasks},
     {.first = ID_TOOLS_TASK_PROPERTIES, .onCommand = &CMainFrame::OnTaskProperties},
@@ -73,10 +76,8 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam)
     UINT id = LOWORD(wParam);
     // Menus, accelerators and the toolbar: while locked only the locked layout's commands run.
     bool fromCommandSource = lParam == 0 || reinterpret_cast<HWND>(lParam) == m_wndToolBar.m_hWnd;
-    if (fromCommandSource && !IsCommandAllowed(id)) {
-        g_prompts.messageBox(m_hWnd, LoadResourceString(IDP_PROGRAM_LOCKED), kProgramCaption, MB_OK | MB_ICONWARNING);
+    if (fromCommandSource && RefuseWhileLocked(id))
         return TRUE;
-    }
     if (id >= kFirstTrayItemCommand && id < kFirstTrayItemCommand + m_trayItemList.size()) {
         const TrayItemEntry& entry = m_trayItemList[id - kFirstTrayItemCommand];
         if (entry.doc && entry.item)
@@ -126,7 +127,7 @@ LRESULT CMainFrame::OnToolbarContextMenu(WPARAM, LPARAM lParam)
 LRESULT CMainFrame::OnToolbarReset(WPARAM wParam, LPARAM)
 {
     if (wParam == IDR_MAINWND)
-        m_wndToolBar.SetSizes(CSize(28, 26), CSize(16, 15));
+        m_wndToolBar.SetSizes(CSize(28, 26), kFullToolbarPicture);
     return 0;
 }
 

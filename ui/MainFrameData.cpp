@@ -7,6 +7,7 @@
 #include "model/SettingsFile.h"
 #include "model/TextExport.h"
 #include "platform/Seams.h"
+#include "ui/LeftView.h"
 #include "ui/OrbKeysView.h"
 
 #include <string>
@@ -63,5 +64,9 @@ void CMainFrame::OnImportOptions()
 void CMainFrame::OnExportText()
 {
     auto* document = dynamic_cast<COrbKeysDoc*>(GetActiveDocument());
+    auto* tree = document ? dynamic_cast<CLeftView*>(document->GetFolderTreeView()) : nullptr;
+    // Protected folders are written out only after their passwords.
+    if (tree && !tree->MayWriteOut(tree->GetTree().GetRootItem(), TRUE))
+        return;
     ExportDocumentText(m_hWnd, document ? document->GetFolderTree() : nullptr);
 }

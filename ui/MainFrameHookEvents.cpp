@@ -20,11 +20,6 @@
 
 namespace {
 
-bool IsActivationCommand(UINT id)
-{
-    return id == ID_FILE_DEACTIVATE || id == ID_TRAY_DEACTIVATE;
-}
-
 void SatisfyWait()
 {
     g_continueFlag = 1;
@@ -139,12 +134,6 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_RECORD_PAUSE_KEY:
         RunOwedPauseKey();
         return 0;
-    case WM_COMMAND:
-        if (IsActivationCommand(LOWORD(wParam))) {
-            OnDeactivate();
-            return 0;
-        }
-        break;
     default:
         break;
     }

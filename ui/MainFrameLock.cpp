@@ -61,16 +61,18 @@ const std::vector<CToolBar::Button>& CMainFrame::LockedToolbarButtons()
 {
     static const std::vector<CToolBar::Button> buttons = [] {
         std::vector<CToolBar::Button> locked;
+        // Each command's picture is its place in the locked toolbar's bitmap.
         const UINT layout[] = {ID_RUN_MACRO, 0, ID_EDIT_SEARCH, 0, ID_HELP_CONTENTS};
+        int picture = 0;
         for (UINT id : layout) {
             if (!id) {
                 locked.push_back({0, 0, nullptr});
                 continue;
             }
-            // The same image and tooltip as in the unlocked layout.
+            // The same tooltip as in the unlocked layout.
             for (const CToolBar::Button& button : UnlockedToolbarButtons()) {
                 if (button.id == id)
-                    locked.push_back(button);
+                    locked.push_back({id, picture++, button.text});
             }
         }
         return locked;
@@ -83,9 +85,20 @@ bool CMainFrame::IsCommandAllowed(UINT id) const
     return !theApp.IsLocked() || LockedCommands().count(id) != 0;
 }
 
+bool CMainFrame::RefuseWhileLocked(UINT id)
+{
+    if (IsCommandAllowed(id))
+        return false;
+    g_prompts.messageBox(m_hWnd, LoadResourceString(IDP_PROGRAM_LOCKED), kProgramCaption, MB_OK | MB_ICONWARNING);
+    return true;
+}
+
 void CMainFrame::SetLockLayout(BOOL locked)
 {
-    m_wndToolBar.LoadButtons(IDR_MAINWND, locked ? LockedToolbarButtons() : UnlockedToolbarButtons());
+    if (locked)
+        m_wndToolBar.LoadButtons(IDR_ORBKEYSTYPE, LockedToolbarButtons(), kLockedToolbarPicture);
+    else
+        m_wndToolBar.LoadButtons(IDR_MAINWND, UnlockedToolbarButtons(), kFullToolbarPicture);
     // The buttons' command states at once, not at the next idle moment.
     m_wndToolBar.UpdateButtons(this);
     m_wndToolBar.Invalidate();

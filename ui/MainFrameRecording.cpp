@@ -169,6 +169,9 @@ void CMainFrame::OnUpdateStartRecording(CCmdUI* ui)
 
 void CMainFrame::StartRecordingFromHotkey()
 {
+    // Refused before the AutoRecord choice is taken, which would otherwise outlive the refusal.
+    if (RefuseWhileLocked(ID_TOOLS_RECORD_MACRO))
+        return;
     m_autoRecordStart = GetAutoRecord();
     SendMessage(WM_COMMAND, ID_TOOLS_RECORD_MACRO);
 }
@@ -267,7 +270,7 @@ void CMainFrame::ShowRecordingWindow()
         return;
     m_recordingDlg->SetPauseText("Pause");
     // Shown without taking the focus from the window the user records in.
-    m_recordingDlg->ShowWindow(SW_SHOWNOACTIVATE);
+    m_recordingDlg->ShowOnTop();
 }
 
 void CMainFrame::StartAutoAddRecording()
@@ -280,9 +283,12 @@ void CMainFrame::StartAutoAddRecording()
     m_recordMouse = 0;
     m_lastRecordTick = 0;
     m_recordedText.Empty();
-    ShowRecordingWindow();
     SetAppState(StateRecording);
     SetDllRecording(1);
+    // The Recording window tells the user that the keys are being taken: it shows once they are.
+    // Showing it first would let a key typed at its sight reach a handler still in the old state
+    // (the tray icon's update waits on another process and takes the keys sent meanwhile).
+    ShowRecordingWindow();
 }
 
 // ---- Events ----

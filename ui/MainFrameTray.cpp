@@ -2,6 +2,7 @@
 // program is busy, the pause toggle a right click gives).
 #include "ui/MainFrame.h"
 
+#include "engine/AppStateSwitch.h"
 #include "platform/AppState.h"
 #include "platform/Seams.h"
 #include "res/resource.h"
@@ -67,6 +68,11 @@ void CMainFrame::ShowTrayMenu(int x, int y)
     }
     m_trayMenu = LoadMenuA(ResourceInstance(), MAKEINTRESOURCEA(theApp.IsLocked() ? IDR_LOCKED_TRAY_MENU : IDR_TRAY_MENU));
     m_trayItemList.clear();
-    if (m_trayMenu)
-        g_lockAndTray.showPopupMenu(GetSubMenu(m_trayMenu, 0), x, y, m_hWnd);
+    if (!m_trayMenu)
+        return;
+    HMENU popup = GetSubMenu(m_trayMenu, 0);
+    // The switch reads as the File menu's does: what choosing it does now.
+    const char* activation = m_activated ? kMenuTextDeactivate : kMenuTextActivate;
+    ModifyMenuA(popup, ID_TRAY_DEACTIVATE, MF_BYCOMMAND | MF_STRING, ID_TRAY_DEACTIVATE, activation);
+    g_lockAndTray.showPopupMenu(popup, x, y, m_hWnd);
 }

@@ -28,6 +28,7 @@
 #include "ui/DocumentRuns.h"
 #include "ui/ChildFrame.h"
 #include "ui/DocumentTemplate.h"
+#include "ui/ItemListDialogs.h"
 #include "ui/ItemWizardLink.h"
 #include "ui/LeftView.h"
 #include "ui/MainFrame.h"
@@ -196,6 +197,7 @@ BOOL COrbKeysApp::InitInstance()
     InstallSearchDialog(&DisplaySearchResult);
     InstallItemWizardHost();
     InstallMacroWizard();
+    InstallItemTemplateSheet();
     InstallQuickListWizard();
     m_docTemplate = CreateOrbKeysDocTemplate();
     if (m_docTemplate) {

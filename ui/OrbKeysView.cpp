@@ -120,6 +120,7 @@ void COrbKeysView::InsertColumns()
     while (SendMessage(LVM_DELETECOLUMN, 0, 0))
         continue;
     int index = 0;
+    std::vector<int> headerIds;
     for (const ListColumn& column : ColumnsToInsert(AppProfile(), g_columnOrder)) {
         LVCOLUMNA lvc = {};
         lvc.mask = LVCF_FMT | LVCF_TEXT | LVCF_WIDTH;
@@ -127,6 +128,14 @@ void COrbKeysView::InsertColumns()
         lvc.pszText = const_cast<char*>(column.title.GetString());
         lvc.cx = column.width;
         SendMessage(LVM_INSERTCOLUMNA, static_cast<WPARAM>(index++), reinterpret_cast<LPARAM>(&lvc));
+        headerIds.push_back(ColumnIdFromTitle(column.title));
+    }
+    // The columns moved or went: the arrow follows the column the rows are sorted by, and rows
+    // sorted by a column no longer shown are sorted again by the arrow's (the next refresh).
+    SortArrowPlace arrow = PlaceSortArrow(headerIds, m_sortType, m_sortColumn);
+    if (arrow.header >= 0) {
+        m_sortColumn = arrow.header;
+        m_sortType = arrow.sortType;
     }
     SetRedraw(true);
 }

@@ -22,6 +22,7 @@ constexpr const char* kFolderPasswordPrompt =
 CPropFolderProperties::CPropFolderProperties(CWnd* parent) : CPropertySheet(IDS_FOLDER_PROPERTIES, parent)
 {
     SetHelpButton(true);
+    SetApplyButton(true);
     AddPage(&m_generalPage);
     AddPage(&m_applicationsPage);
     AddPage(&m_advancedPage);
@@ -39,6 +40,30 @@ void CPropFolderProperties::SetFolder(CFolder* folder)
     m_generalPage.m_folder = folder;
     m_applicationsPage.m_folder = folder;
     m_advancedPage.m_folder = folder;
+}
+
+BOOL CPropFolderProperties::OnInitDialog()
+{
+    CPropertySheet::OnInitDialog();
+    if (!PasswordLetsIn())
+        EndDialog(IDCANCEL);
+    return TRUE;
+}
+
+// Asked while the sheet starts and is not shown yet, so that the prompt runs in the sheet's own
+// application state: nothing fires while the user types the password.
+bool CPropFolderProperties::PasswordLetsIn()
+{
+    if (!m_folder || !FolderNeedsPassword(*m_folder))
+        return true;
+    HWND owner = ::GetWindow(m_hWnd, GW_OWNER);
+    CString typed;
+    bool confirmed = m_askPassword && m_askPassword(owner, kFolderPasswordPrompt, typed) == IDOK;
+    PasswordGate gate = CheckFolderPassword(*m_folder, confirmed, typed);
+    if (gate == PasswordGate::WrongPassword)
+        g_prompts.messageBox(owner, LoadResourceString(IDP_WRONG_PASSWORD), kProgramCaption, MB_OK);
+    // A right password opens the sheet only: the folder stays locked in the tree.
+    return gate == PasswordGate::Open;
 }
 
 BOOL CPropFolderProperties::OnCmdMsg(UINT id, CCmdUI* ui)
@@ -64,18 +89,9 @@ void CPropFolderProperties::OnHelp()
 int EditFolderProperties(HWND owner, CFolder& folder, BOOL& toSubfolders,
                          int (*askPassword)(HWND owner, const char* prompt, CString& typed))
 {
-    if (FolderNeedsPassword(folder)) {
-        CString typed;
-        bool confirmed = askPassword(owner, kFolderPasswordPrompt, typed) == IDOK;
-        PasswordGate gate = CheckFolderPassword(folder, confirmed, typed);
-        if (gate == PasswordGate::WrongPassword)
-            g_prompts.messageBox(owner, LoadResourceString(IDP_WRONG_PASSWORD), kProgramCaption, MB_OK);
-        // A right password opens the sheet only: the folder stays locked in the tree.
-        if (gate != PasswordGate::Open)
-            return IDCANCEL;
-    }
     CPropFolderProperties sheet(CWnd::FromHandle(owner));
     sheet.SetFolder(&folder);
+    sheet.SetPasswordPrompt(askPassword);
     if (sheet.DoModal() != IDOK)
         return IDCANCEL;
     toSubfolders = sheet.m_generalPage.m_toSubfolders != 0;

@@ -6,6 +6,7 @@
 #include "fw/CPropertySheet.h"
 #include "fw/DataExchange.h"
 #include "fw/FwPrompt.h"
+#include "kit/CPopupMenu.h"
 #include "kit/ListTextSort.h"
 #include "kit/ListViewCells.h"
 #include "model/Item.h"
@@ -277,16 +278,7 @@ void CMouseActivationsDlg::OnDelete()
 
 void CMouseActivationsDlg::OnRowMenu()
 {
-    HMENU menu = ::LoadMenuA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_MOUSE_ACTIVATION_MENU));
-    if (!menu)
-        return;
-    POINT screen;
-    ::GetCursorPos(&screen);
-    UINT command = static_cast<UINT>(::TrackPopupMenu(::GetSubMenu(menu, 0), TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD,
-                                                      screen.x, screen.y, 0, m_hWnd, nullptr));
-    ::DestroyMenu(menu);
-    if (command == ID_MOUSE_ACTIVATION_DELETE)
-        OnDelete();
+    CPopupMenu::OpenCommandsAtCursor(IDR_MOUSE_ACTIVATION_MENU, m_hWnd);
 }
 
 void CMouseActivationsDlg::OnColumnClick(int column)
@@ -323,6 +315,11 @@ BOOL CMouseActivationsDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const int id = LOWORD(wParam);
     const int code = HIWORD(wParam);
+    // The context menu's "Delete", posted as a menu command.
+    if (id == ID_MOUSE_ACTIVATION_DELETE && code == 0 && !lParam) {
+        OnDelete();
+        return TRUE;
+    }
     if (id == IDC_MA_KEYS && code == EN_CHANGE) {
         OnGestureChanged();
         return TRUE;

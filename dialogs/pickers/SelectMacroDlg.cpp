@@ -1,5 +1,8 @@
 #include "dialogs/pickers/SelectMacroDlg.h"
 
+#include "dialogs/tasklist/ScheduledTasksDlg.h"
+#include "dialogs/tasklist/WizTaskScheduleSheet.h"
+#include "dialogs/tasks/MyPropertySheet.h"
 #include "kit/ListViewCells.h"
 #include "model/Item.h"
 #include "model/ItemIndex.h"
@@ -111,4 +114,21 @@ BOOL CSelectMacroDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
         return TRUE;
     }
     return CDialog::OnNotify(wParam, lParam, result);
+}
+
+void CSelectMacroDlg::OnScheduledItems()
+{
+    // Modal to the picker: with the main window as its owner, the picker would stay usable under
+    // the list.
+    CScheduledTasksDlg list(this, [](CScheduleItem* task) { return RunTaskProperties(task, &RunTaskWizard); });
+    list.DoModal();
+}
+
+BOOL CSelectMacroDlg::OnCmdMsg(UINT id, CCmdUI* ui)
+{
+    if (id != IDC_SELECT_MACRO_SCHEDULED)
+        return CDialog::OnCmdMsg(id, ui);
+    if (!ui)
+        OnScheduledItems();
+    return TRUE;
 }

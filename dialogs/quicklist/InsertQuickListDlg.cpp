@@ -31,15 +31,25 @@ BOOL CInsertQuickListDlg::OnInitDialog()
     FillComboTexts(GetDlgItemHandle(IDC_QLIST_ROWS), kQuickListRowChoices, kQuickListRowChoiceCount);
     SplitQuickListPositionPreset(m_useMousePosition, m_centre);
     CDialog::OnInitDialog();
-    ShowPositionControls();
+    ShowStartPositionControls();
     return TRUE;
 }
 
-void CInsertQuickListDlg::ShowPositionControls()
+void CInsertQuickListDlg::ShowStartPositionControls()
 {
     int centre = IsDlgButtonChecked(IDC_QLIST_CENTRE) == BST_CHECKED;
     int useMouse = IsDlgButtonChecked(IDC_QLIST_USE_MOUSE) == BST_CHECKED;
-    QuickListPositionControls controls = QuickListPositionControlsOf(centre, useMouse);
+    ShowPositionControls(QuickListPositionControlsOf(centre, useMouse));
+}
+
+void CInsertQuickListDlg::OnPositionBoxClicked(int id)
+{
+    int ticked = IsDlgButtonChecked(id) == BST_CHECKED;
+    ShowPositionControls(QuickListPositionControlsAfterClick(id == IDC_QLIST_CENTRE, ticked));
+}
+
+void CInsertQuickListDlg::ShowPositionControls(const QuickListPositionControls& controls)
+{
     ::EnableWindow(GetDlgItemHandle(IDC_QLIST_X), controls.xyEnabled);
     ::EnableWindow(GetDlgItemHandle(IDC_QLIST_Y), controls.xyEnabled);
     ::EnableWindow(GetDlgItemHandle(IDC_QLIST_USE_MOUSE), controls.useMouseEnabled);
@@ -51,7 +61,7 @@ BOOL CInsertQuickListDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     UINT id = LOWORD(wParam);
     if (lParam && HIWORD(wParam) == BN_CLICKED) {
         if (id == IDC_QLIST_CENTRE || id == IDC_QLIST_USE_MOUSE) {
-            ShowPositionControls();
+            OnPositionBoxClicked(static_cast<int>(id));
             return TRUE;
         }
         if (m_list.OnButton(id))

@@ -11,6 +11,8 @@
 
 #include <vector>
 
+struct QuickListPositionControls;
+
 class CInsertQuickListDlg : public CDialog {
 public:
     explicit CInsertQuickListDlg(CWnd* parent = nullptr);
@@ -37,5 +39,7 @@ protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
-    void ShowPositionControls();
+    void ShowStartPositionControls();
+    void OnPositionBoxClicked(int id);
+    void ShowPositionControls(const QuickListPositionControls& controls);
 };

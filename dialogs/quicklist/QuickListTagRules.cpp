@@ -33,7 +33,15 @@ int QuickListPositionModeOf(int centre, int useMousePosition)
 
 QuickListPositionControls QuickListPositionControlsOf(int centre, int useMousePosition)
 {
-    return {.xyEnabled = !centre && !useMousePosition, .useMouseEnabled = !centre, .centreEnabled = !useMousePosition};
+    return {.xyEnabled = !centre && !useMousePosition, .useMouseEnabled = !centre, .centreEnabled = true};
+}
+
+QuickListPositionControls QuickListPositionControlsAfterClick(bool centreClicked, int ticked)
+{
+    const bool others = !ticked;
+    return {.xyEnabled = others,
+            .useMouseEnabled = centreClicked ? others : true,
+            .centreEnabled = centreClicked ? true : others};
 }
 
 void SplitQuickListPositionPreset(int& useMousePosition, int& centre)

@@ -51,14 +51,18 @@ int QuickListRowsValue(int rowsIndex);
 // The position mode the two check boxes stand for: the centre wins over the mouse position.
 int QuickListPositionModeOf(int centre, int useMousePosition);
 
-// Which position controls the user may change, from the two check boxes: X and Y only while
-// neither is ticked, each check box only while the other is clear.
+// Which position controls the user may change.
 struct QuickListPositionControls {
     bool xyEnabled;
     bool useMouseEnabled;
     bool centreEnabled;
 };
+// At opening, from the two check boxes: X and Y only while neither is ticked, "Use mouse
+// position" only while the centre is clear; "Center of screen" always.
 QuickListPositionControls QuickListPositionControlsOf(int centre, int useMousePosition);
+// A click on one of the two boxes: while the clicked box is ticked, X, Y and the other box are
+// disabled, otherwise enabled; the clicked box stays usable, so it can always be cleared again.
+QuickListPositionControls QuickListPositionControlsAfterClick(bool centreClicked, int ticked);
 
 // A preset position mode on the way into the dialog's two check boxes: 2 ticks the centre and
 // clears the mouse position; any other value leaves the mouse position as it is.

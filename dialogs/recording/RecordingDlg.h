@@ -17,6 +17,13 @@ public:
     BOOL Create(CWnd* parent = nullptr);
     // Called for each recorded mouse event: the window that had it, brought back on Resume.
     void NoteTargetWindow(HWND window) { m_lastTargetWindow = window; }
+    // Shows the window without taking the focus, above every window that is not topmost (the
+    // program being recorded comes to the front after it), at its place inside the work area.
+    void ShowOnTop();
+    // Called while the recording runs: brings the shown window back above the others. Windows keeps
+    // a topmost window in front by itself; Wine without a window manager draws a window of another
+    // program that was maximised or newly shown over it until it is stacked again.
+    void StayOnTop();
     // The text of the Pause button ("Pause" when a recording starts).
     void SetPauseText(const char* text);
 
@@ -31,11 +38,13 @@ protected:
     void PostNcDestroy() override;
 
 private:
+    void PlaceOnTop(UINT extraFlags);
     void OnPause();
 
     std::function<void()> m_stop;
     CRecordingDlg** m_holder;
 };
 
-// The desktop position of the window: 7 pixels from the right and 27 from the bottom edge.
-POINT RecordingWindowPosition(const RECT& desktop, int width, int height);
+// The position of the window: 7 pixels from the desktop's right and 27 from its bottom edge,
+// moved inside the work area where that place is not wholly in it.
+POINT RecordingWindowPosition(const RECT& desktop, const RECT& workArea, int width, int height);

@@ -7,6 +7,7 @@
 #include "fw/CProfile.h"
 #include "fw/DataExchange.h"
 #include "fw/FwPrompt.h"
+#include "kit/CPopupMenu.h"
 #include "kit/ListViewCells.h"
 #include "model/ClipboardRecords.h"
 #include "model/Item.h"
@@ -88,6 +89,11 @@ bool IndexHolds(const COrbKeysDoc& document, const CItem* item)
     return static_cast<const ItemBucket*>(item->m_indexBucket)->Lookup(static_cast<DWORD>(item->m_id)) == item;
 }
 
+// The client size at the last WM_SIZE, the same for every search dialog: the first WM_SIZE comes
+// while the dialog is being created, before its list, and sets it to the size the list was laid
+// out in.
+SIZE g_lastSearchClientSize = {0, 0};
+
 } // namespace
 
 CSearchDlg::CSearchDlg(CWnd* parent, ShowItem showItem)
@@ -117,9 +123,6 @@ void CSearchDlg::Enable(int id, bool enable) const
 BOOL CSearchDlg::OnInitDialog()
 {
     CHelpDialog::OnInitDialog();
-    RECT client = {};
-    GetClientRect(&client);
-    m_lastClientSize = {client.right, client.bottom};
     Animate_Open(Control(IDC_SEARCH_ANIMATION), MAKEINTRESOURCEA(IDR_SEARCH_VIDEO));
     Enable(IDC_SEARCH_STOP, false);
     Enable(IDC_SEARCH_CREATE, false);
@@ -457,13 +460,8 @@ void CSearchDlg::OnListRightClick()
 {
     if (ListView_GetSelectedCount(Control(IDC_SEARCH_RESULTS)) == 0)
         return;
-    POINT screen = {};
-    ::GetCursorPos(&screen);
-    UINT command = TrackResourceMenu(IDR_SEARCH_RESULT_MENU, screen, m_hWnd);
-    if (command == ID_EDIT_COPY)
-        OnCopy();
-    else if (command == ID_SEARCH_DISPLAY)
-        OnDisplay();
+    // "&Copy" and "Display" come back as the dialog's commands.
+    CPopupMenu::OpenCommandsAtCursor(IDR_SEARCH_RESULT_MENU, m_hWnd);
 }
 
 LRESULT CSearchDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -479,15 +477,15 @@ LRESULT CSearchDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 void CSearchDlg::OnSize(int width, int height)
 {
     HWND list = Control(IDC_SEARCH_RESULTS);
-    if (list && (m_lastClientSize.cx || m_lastClientSize.cy)) {
+    if (list) {
         RECT rect = {};
         ::GetWindowRect(list, &rect);
-        int listWidth = rect.right - rect.left + width - m_lastClientSize.cx;
-        int listHeight = rect.bottom - rect.top + height - m_lastClientSize.cy;
+        int listWidth = rect.right - rect.left + width - g_lastSearchClientSize.cx;
+        int listHeight = rect.bottom - rect.top + height - g_lastSearchClientSize.cy;
         ::SetWindowPos(list, nullptr, 0, 0, listWidth > 0 ? listWidth : 0, listHeight > 0 ? listHeight : 0,
                        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    m_lastClientSize = {width, height};
+    g_lastSearchClientSize = {width, height};
 }
 
 void CSearchDlg::LoadHistory()

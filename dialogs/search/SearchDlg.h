@@ -75,7 +75,6 @@ private:
     int Message(const char* text);
 
     ShowItem m_showItem;
-    SIZE m_lastClientSize = {0, 0};
 };
 
 // Puts the dialog behind the document's Search command; showItem is how Display shows an item.

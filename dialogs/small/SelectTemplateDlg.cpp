@@ -3,6 +3,7 @@
 #include "dialogs/items/ItemPropertiesSheet.h"
 #include "dialogs/small/SelectTemplateRows.h"
 #include "fw/FwPrompt.h"
+#include "kit/CPopupMenu.h"
 #include "kit/ListViewCells.h"
 #include "model/Item.h"
 #include "model/ItemRegistries.h"
@@ -16,6 +17,11 @@
 namespace {
 
 constexpr char kSelectTemplateTopic[] = "::/Select_a_Template_ dialog.htm";
+
+const CommandEntry<CSelectTemplateDlg> kCommands[] = {
+    {.first = ID_TEMPLATE_PROPERTIES, .onCommand = &CSelectTemplateDlg::OnTemplateProperties},
+    {.first = ID_TEMPLATE_DELETE, .onCommand = &CSelectTemplateDlg::OnDeleteTemplate},
+};
 
 } // namespace
 
@@ -107,11 +113,14 @@ void CSelectTemplateDlg::OnListRightClick()
     ListView_SetItemState(list, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
     ListView_SetItemState(list, row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     ListView_SetSelectionMark(list, row);
-    UINT command = TrackResourceMenu(IDR_TEMPLATE_MENU, screen, m_hWnd);
-    if (command == ID_TEMPLATE_DELETE)
-        OnDeleteTemplate();
-    else if (command == ID_TEMPLATE_PROPERTIES)
-        OnTemplateProperties();
+    CPopupMenu::OpenCommandsAtCursor(IDR_TEMPLATE_MENU, m_hWnd);
+}
+
+BOOL CSelectTemplateDlg::OnCmdMsg(UINT id, CCmdUI* ui)
+{
+    if (DispatchCommand(this, kCommands, id, ui))
+        return TRUE;
+    return CHelpDialog::OnCmdMsg(id, ui);
 }
 
 void CSelectTemplateDlg::OnDeleteTemplate()

@@ -14,6 +14,11 @@ public:
 
     CItem* m_selectedTemplate = nullptr;
 
+    // The context menu's "Properties..." (507) and "Delete" (562) arrive as commands.
+    BOOL OnCmdMsg(UINT id, CCmdUI* ui) override;
+    void OnDeleteTemplate();
+    void OnTemplateProperties();
+
 protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
@@ -25,7 +30,5 @@ private:
     CItem* TemplateOfRow(int row) const;
     int SelectedRow() const;
     void OnListRightClick();
-    void OnDeleteTemplate();
-    void OnTemplateProperties();
     void OnHelp() override;
 };

@@ -3,6 +3,7 @@
 #include "dialogs/pickers/SelectMacroRows.h"
 #include "dialogs/tasks/TaskRowList.h"
 #include "fw/FwPrompt.h"
+#include "kit/CPopupMenu.h"
 #include "kit/ListTextSort.h"
 #include "kit/ListViewCells.h"
 #include "model/Item.h"
@@ -37,6 +38,11 @@ void MoveControlBy(HWND dialog, HWND control, SIZE change, bool grow)
         ::SetWindowPos(control, nullptr, r.left + change.cx, r.top + change.cy, 0, 0,
                        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
+
+const CommandEntry<CScheduledTasksDlg> kCommands[] = {
+    {.first = ID_TEMPLATE_PROPERTIES, .onCommand = &CScheduledTasksDlg::OnProperties},
+    {.first = ID_TEMPLATE_DELETE, .onCommand = &CScheduledTasksDlg::OnDelete},
+};
 
 } // namespace
 
@@ -188,17 +194,14 @@ void CScheduledTasksDlg::OnListRightClick()
     ListView_SetItemState(list, row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     ListView_SetSelectionMark(list, row);
     m_chosenRow = row;
-    HMENU menu = ::LoadMenuA(ResourceInstance(), MAKEINTRESOURCEA(IDR_TEMPLATE_MENU));
-    if (!menu)
-        return;
-    const UINT command = static_cast<UINT>(::TrackPopupMenu(::GetSubMenu(menu, 0),
-                                                            TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD,
-                                                            screen.x, screen.y, 0, m_hWnd, nullptr));
-    ::DestroyMenu(menu);
-    if (command == ID_TEMPLATE_PROPERTIES)
-        OnProperties();
-    else if (command == ID_TEMPLATE_DELETE)
-        OnDelete();
+    CPopupMenu::OpenCommandsAtCursor(IDR_TEMPLATE_MENU, m_hWnd);
+}
+
+BOOL CScheduledTasksDlg::OnCmdMsg(UINT id, CCmdUI* ui)
+{
+    if (DispatchCommand(this, kCommands, id, ui))
+        return TRUE;
+    return CDialog::OnCmdMsg(id, ui);
 }
 
 void CScheduledTasksDlg::OnColumnClick(int column)

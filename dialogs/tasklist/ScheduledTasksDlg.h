@@ -31,6 +31,9 @@ public:
     void OnProperties();
     void OnDelete();
 
+    // The context menu's "Properties..." and "Delete" arrive as commands.
+    BOOL OnCmdMsg(UINT id, CCmdUI* ui) override;
+
 protected:
     BOOL OnInitDialog() override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;

@@ -25,6 +25,11 @@ void CEventIdleDlg::DoDataExchange(CDataExchange* dx)
     m_minutes = minutes;
 }
 
+bool CEventIdleDlg::HoldsValidValues() const
+{
+    return TaskNumberTextValid(GetDlgItemText(IDC_TASK_IDLE_MINUTES), kMinIdleMinutes);
+}
+
 void CEventIdleDlg::EnableControls(bool enabled)
 {
     ::EnableWindow(GetDlgItemHandle(IDC_TASK_IDLE_MINUTES), enabled ? TRUE : FALSE);

@@ -17,6 +17,8 @@ public:
     std::function<void()> m_onChange;
 
     void EnableControls(bool enabled);
+    // The minutes edit holds a value that saving takes without a message.
+    bool HoldsValidValues() const;
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;

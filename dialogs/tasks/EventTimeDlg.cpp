@@ -1,5 +1,7 @@
 #include "dialogs/tasks/EventTimeDlg.h"
 
+#include "dialogs/tasks/TaskPageRules.h"
+#include "dialogs/tasks/TaskRows.h"
 #include "dialogs/tasks/TaskTimeControls.h"
 #include "fw/DataExchange.h"
 #include "platform/Seams.h"
@@ -53,6 +55,11 @@ void CEventTimeDlg::OnCurrentTime()
     DDX_DateTimeCtrl(&show, IDC_TASK_START_DATE, m_time.startDate);
     DDX_DateTimeCtrl(&show, IDC_TASK_START_TIME, m_time.startTime);
     Changed();
+}
+
+bool CEventTimeDlg::HoldsValidValues() const
+{
+    return TaskNumberTextValid(GetDlgItemText(IDC_TASK_INTERVAL), kMinTaskInterval);
 }
 
 void CEventTimeDlg::EnableControls(bool enabled)

@@ -25,6 +25,9 @@ public:
     // Every control usable or not (the task's "Disabled"); the end pickers stay with "Run
     // indefinitely".
     void EnableControls(bool enabled);
+    // The interval edit holds a value that saving takes without a message (the pickers and the
+    // period always do).
+    bool HoldsValidValues() const;
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;

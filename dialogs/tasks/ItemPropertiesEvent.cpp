@@ -70,10 +70,20 @@ BOOL CItemPropertiesEvent::OnInitDialog()
     ListView_SetExtendedListViewStyle(List(), LVS_EX_FULLROWSELECT);
     InsertTaskColumns(List());
     ::EnableWindow(GetDlgItemHandle(IDC_TASK_SCHEDULE), m_runWizard ? TRUE : FALSE);
-    Refresh(TRUE, 0);
-    // Creating the time dialog pressed its "Current time"; nothing was edited yet.
+    // Creating the time dialog pressed its "Current time"; nothing was edited yet. A task the
+    // opener made current marks the page again as it is loaded.
     SetModified(FALSE);
+    Refresh(TRUE, 0);
     return TRUE;
+}
+
+// The system's sheet forgets a mark given while it was still making the page (the opener's task
+// loaded by OnInitDialog): it is given again once the page is about to show.
+BOOL CItemPropertiesEvent::OnSetActive()
+{
+    if (IsModified())
+        SetModified(TRUE);
+    return CMyBCGPropertyPage::OnSetActive();
 }
 
 void CItemPropertiesEvent::SetCurrentTask(CScheduleItem* task)
@@ -113,6 +123,9 @@ void CItemPropertiesEvent::Refresh(BOOL rebuild, int tab)
     m_timeDlg->UpdateData(FALSE);
     m_timeDlg->OnRunIndefinitely();
     m_loading = false;
+    // A loaded task is one OK or Apply saves: the page offers Apply until a list selection, which
+    // loads the task it made current, clears the mark again.
+    SetModified(TRUE);
 
     PlaceDialogs();
     ShowKindDialog();
@@ -132,17 +145,19 @@ bool CItemPropertiesEvent::SaveTask()
 {
     if (!UpdateData(TRUE) || !m_currentTask)
         return !m_currentTask;
-    // Only the dialog of the chosen kind is taken (and checked): the hidden ones keep what the
-    // task holds, so a value left in a dialog the task does not use never stops the save.
     TaskPageValues values = LoadTaskPage(*m_currentTask);
     values.name = m_name;
     values.disabled = m_disabled;
     values.kind = m_kind;
-    if (m_kind == TaskIdle) {
+    // Both dialogs are stored, so an edit made before the kind was changed is kept. The dialog of
+    // the chosen kind is checked as usual (its message, and the save refused); the hidden one is
+    // out of sight, so a value it would refuse is not asked about and the task keeps its own.
+    if (m_kind == TaskIdle || m_idleDlg->HoldsValidValues()) {
         if (!m_idleDlg->UpdateData(TRUE))
             return false;
         values.idleMinutes = m_idleDlg->m_minutes;
-    } else if (m_kind == TaskTimeSchedule) {
+    }
+    if (m_kind == TaskTimeSchedule || m_timeDlg->HoldsValidValues()) {
         if (!m_timeDlg->UpdateData(TRUE))
             return false;
         values.time = m_timeDlg->m_time;
@@ -170,7 +185,11 @@ BOOL CItemPropertiesEvent::OnApply()
         ListView_SetItemState(List(), row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
         ListView_SetSelectionMark(List(), row);
     }
-    MarkTaskDocumentModified(saved);
+    // The saved task's own document; without a task, the document in front, as the user sees it.
+    if (saved)
+        MarkTaskDocumentModified(saved);
+    else if (COrbKeysDoc* active = ActiveTaskDocument())
+        active->SetModifiedFlag(TRUE);
     CMyBCGPropertyPage::OnOK();
     return TRUE;
 }
@@ -255,16 +274,7 @@ void CItemPropertiesEvent::OnListRightClick(int row)
     if (row < 0)
         return;
     ListView_SetSelectionMark(List(), row);
-    HMENU menu = LoadMenuA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_TASK_MENU));
-    if (!menu)
-        return;
-    POINT cursor = {};
-    GetCursorPos(&cursor);
-    HWND page = m_hWnd;
-    CPopupMenu::Open(GetSubMenu(menu, 0), cursor, page, [page](UINT command) {
-        ::PostMessageA(page, WM_COMMAND, command, 0);
-    });
-    DestroyMenu(menu);
+    CPopupMenu::OpenCommandsAtCursor(IDR_TASK_MENU, m_hWnd);
 }
 
 void CItemPropertiesEvent::OnDisabledClicked()
@@ -341,9 +351,8 @@ void CItemPropertiesEvent::OnDeleteTask()
     const int row = ListView_GetSelectionMark(List());
     if (row < 0)
         return;
-    // Under this page the state is already 3; it is put back as it was, so nothing fires while
-    // the sheet stays open.
-    const int stateBefore = CurrentAppState();
+    // The state is not stacked: the question holds state 3 and leaves 1 behind, as every delete
+    // of a task does.
     ChangeAppState(StateDialog);
     const int answer = g_prompts.messageBox(m_hWnd, LoadResourceString(IDP_DELETE_TASK), kProgramCaption,
                                             MB_YESNO | MB_ICONQUESTION);
@@ -357,7 +366,7 @@ void CItemPropertiesEvent::OnDeleteTask()
             }
         }
     }
-    ChangeAppState(stateBefore);
+    ChangeAppState(StateActive);
 }
 
 void CItemPropertiesEvent::MarkTaskDocumentModified(const CScheduleItem* task)

@@ -53,6 +53,7 @@ public:
 protected:
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
+    BOOL OnSetActive() override;
     void OnOK() override;
     BOOL OnApply() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;

@@ -1,11 +1,18 @@
 #include "dialogs/tasks/TaskPageRules.h"
 
 #include "fw/CDocTemplate.h"
+#include "fw/CMDIFrameWnd.h"
 #include "fw/CWinApp.h"
 #include "model/Item.h"
 #include "model/ItemIndex.h"
 #include "model/OrbKeysDoc.h"
 #include "model/ScheduleItem.h"
+#include "platform/MainFrameLink.h"
+
+#include "dialogs/tasks/TaskRows.h"
+
+#include <cctype>
+#include <cstdlib>
 
 TaskPageValues LoadTaskPage(const CScheduleItem& task)
 {
@@ -56,6 +63,27 @@ std::vector<COrbKeysDoc*> OpenTaskDocuments()
         }
     }
     return documents;
+}
+
+COrbKeysDoc* ActiveTaskDocument()
+{
+    auto* frame = dynamic_cast<CMDIFrameWnd*>(CWnd::FromHandlePermanent(g_mainFrame.window));
+    return frame ? dynamic_cast<COrbKeysDoc*>(frame->GetActiveDocument()) : nullptr;
+}
+
+bool TaskNumberTextValid(const CString& text, int minimum)
+{
+    CString digits = text;
+    digits.Trim();
+    // The edits take no more digits than fit an int.
+    static_assert(kMaxIdleMinutesDigits == kMaxTaskIntervalDigits);
+    if (digits.IsEmpty() || digits.GetLength() > kMaxIdleMinutesDigits)
+        return false;
+    for (int i = 0; i < digits.GetLength(); ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(digits[i])))
+            return false;
+    }
+    return std::atoi(digits) >= minimum;
 }
 
 COrbKeysDoc* DocumentOfItem(const std::vector<COrbKeysDoc*>& documents, const CItem* item)

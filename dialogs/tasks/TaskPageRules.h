@@ -45,11 +45,18 @@ POINT TaskDialogOrigin(const RECT* nameGroup);
 
 // The smallest idle time the idle dialog takes: a shorter one would run the macro at every tick.
 constexpr int kMinIdleMinutes = 1;
+
+// Whether a number edit of the page's dialogs (idle minutes, interval) holds a whole number of at
+// least `minimum` that its data exchange takes without a word. The page stores the dialog of the
+// other kind only then: its field is out of sight, so a value it would refuse is not asked about.
+bool TaskNumberTextValid(const CString& text, int minimum);
 // The idle edit takes at most this many digits, so the value always fits an int.
 constexpr int kMaxIdleMinutesDigits = 9;
 
 // Every open document, in the order of the document templates and their documents.
 std::vector<COrbKeysDoc*> OpenTaskDocuments();
+// The document of the main window's active document window; null when there is none.
+COrbKeysDoc* ActiveTaskDocument();
 // The document whose item index holds the item, among `documents`; null when none does.
 COrbKeysDoc* DocumentOfItem(const std::vector<COrbKeysDoc*>& documents, const CItem* item);
 

@@ -102,7 +102,10 @@ TaskRow ComputeTaskRow(const CItem& owner, CScheduleItem& task, LONGLONG now)
     row.cells[3] = task.m_disabled || next > end ? CString("None") : nextText;
     row.cells[4] = lastRun < start ? CString("None") : task.m_lastRun.Format("%c");
     row.cells[5] = task.m_disabled ? "Disabled" : "Enabled";
-    row.cells[6] = successful ? "Successful" : "Unsuccessful";
+    // A task saved since its last run starts one period before its start: it has not run since
+    // and no run of it failed, so it shows no result.
+    if (lastRun >= start)
+        row.cells[6] = successful ? "Successful" : "Unsuccessful";
     return row;
 }
 

@@ -34,7 +34,8 @@ struct TaskRow {
 };
 
 // The row of one task as seen at `now` (seconds since 1970, UTC). Start and end are the local
-// moments made of the task's date and time fields; the last run is "None" before the start.
+// moments made of the task's date and time fields; the last run is "None" before the start, and
+// such a task, which has not run since it was scheduled or edited, shows no last result.
 TaskRow ComputeTaskRow(const CItem& owner, CScheduleItem& task, LONGLONG now);
 
 // Every task of the document: its item index walked in its own order, each item's tasks in

@@ -8,6 +8,7 @@
 #include "model/ClipboardRecords.h"
 #include "model/TextExport.h"
 #include "platform/Seams.h"
+#include "ui/ItemListDialogs.h"
 
 #include <commctrl.h>
 
@@ -289,6 +290,29 @@ TEST_F(LeftViewFixture, ProtectedFolderAsksItsPasswordAtEverySelection)
     EXPECT_EQ(ScriptedFolderPrompts::passwordAsked, 1);
 }
 
+// How far the commands that open a folder's contents got: the export's field question, the import's
+// file question, the new QuickList item's sheet.
+int g_fieldsAsked = 0;
+int g_importFileAsked = 0;
+int g_itemSheets = 0;
+
+void CountOpeningQuestions()
+{
+    g_fieldsAsked = g_importFileAsked = g_itemSheets = 0;
+    g_textExportPrompts.chooseFields = [](UINT&) -> BOOL {
+        ++g_fieldsAsked;
+        return FALSE;
+    };
+    g_textExportPrompts.chooseImportFile = [](HWND, CString&) -> BOOL {
+        ++g_importFileAsked;
+        return FALSE;
+    };
+    g_itemListDialogs.itemProperties = [](CItem*, HWND) -> INT_PTR {
+        ++g_itemSheets;
+        return IDCANCEL;
+    };
+}
+
 TEST_F(LeftViewFixture, ProtectedFolderCommandsNeedTheRightPassword)
 {
     Fixture f = MakeTree();
@@ -296,6 +320,7 @@ TEST_F(LeftViewFixture, ProtectedFolderCommandsNeedTheRightPassword)
     b->m_password = "pw";
     b->m_passwordEnabled = 1;
     CLeftView* tree = TreeOf(f.doc);
+    CountOpeningQuestions();
     HGLOBAL itemBlock = WriteItemBlock({f.a2});
     std::string items(static_cast<const char*>(GlobalLock(itemBlock)), GlobalSize(itemBlock));
     GlobalUnlock(itemBlock);
@@ -319,6 +344,13 @@ TEST_F(LeftViewFixture, ProtectedFolderCommandsNeedTheRightPassword)
              t->GetParent()->SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&drag));
          },
          [](const Fixture& fx) { return LeftViewOf(fx.doc)->m_dragging != 0; }},
+        // The tree's context menu hands these to the view's command routing.
+        {"export macros", [](CLeftView* t, HTREEITEM) { t->SendMessage(WM_COMMAND, ID_EXPORT_MACROS); },
+         [](const Fixture&) { return g_fieldsAsked != 0; }},
+        {"import macros", [](CLeftView* t, HTREEITEM) { t->SendMessage(WM_COMMAND, ID_IMPORT_MACROS); },
+         [](const Fixture&) { return g_importFileAsked != 0; }},
+        {"QuickList from the folder", [](CLeftView* t, HTREEITEM) { t->SendMessage(WM_COMMAND, ID_QUICKLIST_FROM_FOLDER); },
+         [](const Fixture&) { return g_itemSheets != 0; }},
     };
     for (const Command& c : commands) {
         for (bool right : {false, true}) {
@@ -332,8 +364,11 @@ TEST_F(LeftViewFixture, ProtectedFolderCommandsNeedTheRightPassword)
             if (std::string(c.name) != "paste into it")
                 PutClipboardText("untouched");
             g_recordedPrompts.clear();
+            g_fieldsAsked = g_importFileAsked = g_itemSheets = 0;
             ScriptedFolderPrompts::passwords = {right ? "pw" : "PW"};
+            ScriptedFolderPrompts::passwordAsked = 0;
             c.run(tree, f.b);
+            EXPECT_EQ(ScriptedFolderPrompts::passwordAsked, 1);
             EXPECT_EQ(c.wentOn(f), right);
             if (!right) {
                 ASSERT_EQ(g_recordedPrompts.size(), 1u);
@@ -345,6 +380,55 @@ TEST_F(LeftViewFixture, ProtectedFolderCommandsNeedTheRightPassword)
             }
         }
     }
+    ResetTextExportPrompts();
+    ResetItemListDialogs();
+}
+
+// A text export writes macros in the clear: every protected folder it takes in, the subfolders of
+// the exported folder and every folder of Export Text, wants its password first, and one wrong
+// password exports nothing. Those passwords open the folders for that export only.
+TEST_F(LeftViewFixture, TextExportsAskThePasswordsOfTheProtectedFoldersTheyWriteOut)
+{
+    Fixture f = MakeTree();
+    CFolder* b = Folder(f.doc, f.b);
+    b->m_password = "pw";
+    b->m_passwordEnabled = 1;
+    CountOpeningQuestions();
+    struct Case {
+        const char* name;
+        UINT command;
+        std::deque<std::string> typed;
+        bool exported;
+    } cases[] = {
+        {"folder A, right", ID_EXPORT_MACROS, {"pw"}, true},
+        {"folder A, wrong", ID_EXPORT_MACROS, {"PW"}, false},
+        {"folder A, cancelled", ID_EXPORT_MACROS, {}, false},
+        {"the document, right", ID_DATA_EXPORT_TEXT, {"pw"}, true},
+        {"the document, wrong", ID_DATA_EXPORT_TEXT, {"x"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tree(f.doc).SelectItem(f.a);
+        g_fieldsAsked = 0;
+        ScriptedFolderPrompts::passwordAsked = 0;
+        ScriptedFolderPrompts::passwords = c.typed;
+        if (c.command == ID_EXPORT_MACROS)
+            TreeOf(f.doc)->SendMessage(WM_COMMAND, c.command);
+        else
+            m_frame->SendMessage(WM_COMMAND, c.command);
+        EXPECT_EQ(ScriptedFolderPrompts::passwordAsked, 1);
+        EXPECT_EQ(g_fieldsAsked != 0, c.exported);
+        EXPECT_EQ(b->m_unlocked, 0);
+    }
+    // An open folder is not asked again.
+    b->m_unlocked = 1;
+    ScriptedFolderPrompts::passwordAsked = 0;
+    g_fieldsAsked = 0;
+    TreeOf(f.doc)->SendMessage(WM_COMMAND, ID_EXPORT_MACROS);
+    EXPECT_EQ(ScriptedFolderPrompts::passwordAsked, 0);
+    EXPECT_EQ(g_fieldsAsked, 1);
+    ResetTextExportPrompts();
+    ResetItemListDialogs();
 }
 
 TEST_F(LeftViewFixture, CopyPutsTheFolderNodeRecordOnTheClipboard)

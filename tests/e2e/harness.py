@@ -3,9 +3,11 @@
 tools/test.sh exports WINEPREFIX, DISPLAY and friends; ORB_BIN_DIR names the built programs.
 """
 import os
+import re
 import subprocess
 import tempfile
 import time
+from typing import NamedTuple
 
 WINE = "/usr/lib/wine/wine64"
 BIN_DIR = os.environ.get("ORB_BIN_DIR", "")
@@ -43,6 +45,14 @@ def has_keyboard(window):
     return xdotool("getwindowfocus").stdout.strip() == window
 
 
+def window_with_keyboard(title):
+    """The X window titled exactly `title` when it has the keyboard, else None (a window of that
+    title that is closing may still be listed beside it)."""
+    focus = xdotool("getwindowfocus").stdout.strip()
+    titled = xdotool("search", "--name", "^%s$" % re.escape(title)).stdout.split()
+    return focus if focus in titled else None
+
+
 def type_text(text, delay_ms=60):
     """Types as a person does; the events reach the hooks as hardware input."""
     xdotool("type", "--delay", str(delay_ms), text)
@@ -70,6 +80,7 @@ class Target(WineProgram):
     """Our stand-in for the application in front; it reports its edit text to a file."""
 
     def __init__(self, title="ORB Target"):
+        self.title = title
         self.dir = tempfile.mkdtemp(prefix="orb-target-")
         self.report = os.path.join(self.dir, "text.txt")
         super().__init__(os.path.join(BIN_DIR, "e2e_target.exe"), windows_path(self.report), title)
@@ -83,8 +94,9 @@ class Target(WineProgram):
         except FileNotFoundError:
             return ""
 
-    def wait_text(self, expected, timeout=30.0):
-        """Polls until the edit holds the expected text; returns what it holds last."""
+    def wait_text(self, expected, timeout=60.0):
+        """Polls until the edit holds the expected text; returns what it holds last. The time-out
+        only ends a wait for what never comes: a busy machine takes many seconds for a macro."""
         wait_until(lambda: self.text() == expected, timeout)
         return self.text()
 
@@ -124,6 +136,19 @@ def window_rects(window_title):
     return rects
 
 
+def window_in_front_of(window_title):
+    """The title of the top-level window that is in front at the middle of the window titled
+    `window_title` (its own title unless another window covers it there), or None."""
+    report = os.path.join(tempfile.mkdtemp(prefix="orb-wintext-"), "top.txt")
+    subprocess.run([WINE, os.path.join(BIN_DIR, "e2e_wintext.exe"), windows_path(report), window_title, "top"],
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
+    try:
+        with open(report, "rb") as f:
+            return f.read().decode("cp1252").rstrip("\n")
+    except FileNotFoundError:
+        return None
+
+
 def window_rect(window_title):
     """The screen rectangle of the top-level window titled `window_title`, or None."""
     rects = window_rects(window_title)
@@ -148,6 +173,53 @@ def button_center(window_title, button_text):
         return None
     left, top, right, bottom = rect
     return (left + right) // 2, (top + bottom) // 2
+
+
+class ToolbarButton(NamedTuple):
+    command: int        # 0 for a separator
+    picture: int
+    shows_text: bool
+    rect: tuple         # (left, top, right, bottom) on the screen
+
+
+class Toolbar(NamedTuple):
+    window: tuple       # the main window on the screen, (left, top, right, bottom)
+    bar: tuple          # the part of the toolbar that the main window shows, on the screen
+    buttons: list       # ToolbarButton in order, separators included
+
+
+def main_toolbar():
+    """The main window's toolbar as another process reads it; None while there is no main window."""
+    report = os.path.join(tempfile.mkdtemp(prefix="orb-toolbar-"), "toolbar.txt")
+    subprocess.run([WINE, os.path.join(BIN_DIR, "e2e_toolbarprobe.exe"), windows_path(report)],
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
+    try:
+        with open(report) as f:
+            lines = f.read().split("\n")
+    except FileNotFoundError:
+        return None
+    rect = lambda numbers: tuple(int(n) for n in numbers)
+    buttons = []
+    for line in lines[3:]:
+        if line:
+            _, command, picture, text, *place = line.split()
+            buttons.append(ToolbarButton(int(command), int(picture), text == "text", rect(place)))
+    return Toolbar(rect(lines[1].split()[1:]), rect(lines[2].split()[1:]), buttons)
+
+
+def unpainted_buttons(shot, toolbar):
+    """The commands of the toolbar's buttons that show no picture in the screenshot `shot`: a flat
+    button without one is all of one colour."""
+    return [button.command for button in toolbar.buttons
+            if button.command and colours_in(shot, button.rect) < 2]
+
+
+def colours_in(shot, rect):
+    """How many colours the screenshot `shot` shows inside rect (left, top, right, bottom)."""
+    left, top, right, bottom = rect
+    result = subprocess.run(["convert", shot, "-crop", "%dx%d+%d+%d" % (right - left, bottom - top, left, top),
+                             "+repage", "-format", "%k", "info:"], capture_output=True, text=True)
+    return int(result.stdout or 0)
 
 
 def save_screenshot(filename):

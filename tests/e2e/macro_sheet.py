@@ -1,7 +1,6 @@
 """The item properties sheet as a person opens it on an item of the list, its Insert syntax dialog,
 and the macros of the saved document read back."""
 import os
-import time
 
 import ujd_reader
 from harness import button_center, has_keyboard, key, wait_until, xdotool
@@ -33,12 +32,13 @@ def open_sheet(test, name, macro):
     shown = wait_for_names([name], timeout=30)
     test.assertIsNotNone(shown, "no item list in the document window")
     click(shown.row_center(name), repeat=2)
-    test.assertTrue(wait_until(lambda: find_window("^" + SHEET + "$", "--onlyvisible"), timeout=20),
-                    "no sheet on a double click")
-    edit = wait_until(lambda: button_center(SHEET, macro), timeout=20)
+    sheet = wait_until(lambda: find_window("^" + SHEET + "$", "--onlyvisible"), timeout=30)
+    test.assertTrue(sheet, "no sheet on a double click")
+    edit = wait_until(lambda: button_center(SHEET, macro), timeout=30)
     test.assertTrue(edit, "the macro edit is not found")
+    take_keyboard(test, sheet, "the sheet")
+    # The click and the keys after it reach the sheet in their order: the click puts the caret first.
     xdotool("mousemove", str(edit[0]), str(edit[1]), "click", "1")
-    time.sleep(0.3)
     key("ctrl+End")
 
 
@@ -59,6 +59,6 @@ def ok_and_save(test, name):
     before = os.path.getmtime(test.document)
     click(read_list().row_center(name))
     key("ctrl+s")
-    test.assertTrue(wait_until(lambda: os.path.getmtime(test.document) != before, timeout=15),
+    test.assertTrue(wait_until(lambda: os.path.getmtime(test.document) != before, timeout=60),
                     "Ctrl+S wrote nothing")
     return wait_until(lambda: saved_macros(test.document), timeout=10)

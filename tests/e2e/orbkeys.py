@@ -8,7 +8,8 @@ import time
 import unittest
 
 import ujd
-from harness import BIN_DIR, WINE, Target, WineProgram, has_keyboard, wait_until, windows_path, xdotool
+from harness import (BIN_DIR, WINE, Target, WineProgram, has_keyboard, wait_until, window_with_keyboard, windows_path,
+                     xdotool)
 
 SETTINGS = r"HKCU\Software\Velmora\UJ_3.1_r111\ORB Keys 3"
 
@@ -47,7 +48,7 @@ def start_orb_keys(document):
     before the start-up has opened the document; a target started earlier would be covered."""
     program = WineProgram(os.path.join(BIN_DIR, "ORBKeys.exe"), windows_path(document))
     shown = "^ORB Keys - \\[%s\\]$" % re.escape(os.path.basename(document))
-    window = wait_until(lambda: find_window(shown, "--onlyvisible"), timeout=60)
+    window = wait_until(lambda: find_window(shown, "--onlyvisible"), timeout=120)
     if not window:
         program.stop()
         raise RuntimeError("ORB Keys did not start")
@@ -55,10 +56,17 @@ def start_orb_keys(document):
     return program
 
 
-def wait_for_hook_to_see_the_target():
-    # Under Wine the hook library learns of a newly activated window by polling, and the activation
-    # empties the typed-text buffer: nothing outside the program shows when it has seen the window.
+def wait_for_hook_to_see_the_target(title="ORB Target"):
+    """Returns once the target has the keyboard (true), or after ten seconds without (None: the X
+    focus may sit on a window of Wine's own while the keys still reach the target). The activation
+    of a window empties the typed-text buffer; the hook library reports a window that came in front
+    (which under Wine it finds by polling) before the next key it passes on, so every key typed from
+    then on comes after it."""
+    seen = wait_until(lambda: window_with_keyboard(title), timeout=10)
+    # Still needed: the recording road types a shortcut the moment the target is back, while the
+    # program may still be on its way back to the active state (no outside sign of it yet).
     time.sleep(1.0)
+    return seen
 
 
 class ProgramWithDocument(unittest.TestCase):

@@ -7,6 +7,8 @@ shard the modules are shared out by their usual time, and every shard past the f
 Xvfb display and its own Wine prefix (a copy of the prepared prefix that ORB_PREFIX_TEMPLATE names,
 made by tools/test.sh before any program ran in it), so the shards' focus and keyboards never meet.
 Without a template everything runs in the current display and prefix, one module after another.
+Every shard also has a program folder of its own (ORB_BIN_DIR points there): the program writes
+templates.ujt, export.txt and its logs beside itself, and shards must not meet in those files.
 """
 import argparse
 import concurrent.futures
@@ -107,6 +109,35 @@ def run_here(names):
     return 0 if result.wasSuccessful() else 1
 
 
+# ---- a program folder of one's own ---------------------------------------------------------------
+
+# Set in the environment of a run whose ORB_BIN_DIR is already a folder of its own.
+OWN_FOLDER_MARK = "ORB_E2E_OWN_PROGRAM_FOLDER"
+# The program, its hook library and its help file are copied: the folder is the program's own, as
+# after an install.
+PROGRAM_FILES = ("ORBKeys.exe", "HOOKDLL.dll", "orbkeys3.chm")
+
+
+def own_program_folder(scratch, env):
+    """Makes scratch/build/bin a program folder of its own and points `env` at it: the program and
+    its files copied, the other built programs (the target, the probes) linked, and
+    scratch/build/e2e-shots linked to the build's screenshots folder, where the cases save theirs."""
+    built = env.setdefault("ORB_BUILT_BIN_DIR", env["ORB_BIN_DIR"])
+    own = os.path.join(scratch, "build", "bin")
+    os.makedirs(own)
+    for name in os.listdir(built):
+        source = os.path.join(built, name)
+        if name in PROGRAM_FILES:
+            shutil.copy2(source, own)
+        elif name.endswith((".exe", ".dll")):
+            os.symlink(source, os.path.join(own, name))
+    shots = os.path.abspath(os.path.join(built, "..", "e2e-shots"))
+    os.makedirs(shots, exist_ok=True)
+    os.symlink(shots, os.path.join(scratch, "build", "e2e-shots"))
+    env["ORB_BIN_DIR"] = own
+    env[OWN_FOLDER_MARK] = "1"
+
+
 # ---- several shards -------------------------------------------------------------------------------
 
 def share_out(modules, count):
@@ -137,6 +168,7 @@ class Shard:
         subprocess.run(["cp", "-a", template, prefix], check=True)
         self.env["WINEPREFIX"] = prefix
         self.env["ORB_SCRATCH"] = self.scratch
+        own_program_folder(self.scratch, self.env)
         subprocess.run(["wineserver", "-p"], env=self.env, check=False)
         # The prefix's long-lived processes (desktop, services) start now, apart from the cases.
         subprocess.run([WINE, "cmd", "/c", "exit"], env=self.env, stdin=subprocess.DEVNULL,
@@ -234,9 +266,18 @@ def main():
     # ORB_E2E_ONLY (blank-separated names) picks modules or cases when ctest starts the run.
     names = args.names or os.environ.get("ORB_E2E_ONLY", "").split() or \
         sorted(os.path.basename(p)[:-3] for p in glob.glob(os.path.join(HERE, "test_*.py")))
-    if args.shards <= 1:
-        return run_here(names)
-    return run_shards(names, args.shards)
+    scratch = None
+    if os.environ.get("ORB_BIN_DIR") and not os.environ.get(OWN_FOLDER_MARK):
+        # The first shard (or the only one) runs with this process's environment.
+        scratch = tempfile.mkdtemp(prefix="orbkeys-e2e.")
+        own_program_folder(scratch, os.environ)
+    try:
+        if args.shards <= 1:
+            return run_here(names)
+        return run_shards(names, args.shards)
+    finally:
+        if scratch:
+            shutil.rmtree(scratch, ignore_errors=True)
 
 
 if __name__ == "__main__":

@@ -63,17 +63,13 @@ class ClashPromptsRoad(orbkeys.ProgramWithDocument):
             ujd.Item("b", "from b", "", key_shortcut=DEFAULT_KEY),
         ])])
         click(MAIN_CAPTION)
-        # The click brings the main window to the front a moment later; a key pressed before goes
-        # to the window in front before and is pressed again.
-        wait_until(lambda: has_keyboard(orbkeys.find_main_window()), timeout=10)
-        open_dialog = None
-        for _ in range(5):
-            key("ctrl+o")
-            open_dialog = wait_until(lambda: find_window("^Open$"), timeout=6)
-            if open_dialog:
-                break
+        # The click brings the main window to the front a moment later: Ctrl+O once it has the keyboard.
+        main = orbkeys.find_main_window()
+        self.assertTrue(wait_until(lambda: has_keyboard(main), timeout=30), "the main window has no keyboard")
+        key("ctrl+o")
+        open_dialog = wait_until(lambda: find_window("^Open$"), timeout=30)
         self.assertTrue(open_dialog, "File Open did not open")
-        self.assertTrue(wait_until(lambda: has_keyboard(open_dialog), timeout=10))
+        self.open_prompt("Open")
         type_text(windows_path(clashing))
         key("Return")
 

@@ -91,7 +91,8 @@ class EditorRoad(DocumentRoad, unittest.TestCase):
         try:
             wait_for_hook_to_see_the_target()
             type_text(SHORTCUT)
-            return target.wait_text(expected)
+            # A long macro takes Wine's multi-line edit many seconds on a busy machine.
+            return target.wait_text(expected, timeout=120)
         finally:
             target.stop()
 
@@ -102,7 +103,7 @@ class EditorRoad(DocumentRoad, unittest.TestCase):
         key("Return")
         type_text(SECOND)
         typed = START + LONG_LINE + "\n" + SECOND
-        editor = wait_for_editor(lambda e: e.text.replace("\r\n", "\n").endswith(SECOND))
+        editor = wait_for_editor(lambda e: e.text.replace("\r\n", "\n").endswith(SECOND), timeout=120)
         shown = editor.display_lines()
         self.assertGreater(len(shown), 2, "the long line is not wrapped: %r" % shown)
         self.assertEqual(typed.replace("\n", ""), "".join(shown), "the display lines hold the typed text")

@@ -1,12 +1,14 @@
 """The folder property sheet as a person uses it: opened from the folder tree's context menu on a
 folder, each page looked at, the label typed anew and the application filter set to the listed
-windows with two titles typed, OK, Ctrl+S; the saved document read back."""
+windows with two titles typed, OK, Ctrl+S; the saved document read back. Then a password given to
+the folder in the sheet (Apply offered and taken), and the sheet opened again: its password asked
+first, a wrong one refused with the sheet never shown, the right one opening it."""
 import os
-import time
 import unittest
 
 import ujd
 import ujd_reader
+from control_states import enabled
 from document_road import DocumentRoad
 from harness import button_center, has_keyboard, key, type_text, wait_until, window_texts, xdotool
 from orbkeys import find_window
@@ -67,11 +69,12 @@ class FolderPropertiesRoad(DocumentRoad, unittest.TestCase):
         texts = self.shown_page("Application window title")
         self.assertTrue(texts, "Ctrl+Tab did not show the Applications page")
         self.assertIn("All applications", texts)
+        # A click opens the box's list and a second one closes it unchanged: the box keeps the
+        # keyboard, and Down chooses the next entry. Each click is handled before the next input.
         combo = button_center(SHEET, "All applications")
         click(combo)
-        time.sleep(0.3)
+        click(combo)
         key("Down")
-        key("Return")
         self.assertTrue(self.shown_page("Listed below only"), "the mode was not chosen")
         key("Tab")
         type_text("Notepad")
@@ -102,6 +105,68 @@ class FolderPropertiesRoad(DocumentRoad, unittest.TestCase):
         self.assertEqual(1, folders[0].app_mode)
         self.assertEqual(["Notepad", "Mail", "", "", ""], folders[0].app_titles)
         self.assertEqual(["greet"], [item.name for item in folders[0].items])
+
+    def open_properties(self, label):
+        """The folder's context menu, then "Properties..."."""
+        tree = wait_until(lambda: (lambda t: t.nodes and label in t.shape() and t)(read_tree()), timeout=30)
+        self.assertTrue(tree, "no folder %s in the tree" % label)
+        x, y = tree.center(label)
+        xdotool("mousemove", str(x), str(y))
+        xdotool("click", "3")
+        menu = wait_until(lambda: probe("menu"), timeout=10)
+        entry = [line.split("\t") for line in menu if line.startswith("&Properties...")]
+        self.assertTrue(entry, "no Properties entry in the menu")
+        left, top, right, bottom = (int(n) for n in entry[0][2].split())
+        click(((left + right) // 2, (top + bottom) // 2))
+
+    def test_password_set_in_the_sheet_is_asked_before_the_sheet_shows_again(self):
+        self.open_properties("Letters")
+        sheet = wait_until(lambda: find_window("^" + SHEET + "$", "--onlyvisible"), timeout=15)
+        self.assertTrue(sheet and wait_until(lambda: has_keyboard(sheet), timeout=10), "no sheet with the keyboard")
+        self.assertTrue(self.shown_page("&Password..."))
+        self.assertIs(False, enabled(SHEET, "&Apply"), "Apply is offered before anything changed")
+
+        click(button_center(SHEET, "Password..."))
+        box = wait_until(lambda: find_window("^Password$", "--onlyvisible"), timeout=15)
+        self.assertTrue(box and wait_until(lambda: has_keyboard(box), timeout=10), "no password dialog")
+        type_text("Secret")
+        key("Tab")
+        type_text("Secret")
+        key("alt+e", "Return")
+        self.assertTrue(wait_until(lambda: not find_window("^Password$", "--onlyvisible"), timeout=15))
+        self.assertTrue(wait_until(lambda: enabled(SHEET, "&Apply"), timeout=10), "the new password offers no Apply")
+        self.screenshot("folder-properties-apply.png")
+        click(button_center(SHEET, "Apply"))
+        self.assertTrue(wait_until(lambda: enabled(SHEET, "&Apply") is False, timeout=10), "Apply stayed offered")
+        click(button_center(SHEET, "Cancel"))
+        self.assertTrue(wait_until(lambda: not find_window("^" + SHEET + "$"), timeout=15))
+
+        # The folder is locked now: its password comes first, while the sheet is not shown.
+        for typed, opens in (("secret", False), ("Secret", True)):
+            self.open_properties("Letters")
+            prompt = wait_until(lambda: find_window("^Password$", "--onlyvisible"), timeout=15)
+            self.assertTrue(prompt, "no password asked for the locked folder")
+            self.assertIn("This macro is password protected.", "\n".join(window_texts("Password")))
+            self.assertFalse(find_window("^" + SHEET + "$", "--onlyvisible"), "the sheet shows before the password")
+            self.assertTrue(wait_until(lambda: has_keyboard(prompt), timeout=10), "the prompt has no keyboard")
+            if not opens:
+                self.screenshot("folder-properties-password.png")
+            type_text(typed)
+            key("Return")
+            if opens:
+                break
+            refused = wait_until(lambda: button_center("ORB Keys 3", "OK"), timeout=15)
+            self.assertTrue(refused, "a wrong password was not refused")
+            self.assertIn("The password you entered is incorrent !", window_texts("ORB Keys 3"))
+            click(refused)
+            self.assertTrue(wait_until(lambda: not find_window("^ORB Keys 3$", "--onlyvisible"), timeout=15))
+            self.assertFalse(find_window("^" + SHEET + "$", "--onlyvisible"), "the sheet opened after a wrong password")
+        sheet = wait_until(lambda: find_window("^" + SHEET + "$", "--onlyvisible"), timeout=15)
+        self.assertTrue(sheet, "the right password opened no sheet")
+        self.assertTrue(self.shown_page("Letters"))
+        self.screenshot("folder-properties-unlocked.png")
+        click(button_center(SHEET, "Cancel"))
+        self.assertTrue(wait_until(lambda: not find_window("^" + SHEET + "$"), timeout=15))
 
 
 if __name__ == "__main__":

@@ -1,9 +1,9 @@
 import os
 import subprocess
-import time
 import unittest
 
-from harness import BIN_DIR, WINE, WineProgram, key, main_title, wait_until, xdotool
+from harness import BIN_DIR, WINE, WineProgram, has_keyboard, key, main_title, save_screenshot, wait_until, xdotool
+from test_folder_tree import probe
 
 SETTINGS = r"HKCU\Software\Velmora\UJ_3.1_r111\ORB Keys 3"
 
@@ -46,13 +46,13 @@ class MainWindowStartsAndEnds(unittest.TestCase):
             self.assertIn("handed-over.ujd", settings)
             self.assertNotIn("LastDirectory", settings)
             self.assertEqual([window], xdotool("search", "--name", main_title("ORB Keys")).stdout.split())
-            shot = os.path.join(BIN_DIR, "..", "frame-main-window.png")
-            subprocess.run(["import", "-window", "root", shot], capture_output=True)
+            save_screenshot("frame-main-window.png")
 
             xdotool("windowfocus", "--sync", window)
-            time.sleep(0.5)
+            self.assertTrue(wait_until(lambda: has_keyboard(window), timeout=20), "the main window has no keyboard")
             key("alt+f")
-            time.sleep(0.5)
+            self.assertTrue(wait_until(lambda: "E&xit" in [line.split("\t")[0] for line in probe("menu")], timeout=20),
+                            "the File menu did not open")
             key("x")
             self.assertEqual(0, program.process.wait(30))
         finally:

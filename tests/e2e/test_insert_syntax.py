@@ -128,6 +128,57 @@ class InsertSyntaxRoad(DocumentRoad, unittest.TestCase):
                         "Ctrl+S wrote nothing")
         self.assertEqual({"Greeter": edited}, wait_until(lambda: saved_macros(self.document), timeout=10))
 
+    def test_c_a_double_click_in_the_bar_inserts_at_the_caret_and_not_into_the_properties(self):
+        shown = wait_for_names(["Greeter"], timeout=30)
+        self.assertIsNotNone(shown, "no item list in the document window")
+        click(shown.row_center("Greeter"))
+        stored = wait_until(lambda: (saved_macros(self.document) or {}).get("Greeter"), timeout=10)
+        pane = wait_until(lambda: (lambda p: p and p.editor_text() == stored and p)(read_pane()), timeout=15)
+        self.assertTrue(pane, "the editor does not show Greeter's macro")
+        # The caret after the first word.
+        click(center(pane.tab_view(0)["rect"]))
+        key("ctrl+Home", *["Right"] * 5)
+
+        # "Page down" of the first category, opened in the bar's tree.
+        nodes = wait_until(catalogue_nodes, timeout=15)
+        self.assertTrue(nodes, "the Insert Syntax bar's tree is not shown")
+        click(center(nodes[FIRST_CATEGORY][0]))
+        key("Right")
+        page_down = wait_until(lambda: entry_rect("Page down"), timeout=10)
+        self.assertTrue(page_down, "no entry Page down in the opened category")
+        click(center(page_down), repeat=2)
+        inserted = stored[:5] + "<pgdn>" + stored[5:]
+        self.assertTrue(wait_until(lambda: read_pane().editor_text() == inserted, timeout=15),
+                        "the double click did not insert at the caret: %r" % (read_pane().editor_text(),))
+        self.screenshot("insert-syntax-bar.png")
+
+        # With the Properties tab in front the double click inserts nothing.
+        pane = read_pane()
+        properties = [tab for tab in pane.tabs if tab["label"] == "Properties"][0]
+        editor_tab = [tab["label"] for tab in pane.tabs
+                      if tab["control"] == properties["control"] and tab is not properties][0]
+        click(pane.tab_center("Properties"))
+        # Leaving the editor with the insertion unsaved: the offer to save it, taken.
+        yes = wait_until(lambda: button_center(QUESTION_BOX, "Yes"), timeout=15)
+        self.assertIsNotNone(yes, "the insertion was not offered for saving")
+        click(yes)
+        self.assertTrue(wait_until(lambda: not find_window("^" + QUESTION_BOX + "$", "--onlyvisible"), timeout=10))
+        click(center(wait_until(lambda: entry_rect("Page down"), timeout=10)), repeat=2)
+        self.screenshot("insert-syntax-bar-properties.png")
+        click(read_pane().tab_center(editor_tab))
+        self.assertEqual(inserted, wait_until(lambda: read_pane().editor_text(), timeout=10),
+                         "the double click inserted behind the Properties tab")
+
+
+def entry_rect(label):
+    """The screen rectangle of the bar tree's entry `label` (inside an opened category), or None."""
+    for line in probe("tree"):
+        fields = line.split("\t")
+        if len(fields) == 5 and fields[0] == "1" and fields[1] == label:
+            rect = tuple(int(n) for n in fields[2].split())
+            return rect if any(rect) else None
+    return None
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -11,7 +11,8 @@ import unittest
 import ujd
 from harness import BIN_DIR, WINE, Target, button_center, has_keyboard, key, wait_until, window_texts, windows_path, xdotool
 from document_road import DocumentRoad
-from orbkeys import find_main_window, find_window
+from orbkeys import find_main_window, find_window, wait_for_hook_to_see_the_target
+from test_folder_tree import probe
 
 RUN_TEXT = "run from the list"
 
@@ -118,7 +119,7 @@ class ItemListRoad(DocumentRoad, unittest.TestCase):
     def test_5_run_from_the_context_menu_types_into_the_target(self):
         target = Target()
         try:
-            time.sleep(1.0)   # the hook library learns of the new window by polling
+            wait_for_hook_to_see_the_target()
             # Whatever the cases before left in the list (the delete case takes Charlie away).
             shown = wait_until(lambda: (lambda l: l and "Alpha" in l.names() and l)(read_list()), timeout=30)
             self.assertTrue(shown, "the item Alpha is not in the list")
@@ -127,7 +128,8 @@ class ItemListRoad(DocumentRoad, unittest.TestCase):
             alpha = (shown.header_center("Text Shortcut")[0], shown.row_center("Alpha")[1])
             click(alpha)
             click(alpha, button="3")
-            time.sleep(0.5)
+            self.assertTrue(wait_until(lambda: "&Run" in [line.split("\t")[0] for line in probe("menu")], timeout=20),
+                            "the row's context menu did not open")
             self.screenshot("item-list-menu.png")
             key("Down")       # the first entry, "&Run"
             key("Return")

@@ -14,10 +14,10 @@ import unittest
 
 import ujd
 import ujd_reader
-from harness import (BIN_DIR, WINE, Target, WineProgram, button_center, key, save_screenshot, type_text, wait_until,
-                     window_texts, windows_path, xdotool)
+from harness import (BIN_DIR, WINE, Target, WineProgram, button_center, has_keyboard, key, save_screenshot, type_text,
+                     wait_until, window_texts, windows_path, xdotool)
 from orbkeys import add_setting, find_main_window, find_window, forget_settings, wait_for_hook_to_see_the_target
-from test_folder_tree import read_tree
+from test_folder_tree import probe, read_tree
 from test_item_list import click, read_list, wait_for_names
 from test_pane import read_pane
 
@@ -136,27 +136,38 @@ class ListClipboardRoad(unittest.TestCase):
         docs = self.documents()
         return docs[0].replace(".ujd", "") if docs else None
 
+    def window_menu_number(self, name):
+        """The number of the Window menu's entry for the document `name` once the menu is open
+        ("&1 first.ujd"), "" when the open menu lists no such entry, None while no menu is open."""
+        entries = [line.split("\t")[0] for line in probe("menu")]
+        if not entries:
+            return None
+        for text in entries:
+            shown = text.replace("&", "")
+            if shown.endswith(name + ".ujd") and shown[:1].isdigit():
+                return shown[:1]
+        return ""
+
     def activate(self, name):
         """Brings the document window to the front through the Window menu's list; where the menu
         lists no windows, with Ctrl+F6 as a person then does."""
-        for number in ("1", "2"):
-            if self.active_document() == name:
-                break
+        if self.active_document() != name:
             self.focus()
             key("alt+w")
-            time.sleep(0.5)
-            key(number)
-            if not wait_until(lambda: self.active_document() == name, timeout=3):
+            number = wait_until(lambda: self.window_menu_number(name) is not None and self.window_menu_number(name),
+                                timeout=20)
+            if number:
+                key(number)
+                wait_until(lambda: self.active_document() == name, timeout=20)
+            else:
                 key("Escape", "Escape")
-        for _ in range(2):
-            if self.active_document() == name:
-                break
+        if self.active_document() != name:
             self.focus()
             key("ctrl+F6")
-            wait_until(lambda: self.active_document() == name, timeout=3)
+            wait_until(lambda: self.active_document() == name, timeout=20)
         self.assertEqual(name, self.active_document())
         self.focus()
-        time.sleep(0.5)
+        self.assertTrue(wait_until(lambda: has_keyboard(self.window), timeout=20), "the main window has no keyboard")
 
     def save(self, path):
         before = os.path.getmtime(path)
@@ -175,7 +186,7 @@ class ListClipboardRoad(unittest.TestCase):
         sheet = wait_until(lambda: find_window("Properties", "--onlyvisible"), timeout=15)
         self.assertIsNotNone(sheet, "Ctrl+I opened no item sheet")
         title = xdotool("getwindowname", sheet).stdout.strip()
-        time.sleep(0.5)
+        self.assertTrue(wait_until(lambda: has_keyboard(sheet), timeout=20), "the item sheet has no keyboard")
         key("alt+n")
         type_text("Greeting")
         key("alt+t")
@@ -203,10 +214,10 @@ class ListClipboardRoad(unittest.TestCase):
         self.activate("first")
         shown = wait_for_names(["Alpha", "Bravo", "Charlie", "Greeting"], timeout=30)
         click(shown.row_center("Alpha"))
-        time.sleep(0.5)
+        self.assertTrue(wait_until(lambda: [r["cells"][0] for r in read_list().rows if r["selected"]] == ["Alpha"],
+                                   timeout=20), "the click did not select Alpha")
         xdotool("keydown", "ctrl")
         click(shown.row_center("Charlie"))
-        time.sleep(0.3)
         xdotool("keyup", "ctrl")
         selected = wait_until(lambda: [r["cells"][0] for r in read_list().rows if r["selected"]] == ["Alpha", "Charlie"],
                               timeout=10)

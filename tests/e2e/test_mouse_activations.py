@@ -7,6 +7,7 @@ made with xdotool over the target plays its item there. Screenshots go to build/
 import time
 import unittest
 
+import kit_popup
 import ujd
 import ujd_reader
 from document_road import DocumentRoad
@@ -118,9 +119,11 @@ class MouseActivationsRoad(DocumentRoad, unittest.TestCase):
                                     "Horizontal and Middle Button" and r)(rows(MANAGER)), timeout=10)
         self.assertTrue(moved, "the row did not take the change: %r" % rows(MANAGER))
 
-        # Greeter's gesture deleted after its question.
-        click(read_list(MANAGER).row_center("Greeter"))
-        key("Delete")
+        # Greeter's gesture deleted from its row's context menu, after its question.
+        click(read_list(MANAGER).row_center("Greeter"), button="3")
+        self.assertTrue(kit_popup.popup_rect(), "a right click on the row opened no menu")
+        self.screenshot("mouseact-manager-menu.png")
+        self.assertTrue(kit_popup.choose(0, 1))   # "Delete"
         yes = wait_until(lambda: button_center("ORB Keys 3", "Yes"), timeout=15)
         self.assertIsNotNone(yes, "no question before the delete")
         self.assertIn("Are you sure you want to DELETE this mouse activation?", window_texts("ORB Keys 3"))

@@ -14,6 +14,7 @@ import unittest
 
 import ujd
 import ujd_reader
+from control_states import controls, enabled
 from document_road import DocumentRoad
 from harness import (Target, button_center, has_keyboard, key, type_text, wait_until, window_rect, window_texts,
                      xdotool)
@@ -27,6 +28,7 @@ SYNTAX = "Insert syntax"
 DIALOG = "Insert QuickList"
 ITEM_DIALOG = "QuickList Item"
 PICKER = "Select Macro name"
+TASK_LIST = "Scheduled Tasks"
 # Wine's wizard sheet takes the caption of the page it shows; elsewhere it keeps "Wizard".
 WIZARD = "^(Wizard|Action|Macro|QuickList|QuickList Items|Properties|Name and Description |Folder|Finished)$"
 HELP = "Press or click the Shortcut/Hotkey below to run the macro."
@@ -92,12 +94,28 @@ class QuickListDialogsRoad(DocumentRoad, unittest.TestCase):
         self.assertTrue(texts, "%r does not show %r: %r" % (title, text, window_texts(title)))
         return texts
 
+    def scheduled_items_from_the_picker(self):
+        """"Scheduled Items..." opens the scheduled-tasks list over the picker; Esc goes back to it."""
+        click(wait_until(lambda: button_center(PICKER, "Scheduled Items..."), timeout=10))
+        self.window_with_keyboard(TASK_LIST)
+        self.texts_with(TASK_LIST, "List2")
+        self.screenshot("quicklist-picker-scheduled-items.png")
+        key("Escape")
+        self.assertTrue(self.closed(TASK_LIST), "Esc left the scheduled-tasks list open")
+        self.window_with_keyboard(PICKER)
+        # The keyboard went back to the button: a click into the item list to pick from it again.
+        listed = wait_until(lambda: (lambda l: l and l.rows and l)(read_list(PICKER)), timeout=10)
+        self.assertTrue(listed, "the picker lists nothing")
+        click(listed.row_center(listed.names()[0]))
+
     def add_row(self, owner, name, shot=None):
         """Add, then "?" in the QuickList Item dialog, the item found by typing its name in the picker."""
         key("alt+a")
         self.window_with_keyboard(ITEM_DIALOG)
         click(wait_until(lambda: button_center(ITEM_DIALOG, "?"), timeout=10))
         self.window_with_keyboard(PICKER)
+        if shot:
+            self.scheduled_items_from_the_picker()
         type_text(name[:3])
         key("Return")
         self.assertTrue(self.closed(PICKER), "the picker stayed open")
@@ -153,6 +171,12 @@ class QuickListDialogsRoad(DocumentRoad, unittest.TestCase):
         for text in ("List box title:", "Help:", HELP, "Use &mouse position", "&Center of screen", "Items &Visible:",
                      "Remain o&pen after selecting items until closed", "Always on &top", "&Insert", "Cancel"):
             self.assertIn(text, texts)
+        # The catalogue's QuickList opens at the mouse: X and Y are greyed, both position boxes usable.
+        xy = [c for c in controls(DIALOG) if c.class_name == "Edit" and c.text == "100"]
+        self.assertEqual(2, len(xy), "no X and Y edits")
+        self.assertEqual([False, False], [c.enabled for c in xy], "X and Y take input at the mouse position")
+        self.assertTrue(enabled(DIALOG, "&Center of screen"), "Center of screen is greyed at the start")
+        self.assertTrue(enabled(DIALOG, "Use &mouse position"))
         self.screenshot("quicklist-dialog-opened.png")
 
         key("Home", "shift+End")

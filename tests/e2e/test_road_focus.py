@@ -5,7 +5,6 @@ target again, with no help from the test. Each case checks the target's text exa
 screenshot of the window in build/e2e-shots."""
 import os
 import subprocess
-import time
 import unittest
 
 import ujd
@@ -65,6 +64,9 @@ class KeyboardComesBackRoad(ProgramWithDocument):
         self.assertTrue(wait_until(target_with_keyboard, timeout=20), "the target has no keyboard")
 
     def assert_typing_reaches_target(self, before):
+        # The program hands the keyboard back as the window closes; on a busy machine the X server
+        # learns of it a moment later. It must come back by itself: the test only waits for it.
+        self.assertTrue(wait_until(target_with_keyboard, timeout=30), "the keyboard did not come back to the target")
         type_text(" after")
         expected = before + " after"
         self.assertEqual(expected, self.target.wait_text(expected))
@@ -96,7 +98,6 @@ class KeyboardComesBackRoad(ProgramWithDocument):
         # The shot shows the chooser once it is on the screen with its list filled.
         self.assertTrue(wait_until(lambda: find_window("^Duplicate Items$", "--onlyvisible"), timeout=20))
         self.assert_label_column_fits("Duplicate Items")
-        time.sleep(0.5)
         screenshot("focus-run-chooser", chooser)
         key("b")
         self.assertEqual("second twin", self.target.wait_text("second twin"))

@@ -3,18 +3,36 @@ results written as a new document ("Create UJD File", read back in list order), 
 saved to a criteria file and loaded again after New Search (the file's bytes, the boxes filled
 again, the history kept in the registry). Screenshots go to build/e2e-shots/."""
 import os
+import subprocess
+import tempfile
 import time
 import unittest
 
+import kit_popup
 import ujd
 import ujd_reader
+from control_states import controls
 from document_road import DocumentRoad
-from harness import child_rect, has_keyboard, key, type_text, wait_until, window_texts, windows_path, xdotool
+from harness import (BIN_DIR, WINE, child_rect, has_keyboard, key, type_text, wait_until, window_texts, windows_path,
+                     xdotool)
 from orbkeys import find_window
 from test_item_list import click, read_list
 from test_small_dialogs import reg_value
 
 CTRL_M = 2 << 16 | ord("M")
+ID_RUN_MACRO = 435
+
+
+def run_enabled():
+    """Whether the main toolbar's Run button is enabled, as another process reads it."""
+    report = os.path.join(tempfile.mkdtemp(prefix="orb-toolbar-"), "state.txt")
+    subprocess.run([WINE, os.path.join(BIN_DIR, "e2e_toolbarprobe.exe"), windows_path(report), str(ID_RUN_MACRO)],
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
+    try:
+        with open(report) as f:
+            return f.read().strip() == "1"
+    except FileNotFoundError:
+        return False
 
 
 class SearchRoad(DocumentRoad, unittest.TestCase):
@@ -62,8 +80,14 @@ class SearchRoad(DocumentRoad, unittest.TestCase):
         type_text("mail")
         key("alt+a")        # every open document
         key("Return")       # Find Now
-        time.sleep(0.5)
+        self.assertTrue(wait_until(lambda: (lambda l: l and len(l.rows) == 3)(read_list("Search")), timeout=15),
+                        "the search found nothing")
         self.screenshot("search-results.png")
+        # The animation control took the size of its video's frames: the search animation is there.
+        animation = [c for c in controls("Search") if c.class_name == "SysAnimate32"]
+        self.assertEqual(1, len(animation))
+        left, top, right, bottom = animation[0].rect
+        self.assertEqual((32, 16), (right - left, bottom - top), "no search animation was loaded")
         texts = window_texts("Search")
         for text in ("Text", "Text shortcut", "Key shortcut", "Look in", "Look in &all UJD files", "F&ind Now",
                      "&Create UJD File", "&Export results", "&New Search", "Sto&p", "E&xit", "&Save criteria",
@@ -98,8 +122,32 @@ class SearchRoad(DocumentRoad, unittest.TestCase):
         listed = wait_until(lambda: (lambda l: l and l.names() == ["Beta"] and l)(read_list()), timeout=15)
         self.assertTrue(listed, "the list does not show the item's folder: %r" % (read_list() and read_list().names()))
         self.assertTrue(listed.rows[0]["selected"], "the item is not selected")
+        self.assertTrue(wait_until(lambda: run_enabled(), timeout=15), "Run is not enabled for the displayed item")
         self.screenshot("search-display.png")
         # Back to the first folder for the other cases.
+        key("Home")
+
+    def test_z_the_result_menu_copies_and_displays(self):
+        self.open_search()
+        type_text("home")
+        key("alt+a", "Return")
+        rect = wait_until(lambda: child_rect("Search", "List1"), timeout=10)
+        self.assertTrue(wait_until(lambda: (lambda l: l and l.names() == ["Beta"])(read_list("Search")), timeout=15),
+                        "the search did not find Beta")
+        row = (rect[0] + 30, rect[1] + 25)
+        click(row)
+        click(row, button="3")
+        self.assertTrue(kit_popup.popup_rect(), "a right click on a result opened no menu")
+        self.screenshot("search-result-menu.png")
+        self.assertTrue(kit_popup.choose(0, 2))   # "&Copy": the dialog stays
+        self.assertTrue(kit_popup.closed(), "Copy left the menu open")
+        self.assertTrue(find_window("^Search$", "--onlyvisible"), "Copy closed the search dialog")
+        click(row, button="3")
+        self.assertTrue(kit_popup.choose(1, 2))   # "Display"
+        self.assertTrue(wait_until(lambda: not find_window("^Search$", "--onlyvisible"), timeout=20),
+                        "Display did not close the search dialog")
+        listed = wait_until(lambda: (lambda l: l and l.names() == ["Beta"] and l)(read_list()), timeout=15)
+        self.assertTrue(listed and listed.rows[0]["selected"], "Display did not select the item")
         key("Home")
 
     def test_criteria_saved_and_loaded_again(self):

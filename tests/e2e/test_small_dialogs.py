@@ -12,6 +12,7 @@ import tempfile
 import time
 import unittest
 
+import kit_popup
 import ujd
 import ujd_reader
 from document_road import SHOTS, DocumentRoad
@@ -52,6 +53,9 @@ def reg_int(section, name):
 def scrambled(text):
     """The program's scramble of a stored secret: each byte lowered by its position."""
     return "".join(chr((ord(c) - i) & 0xFF) for i, c in enumerate(text))
+
+
+TEMPLATE_SHEET = "Create macro template"
 
 
 def write_templates(path, items):
@@ -190,6 +194,49 @@ class SmallDialogsRoad(DocumentRoad, unittest.TestCase):
         items = wait_until(lambda: (lambda s: s and "Bravo" in s and s)(saved()), timeout=20)
         self.assertTrue(items, "the saved document has no item from the template")
         self.assertEqual("bravo macro", items["Bravo"].macro)
+
+    def test_template_picker_deletes_a_template_only_on_yes_and_opens_its_properties(self):
+        picker = "Select a template..."
+        click(read_list().row_center("Greeter"))   # the keyboard in the item list
+        time.sleep(0.3)
+        self.open_dialog(picker, keys="ctrl+t")
+
+        def names():
+            shown = read_list(picker)
+            return shown.names() if shown else None
+
+        def menu_on(name, entry):
+            """The row's context menu, then its entry: 0 "Properties...", 1 "Delete"."""
+            click(read_list(picker).row_center(name), button="3")
+            self.assertTrue(kit_popup.popup_rect(), "a right click on %s opened no menu" % name)
+            self.assertTrue(kit_popup.choose(entry, 2))
+
+        self.assertEqual(["Alpha", "Bravo", "Charlie"], wait_until(names, timeout=10))
+        for answer, left in (("No", ["Alpha", "Bravo", "Charlie"]), ("Cancel", ["Alpha", "Bravo", "Charlie"]),
+                             ("Yes", ["Alpha", "Bravo"])):
+            menu_on("Charlie", 1)
+            question = wait_until(lambda: (lambda t: len(t) > 1 and t)(window_texts("ORB Keys 3")), timeout=15)
+            self.assertTrue(question, "Delete asked nothing")
+            self.assertIn("Are you sure you want to delete this folder and all it's contents?", question)
+            if answer == "No":
+                self.screenshot("small-template-delete.png")
+            click(button_center("ORB Keys 3", answer))
+            self.assertTrue(wait_until(lambda: not find_window("^ORB Keys 3$", "--onlyvisible"), timeout=15))
+            self.assertEqual(left, wait_until(lambda: (lambda n: n == left and n)(names()), timeout=10) or names(),
+                             "after %s" % answer)
+
+        # The item sheet on the template, under the title it gives templates.
+        menu_on("Alpha", 0)
+        sheet = wait_until(lambda: find_window("^%s$" % TEMPLATE_SHEET, "--onlyvisible"), timeout=20)
+        self.assertTrue(sheet, "Properties... opened no item sheet")
+        self.assertTrue(wait_until(lambda: "alpha macro" in window_texts(TEMPLATE_SHEET), timeout=20),
+                        "the sheet does not show the template")
+        self.screenshot("small-template-properties.png")
+        click(button_center(TEMPLATE_SHEET, "Cancel"))
+        self.assertTrue(self.closed(TEMPLATE_SHEET), "the sheet stayed open")
+        self.assertEqual(["Alpha", "Bravo"], wait_until(names, timeout=10))
+        click(button_center(picker, "Cancel"))
+        self.assertTrue(self.closed(picker), "the picker stayed open")
 
     def test_lock_with_a_new_password_then_unlock_with_it(self):
         self.open_dialog("ORB Keys Lockout", command=ID_FILE_LOCK_MODE)

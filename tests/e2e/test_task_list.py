@@ -14,6 +14,7 @@ import ujd
 from document_road import SHOTS, DocumentRoad
 from harness import (BIN_DIR, WINE, Target, button_center, has_keyboard, key, type_text, wait_until, window_texts,
                      windows_path, xdotool)
+import kit_popup
 from orbkeys import find_window, forget_settings, start_orb_keys
 from test_item_list import ItemList, click, read_list
 
@@ -159,9 +160,50 @@ class TaskListRoad(DocumentRoad, unittest.TestCase):
         open_task_list(self)
         rows = wait_until(lambda: (lambda r: r and "Daily report" in r and r)(task_rows()), timeout=15)
         self.assertEqual(("Writer", "Every 1 day(s)", "Enabled"), rows["Daily report"])
+        # A task that has not run since it was made has run unsuccessfully no more than well.
+        new = [row for row in read_task_list().rows if row["cells"][1] == "Daily report"][0]
+        self.assertEqual(("None", ""), (new["cells"][4], new["cells"][6]))
         self.screenshot("task-list-with-new-task.png")
         key("Escape")
         self.assertTrue(wait_until(lambda: not find_window("^%s$" % LIST, "--onlyvisible"), timeout=15))
+
+
+    def test_3_the_context_menu_opens_and_deletes_a_task(self):
+        open_task_list(self)
+        rows = wait_until(lambda: (lambda r: r and "Nightly" in r and r)(task_rows()), timeout=15)
+        self.assertTrue(rows, "the list does not show Nightly")
+
+        def right_click(task):
+            row = [r for r in read_task_list().rows if r["cells"][1] == task][0]
+            left, top, right, bottom = row["rect"]
+            click((left + 30, (top + bottom) // 2), button="3")
+            self.assertTrue(kit_popup.popup_rect(), "a right click on %s opened no menu" % task)
+
+        # "Properties...": the task sheet on that task; Cancel leaves everything as it was.
+        right_click("Nightly")
+        self.screenshot("task-list-context-menu.png")
+        self.assertTrue(kit_popup.choose(0, 2))
+        sheet = wait_until(lambda: find_window("^Task Properties$", "--onlyvisible"), timeout=20)
+        self.assertTrue(sheet, "Properties... opened no task sheet")
+        self.assertTrue(wait_until(lambda: "Nightly" in window_texts("Task Properties"), timeout=15),
+                        "the sheet does not show the chosen task")
+        self.screenshot("task-list-properties.png")
+        click(button_center("Task Properties", "Cancel"))
+        self.assertTrue(wait_until(lambda: not find_window("^Task Properties$", "--onlyvisible"), timeout=15))
+
+        # "Delete": the question, Yes, and the row is gone.
+        focus(find_window("^%s$" % LIST, "--onlyvisible"))
+        right_click("Nightly")
+        self.assertTrue(kit_popup.choose(1, 2))
+        yes = wait_until(lambda: button_center("ORB Keys 3", "Yes"), timeout=15)
+        self.assertIsNotNone(yes, "no question before the delete")
+        click(yes)
+        self.assertTrue(wait_until(lambda: (lambda r: r is not None and "Nightly" not in r)(task_rows()), 15),
+                        "the deleted task is still listed")
+        self.assertTrue(kit_popup.closed())
+        key("Escape")
+        self.assertTrue(wait_until(lambda: not find_window("^%s$" % LIST, "--onlyvisible"), timeout=15))
+        self.assertNotIn(b"Nightly", self.saved())
 
 
 class TaskFiresWhileTheListIsOpen(unittest.TestCase):

@@ -9,10 +9,13 @@ import unittest
 
 import ujd
 import ujd_reader
+import kit_popup
+from control_states import controls
 from document_road import DocumentRoad
 from harness import (Target, button_center, child_rect, has_keyboard, key, type_text, wait_until, window_texts,
                      xdotool)
 from orbkeys import find_window
+from test_editor import read_editor
 from test_item_list import click, read_list
 
 SHEET = "Task Properties"
@@ -135,6 +138,57 @@ class TaskPropertiesRoad(DocumentRoad, unittest.TestCase):
             self.assertGreaterEqual(arrived, start - 1)
         finally:
             target.stop()
+
+    def test_b_run_indefinitely_frees_the_end_and_the_context_menu_deletes_a_task(self):
+        # The task that played minimised the program; a person restores it from the task bar.
+        read_editor("restore")
+        main = find_window("^ORB Keys - ", "--onlyvisible")
+        xdotool("windowactivate", "--sync", main)
+        self.open_from_the_tools_menu()
+        sheet = wait_until(lambda: find_window("^%s$" % SHEET, "--onlyvisible"), timeout=20)
+        self.assertTrue(sheet and wait_until(lambda: has_keyboard(sheet), timeout=10), "no sheet with the keyboard")
+        rows = wait_until(lambda: (lambda l: l and len(l.rows) == 2 and l)(read_list(SHEET)), timeout=15)
+        self.assertTrue(rows, "the sheet does not list the item's two tasks")
+        self.assertEqual(["Greeting", "Event"], [row["cells"][1] for row in rows.rows])
+        click(rows.row_center("Greeter"))   # the first row: the time task
+        self.assertTrue(self.shows("Greeting", "Run indefinitely"), "the time task was not loaded")
+
+        def end_pickers():
+            """Whether the two date/time pickers under "End date/time" take input."""
+            shown = controls(SHEET)
+            end = [c for c in shown if c.text == "End date/time"]
+            if not end:
+                return None
+            return [c.enabled for c in shown if c.class_name == "SysDateTimePick32" and c.rect[3] > end[0].rect[1]]
+
+        self.assertEqual([False, False], end_pickers(), "a task that runs indefinitely has no end to set")
+        self.click_control("Run indefinitely")
+        self.assertEqual([True, True], wait_until(lambda: end_pickers() == [True, True] and end_pickers(), 10),
+                         "clearing Run indefinitely left the end greyed")
+        self.screenshot("task-properties-end-date.png")
+
+        # The task list's context menu: Delete, the question answered Yes, the row gone at once.
+        left, top, right, bottom = read_list(SHEET).rows[0]["rect"]
+        click((left + 30, (top + bottom) // 2), button="3")
+        self.assertTrue(kit_popup.popup_rect(), "a right click on the task opened no menu")
+        self.screenshot("task-properties-context-menu.png")
+        self.assertTrue(kit_popup.choose(0, 1))
+        yes = wait_until(lambda: button_center("ORB Keys 3", "Yes"), timeout=15)
+        self.assertIsNotNone(yes, "no question before the delete")
+        click(yes)
+        remaining = wait_until(lambda: (lambda l: l and len(l.rows) == 1 and l)(read_list(SHEET)), timeout=15)
+        self.assertTrue(remaining, "the deleted task is still listed")
+        self.assertEqual("Event", remaining.rows[0]["cells"][1])
+        # The delete is done: even Cancel keeps it, and the document holds the change.
+        self.click_control("Cancel")
+        self.assertTrue(wait_until(lambda: not find_window("^%s$" % SHEET, "--onlyvisible"), timeout=15))
+        main = find_window("^ORB Keys - ", "--onlyvisible")
+        xdotool("windowactivate", "--sync", main)
+        wait_until(lambda: has_keyboard(main), 10)
+        key("ctrl+s")
+        tasks = wait_until(lambda: (lambda t: t and len(t) == 1 and t)(saved_tasks(self.document)), timeout=20)
+        self.assertTrue(tasks, "the saved document still holds the deleted task")
+        self.assertEqual("Event", tasks[0].name)
 
     def open_from_the_tools_menu(self):
         """Alt+T, then down the menu to "Task Properties..." (it has no mnemonic), Enter."""

@@ -17,7 +17,7 @@ import time
 import unittest
 
 import ujd
-from harness import BIN_DIR, WINE, Target, WineProgram, has_keyboard, key, main_title, save_screenshot, type_text, wait_until, window_texts, windows_path, xdotool
+from harness import BIN_DIR, WINE, Target, WineProgram, has_keyboard, key, main_title, main_toolbar, save_screenshot, unpainted_buttons, type_text, wait_until, window_texts, windows_path, xdotool
 from orbkeys import SETTINGS, find_window, forget_settings
 
 LOCKED_TEXT = "ORB Keys is currently locked. To unlock ORB Keys goto File - Lock Mode..."
@@ -44,17 +44,10 @@ def main_window_title():
 
 
 def toolbar():
-    """The main toolbar's button count and its commands in order, as another process reads them."""
-    report = os.path.join(tempfile.mkdtemp(prefix="orb-toolbar-"), "toolbar.txt")
-    subprocess.run([WINE, os.path.join(BIN_DIR, "e2e_toolbarprobe.exe"), windows_path(report), main_window_title()],
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
-    try:
-        with open(report) as f:
-            lines = f.read().split("\n")
-    except FileNotFoundError:
-        return 0, []
-    buttons = sorted((int(index), int(command)) for index, command in (l.split() for l in lines[1:] if l))
-    return int(lines[0]), [command for _, command in buttons]
+    """The main toolbar's button count and its commands in order, as another process reads it."""
+    toolbar = main_toolbar()
+    buttons = toolbar.buttons if toolbar else []
+    return len(buttons), [button.command for button in buttons if button.command]
 
 
 class LockedProgram(unittest.TestCase):
@@ -101,7 +94,7 @@ class LockedProgram(unittest.TestCase):
 
     def test_the_locked_program_refuses_editing_until_it_is_unlocked(self):
         self.assertEqual((5, LOCKED_TOOLBAR), wait_until(lambda: toolbar()[0] == 5 and toolbar(), timeout=30))
-        save_screenshot("lock_locked_toolbar.png")
+        self.assertEqual([], unpainted_buttons(save_screenshot("lock_locked_toolbar.png"), main_toolbar()))
         self.assertIn(LOCKED_TEXT, self.refused("ctrl+i", shot="lock_refused_message"))
         self.assertIn(LOCKED_TEXT, self.refused("ctrl+v"))
         self.assertIn(LOCKED_TEXT, self.refused("ctrl+s"))
@@ -112,7 +105,7 @@ class LockedProgram(unittest.TestCase):
         store_lock_state("Unlocked")
         self.program = self.start()
         self.assertEqual((26, FULL_TOOLBAR), wait_until(lambda: toolbar()[0] == 26 and toolbar(), timeout=30))
-        save_screenshot("lock_full_toolbar.png")
+        self.assertEqual([], unpainted_buttons(save_screenshot("lock_full_toolbar.png"), main_toolbar()))
 
 
 TRAY_PROMPTS = ["Hide the main window", "Switch macro playback off or on", "Save the active document",

@@ -1,4 +1,4 @@
-// The folder property sheet for real under Wine: the password asked before it, its pages driven
+// The folder property sheet for real under Wine: the password asked as it starts, its pages driven
 // through their windows once it is up (the dialog test hook), the result read back from the folder.
 #include "dialogs/folders/FolderPagePrompts.h"
 #include "dialogs/folders/FolderPropertiesSheet.h"
@@ -36,19 +36,18 @@ int RecordMessage(HWND, const char* text, const char*, UINT)
     return IDOK;
 }
 
+int g_stateWhilePrompted = -1;
+// The system sheet's Apply button.
+constexpr int kSheetApplyButton = 0x3021;
+
 int ScriptedPassword(HWND, const char*, CString& typed)
 {
     ++g_passwordPrompts;
+    g_stateWhilePrompted = g_appState;
     if (g_typedPasswords.empty())
         return IDCANCEL;
     typed = g_typedPasswords.front().c_str();
     g_typedPasswords.pop_front();
-    return IDOK;
-}
-
-INT_PTR CountSheet(CPropertySheet&)
-{
-    ++g_sheetsShown;
     return IDOK;
 }
 
@@ -240,9 +239,8 @@ TEST_F(FolderSheetTest, HelpOpensTheTopicOfTheActivePage)
     EXPECT_EQ(g_helpContexts, (std::vector<DWORD_PTR>{83, 84, 85}));
 }
 
-TEST_F(FolderSheetTest, LockedFolderAsksItsPasswordFirst)
+TEST_F(FolderSheetTest, LockedFolderAsksItsPasswordAsTheSheetStartsInItsState)
 {
-    CPropertySheet::SetModalOverride(&CountSheet);
     m_folder.m_password = "Secret";
     m_folder.m_passwordEnabled = 1;
     struct Case {
@@ -263,15 +261,46 @@ TEST_F(FolderSheetTest, LockedFolderAsksItsPasswordFirst)
         m_folder.m_unlocked = c.unlocked;
         g_typedPasswords = c.typed;
         g_passwordPrompts = g_sheetsShown = 0;
+        g_stateWhilePrompted = -1;
         g_messages.clear();
-        BOOL toSubfolders = FALSE;
-        EXPECT_EQ(EditFolderProperties(nullptr, m_folder, toSubfolders, &ScriptedPassword), c.result) << c.name;
+        int result = Run([](const Sheet& s) {
+            s.Type(IDC_FOLDER_LABEL, "Typed");
+            s.ClickSheet(IDOK);
+        });
+        EXPECT_EQ(result, c.result) << c.name;
         EXPECT_EQ(g_passwordPrompts, c.prompts) << c.name;
+        if (c.prompts) {
+            EXPECT_EQ(g_stateWhilePrompted, StateDialog) << c.name << ": nothing may fire while the password is typed";
+        }
         EXPECT_EQ(g_sheetsShown, c.sheets) << c.name;
         EXPECT_EQ(g_messages, c.messages) << c.name;
         EXPECT_EQ(m_folder.m_unlocked, c.unlocked) << c.name << ": a right password does not unlock the folder";
-        EXPECT_STREQ(m_folder.m_label, "Mail") << c.name;
+        EXPECT_STREQ(m_folder.m_label, c.result == IDOK ? "Typed" : "Mail") << c.name;
+        EXPECT_EQ(g_appState, StateActive) << c.name;
+        m_folder.m_label = "Mail";
     }
+}
+
+TEST_F(FolderSheetTest, ApplyIsOfferedOnceAPageChangedAndWritesWithoutClosing)
+{
+    bool applyAtStart = true, applyAfterTyping = false, applyAfterApply = true;
+    std::string labelAfterApply;
+    int result = Run([&](const Sheet& s) {
+        HWND apply = GetDlgItem(s.sheet, kSheetApplyButton);
+        applyAtStart = apply && IsWindowEnabled(apply);
+        s.Type(IDC_FOLDER_LABEL, "Applied");
+        applyAfterTyping = apply && IsWindowEnabled(apply);
+        s.ClickSheet(kSheetApplyButton);
+        labelAfterApply = static_cast<const char*>(m_folder.m_label);
+        applyAfterApply = apply && IsWindowEnabled(apply);
+        s.ClickSheet(IDCANCEL);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_FALSE(applyAtStart);
+    EXPECT_TRUE(applyAfterTyping);
+    EXPECT_EQ(labelAfterApply, "Applied");
+    EXPECT_FALSE(applyAfterApply);
+    EXPECT_STREQ(m_folder.m_label, "Applied");
 }
 
 } // namespace

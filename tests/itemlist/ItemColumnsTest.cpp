@@ -27,6 +27,26 @@ TEST_F(ItemColumns, FirstStartWritesEveryDefaultOnce)
     EXPECT_EQ(AppProfile().GetProfileString("Columns", "0N", ""), "Title");
 }
 
+TEST_F(ItemColumns, TheSortArrowFollowsTheSortedColumnOrTheRowsFollowTheArrow)
+{
+    struct Case {
+        const char* why;
+        std::vector<int> headerIds;
+        int sortType, arrowHeader;
+        SortArrowPlace expected;
+    } cases[] = {
+        {"the sorted column moved left", {0, 2, 5}, ColumnCreated, 4, {2, ColumnCreated}},
+        {"the sorted column hidden: sorted by the arrow's column", {0, 2, 4}, ColumnCreated, 1, {1, ColumnTextShortcut}},
+        {"the arrow's header gone too: the first column", {2, 4}, ColumnCreated, 5, {0, ColumnTextShortcut}},
+        {"no columns: nothing to place", {}, ColumnName, 0, {-1, ColumnName}},
+    };
+    for (const Case& c : cases) {
+        SortArrowPlace place = PlaceSortArrow(c.headerIds, c.sortType, c.arrowHeader);
+        EXPECT_EQ(place.header, c.expected.header) << c.why;
+        EXPECT_EQ(place.sortType, c.expected.sortType) << c.why;
+    }
+}
+
 TEST_F(ItemColumns, TitlesNameTheirIdsWithoutRegardToCase)
 {
     const struct {

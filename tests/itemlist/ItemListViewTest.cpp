@@ -171,6 +171,45 @@ TEST_F(ItemListView, EncryptedFollowsTheMacroColumnWhereverItStands)
     EXPECT_EQ(m_frame->paneItems.back(), nullptr);
 }
 
+// The columns chosen anew (the column chooser's OK): the arrow always stands on the column the
+// rows are sorted by.
+TEST_F(ItemListView, ChosenColumnsNeverLeaveAnArrowThatLies)
+{
+    OpenList();
+    CFolder& folder = AddFolder("F");
+    CItem* b = AddItem(folder, "b", "bb");
+    CItem* a = AddItem(folder, "A", "aa");
+    CItem* c = AddItem(folder, "c", "cc");
+    b->m_created = CTime(100);
+    a->m_created = CTime(300);
+    c->m_created = CTime(200);
+    Show(folder);
+    ClickHeader(5);   // Created, ascending
+    ASSERT_EQ(RowNames(), "b,c,A");
+    ASSERT_EQ(HeaderImage(5), 1);
+
+    // Description hidden: Created moves to header 4, and the arrow with it.
+    int withoutDescription[kItemColumnCount] = {0, 2, 3, 4, 5, 6, -1};
+    std::copy(withoutDescription, withoutDescription + kItemColumnCount, g_columnOrder);
+    m_view->InsertColumns();
+    m_view->RefreshList();
+    EXPECT_EQ(RowNames(), "b,c,A");
+    EXPECT_EQ(HeaderImage(4), 1);
+    EXPECT_EQ(HeaderImage(5), -1);
+
+    // Created itself hidden: the rows are sorted again by the column under the arrow (now
+    // Modified), whose arrow then tells the truth.
+    int withoutCreated[kItemColumnCount] = {0, 2, 3, 4, 6, -1, -1};
+    std::copy(withoutCreated, withoutCreated + kItemColumnCount, g_columnOrder);
+    a->m_modified = CTime(100);
+    b->m_modified = CTime(300);
+    c->m_modified = CTime(200);
+    m_view->InsertColumns();
+    m_view->RefreshList();
+    EXPECT_EQ(HeaderImage(4), g_columnSortAscending[ColumnModified]);
+    EXPECT_EQ(RowNames(), g_columnSortAscending[ColumnModified] ? "A,c,b" : "b,c,A");
+}
+
 TEST_F(ItemListView, ColumnClicksSortTheFolderAndTheDocumentKeepsTheOrder)
 {
     OpenList();

@@ -7,8 +7,13 @@
 #include "model/Scramble.h"
 #include "platform/HelpSeam.h"
 #include "ui/DocumentTemplate.h"
+#include "dialogs/recording/RecordingDlg.h"
+#include "ui/FrameMatcherHost.h"
+#include "model/OrbKeysDoc.h"
+#include "platform/AppState.h"
 
 #include <algorithm>
+#include <numeric>
 #include <set>
 
 namespace {
@@ -60,6 +65,45 @@ TEST_F(LockTest, LockingSwitchesTheToolbarAndMenuAndStoresTheMarker)
     EXPECT_EQ(m_frame->GetMenu(), m_frame->m_normalMenu);
     EXPECT_EQ(UnscrambleText(AppProfile().GetProfileString("Settings", "Locked", "")), "Unlocked");
     EXPECT_FALSE(COrbKeysApp::ReadLockState());
+}
+
+TEST_F(LockTest, EachLayoutShowsOnePictureOfItsOwnBitmapPerCommand)
+{
+    struct Case {
+        BOOL locked;
+        int commands;
+        SIZE picture;
+        SIZE button;   // 0 by 0: the control's own size around the picture
+    };
+    const Case cases[] = {{FALSE, 17, {16, 15}, {28, 26}}, {TRUE, 3, {23, 22}, {0, 0}}};
+    for (const Case& c : cases) {
+        m_frame->SetLockLayout(c.locked);
+        auto images = reinterpret_cast<HIMAGELIST>(m_frame->m_wndToolBar.SendMessage(TB_GETIMAGELIST));
+        ASSERT_NE(images, nullptr) << c.locked;
+        int cx = 0, cy = 0;
+        ImageList_GetIconSize(images, &cx, &cy);
+        EXPECT_EQ(std::make_pair(cx, cy), std::make_pair(int(c.picture.cx), int(c.picture.cy))) << c.locked;
+        EXPECT_EQ(ImageList_GetImageCount(images), c.commands) << "one picture per command, locked " << c.locked;
+        LRESULT size = m_frame->m_wndToolBar.SendMessage(TB_GETBUTTONSIZE);
+        if (c.button.cx)
+            EXPECT_EQ(std::make_pair(int(LOWORD(size)), int(HIWORD(size))), std::make_pair(int(c.button.cx), int(c.button.cy)));
+        EXPECT_GE(LOWORD(size), c.picture.cx + 6) << "the picture fits its button, locked " << c.locked;
+        EXPECT_GE(HIWORD(size), c.picture.cy + 6) << "the picture fits its button, locked " << c.locked;
+
+        std::vector<int> pictures;
+        int count = static_cast<int>(m_frame->m_wndToolBar.SendMessage(TB_BUTTONCOUNT));
+        for (int i = 0; i < count; ++i) {
+            TBBUTTON button = {};
+            m_frame->m_wndToolBar.SendMessage(TB_GETBUTTON, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&button));
+            if (!(button.fsStyle & BTNS_SEP)) {
+                pictures.push_back(button.iBitmap);
+                EXPECT_FALSE(button.fsStyle & BTNS_SHOWTEXT) << "command " << button.idCommand << " shows a label";
+            }
+        }
+        std::vector<int> expected(static_cast<size_t>(c.commands));
+        std::iota(expected.begin(), expected.end(), 0);
+        EXPECT_EQ(pictures, expected) << "each command its own picture, in order, locked " << c.locked;
+    }
 }
 
 TEST_F(LockTest, ThePasswordIsStoredScrambled)
@@ -169,6 +213,66 @@ TEST_F(LockTest, WhileLockedEveryAcceleratorOutsideTheLockedLayoutIsRefused)
     m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(ID_FILE_LOCK_MODE, 1));
     EXPECT_FALSE(LockedMessageShown());
     g_help = savedHelp;
+}
+
+// Each program hotkey of the locked program: Find and Hide/Restore still work, every other one is
+// refused with the lock message and changes nothing (no recording starts, no item is added).
+TEST_F(LockTest, WhileLockedOnlyTheFindAndHideHotkeysWork)
+{
+    static CDocTemplate* docTemplate = nullptr;
+    if (!docTemplate) {
+        docTemplate = CreateOrbKeysDocTemplate();
+        theApp.AddDocTemplate(docTemplate);
+    }
+    CDocument* doc = docTemplate->OpenDocumentFile(nullptr);
+    ASSERT_NE(doc, nullptr);
+    static int searches = 0;
+    static int wizards = 0;
+    searches = wizards = 0;
+    auto savedSearch = g_searchDialog;
+    auto savedWizard = g_macroWizard;
+    g_searchDialog = [](COrbKeysDoc&) { ++searches; };
+    g_macroWizard = [] { ++wizards; };
+    m_frame->ShowWindow(SW_SHOW);
+    theApp.SetLocked(TRUE);
+    FrameMatcherHost host(*m_frame);
+    struct Case {
+        const char* name;
+        ProgramHotkey hotkey;
+        bool refused;
+    } cases[] = {
+        {"find", ProgramHotkey::FindDialog, false},
+        {"hide/restore", ProgramHotkey::HideRestore, false},
+        {"activate", ProgramHotkey::ActivateOrb, true},
+        {"macro wizard", ProgramHotkey::MacroWizard, true},
+        {"start/stop recording", ProgramHotkey::StartStopMacro, true},
+        {"auto-add recording", ProgramHotkey::AutoAdd, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_recordedPrompts.clear();
+        const int activated = m_frame->m_activated;
+        const BOOL visible = m_frame->IsWindowVisible();
+        const int searchesBefore = searches;
+        host.RunProgramHotkey(c.hotkey);
+        EXPECT_EQ(Prompts(), c.refused ? std::vector<std::string>{kLockedText} : std::vector<std::string>{});
+        EXPECT_EQ(g_appState, StateActive) << "no recording";
+        EXPECT_EQ(m_frame->m_activated, activated);
+        EXPECT_EQ(wizards, 0);
+        if (c.hotkey == ProgramHotkey::FindDialog) {
+            EXPECT_EQ(searches, searchesBefore + 1);
+        }
+        if (c.hotkey == ProgramHotkey::HideRestore) {
+            EXPECT_NE(m_frame->IsWindowVisible(), visible);
+            m_frame->ShowWindow(SW_SHOW);
+        }
+        EXPECT_FALSE(m_frame->m_recordingDlg && m_frame->m_recordingDlg->IsWindowVisible());
+    }
+    theApp.SetLocked(FALSE);
+    g_searchDialog = savedSearch;
+    g_macroWizard = savedWizard;
+    doc->SetModifiedFlag(FALSE);
+    docTemplate->CloseAllDocuments(TRUE);
 }
 
 TEST_F(LockTest, ActivatingAnotherDocumentWindowKeepsTheLockedMenu)

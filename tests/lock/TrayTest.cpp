@@ -42,6 +42,14 @@ TEST_F(TrayTest, ARightClickShowsTheMenuOfTheLockState)
                                                      "Start &Macro Recording...", "Macros &Wizard...", "-", "&Help...",
                                                      "&About ORB Keys...", "-", "E&xit"}));
     EXPECT_TRUE(m_frame->m_trayItemList.empty());
+    // The switch reads as what choosing it does, as the File menu's does.
+    m_frame->ToggleActivation();
+    m_frame->SendMessage(WM_TRAY_NOTIFY, 1, WM_RBUTTONDOWN);
+    ASSERT_GT(g_shownMenu.size(), 1u);
+    EXPECT_EQ(g_shownMenu[1], "&Activate");
+    m_frame->ToggleActivation();
+    m_frame->SendMessage(WM_TRAY_NOTIFY, 1, WM_RBUTTONDOWN);
+    EXPECT_EQ(g_shownMenu[1], "&Deactivate");
     theApp.SetLocked(TRUE);
     m_frame->SendMessage(WM_TRAY_NOTIFY, 1, WM_CONTEXTMENU);
     EXPECT_EQ(g_shownMenu, (std::vector<std::string>{"&Help...", "&About ORB Keys...", "-", "E&xit"}));
@@ -49,7 +57,7 @@ TEST_F(TrayTest, ARightClickShowsTheMenuOfTheLockState)
     m_frame->SendMessage(WM_TRAY_NOTIFY, 2, WM_RBUTTONDOWN);   // another icon id
     m_frame->SendMessage(WM_TRAY_NOTIFY, 1, WM_LBUTTONDOWN);
     m_frame->SendMessage(WM_TRAY_NOTIFY, 1, WM_MOUSEMOVE);
-    EXPECT_EQ(g_menusShown, 2);
+    EXPECT_EQ(g_menusShown, 4);
 }
 
 TEST_F(TrayTest, ARightClickDuringAPlaybackPausesItAndTheNextResumesIt)

@@ -9,6 +9,7 @@
 #include "fw/FwPrompt.h"
 #include "model/Folder.h"
 #include "model/Item.h"
+#include "model/ItemRegistries.h"
 #include "model/MacroLog.h"
 #include "model/OrbKeysDoc.h"
 #include "model/PathHelpers.h"
@@ -21,10 +22,12 @@
 #include "ui/ItemListDialogs.h"
 #include "ui/LeftView.h"
 #include "ui/OrbKeysView.h"
+#include "ui/ProEPPane.h"
 #include "ui/FrameDialogs.h"
 #include "platform/HelpSeam.h"
 
 #include <initializer_list>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -567,6 +570,113 @@ TEST_F(FrameCommandsTest, PrintAsksForAPrinterAndCancelPrintsNothing)
     Command(ID_FILE_PRINT);
     EXPECT_EQ(dialogs, 1);
     g_fwPrintDialog = saved;
+}
+
+// Every command of the menus (no document, documents, lock mode, the tray's two, the toolbar's
+// context menu), of the accelerator table and of the toolbar reaches a handler, with the folder tree, the item list
+// or the macro editor in front; only the commands that deliberately do nothing have none.
+TEST_F(FrameCommandsTest, EveryMenuAndAcceleratorCommandReachesAHandler)
+{
+    std::set<UINT> commands;
+    std::function<void(HMENU)> collect = [&](HMENU menu) {
+        for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+            if (HMENU sub = GetSubMenu(menu, i)) {
+                collect(sub);
+                continue;
+            }
+            UINT id = GetMenuItemID(menu, i);
+            if (id != 0 && id != static_cast<UINT>(-1))
+                commands.insert(id);
+        }
+    };
+    for (UINT resource : {IDR_MAINWND, IDR_ORBKEYSTYPE, IDR_LOCKED_MENU, IDR_TRAY_MENU, IDR_LOCKED_TRAY_MENU,
+                          IDR_TOOLBAR_MENU}) {
+        SCOPED_TRACE(resource);
+        HMENU menu = LoadMenuA(ResourceInstance(), MAKEINTRESOURCEA(resource));
+        ASSERT_NE(menu, nullptr);
+        collect(menu);
+        DestroyMenu(menu);
+    }
+    HACCEL table = LoadAcceleratorsA(ResourceInstance(), MAKEINTRESOURCEA(IDR_MAINWND));
+    ASSERT_NE(table, nullptr);
+    std::vector<ACCEL> keys(static_cast<size_t>(CopyAcceleratorTableA(table, nullptr, 0)));
+    CopyAcceleratorTableA(table, keys.data(), static_cast<int>(keys.size()));
+    for (const ACCEL& entry : keys)
+        commands.insert(entry.cmd);
+    for (const CToolBar::Button& button : CMainFrame::UnlockedToolbarButtons()) {
+        if (button.id)
+            commands.insert(button.id);
+    }
+
+    // Save All, Net Update and Ctrl+Backspace: entries without an action, left enabled.
+    const std::set<UINT> deliberatelyNothing = {ID_FILE_SAVE_ALL, ID_HELP_NET_UPDATE, ID_NO_HANDLER_CTRL_BACKSPACE};
+    ASSERT_EQ(DocumentWithItems("Items", {"first"}).size(), 1u);
+    CChildFrame* child = ActiveChild();
+    CView* fronts[] = {child->GetFolderTreeView(), child->GetItemListView(), child->GetProEPPane()->GetEditor()};
+    for (UINT id : commands) {
+        bool handled = false;
+        for (CView* view : fronts) {
+            child->SetActiveView(view, FALSE);
+            CCmdUI probe(id);
+            probe.m_probeOnly = true;
+            handled = handled || m_frame->RouteCommand(id, &probe);
+        }
+        EXPECT_EQ(handled, deliberatelyNothing.count(id) == 0) << "command " << id;
+    }
+    EXPECT_TRUE(commands.count(ID_TOOLS_MACRO_TEMPLATE));
+}
+
+// Macro Template: a new template item through the item sheet, titled as a template; OK adds it to
+// the templates (the program writes them to its templates file at exit), Cancel leaves none. The
+// entry follows Add Macro: enabled while the item list shows a folder.
+TEST_F(FrameCommandsTest, MacroTemplateAddsATemplateThroughTheItemSheet)
+{
+    static INT_PTR answer = IDOK;
+    static int stateInSheet = -1;
+    static bool templateInSheet = false;
+    g_itemListDialogs.itemProperties = [](CItem* item, HWND) -> INT_PTR {
+        stateInSheet = g_appState;
+        templateInSheet = item->m_isTemplate != 0 && item->m_folder == nullptr;
+        item->m_name = "letter head";
+        item->SetTextShortcut("lh");
+        return answer;
+    };
+    InstallItemTemplateSheet();
+    ASSERT_EQ(DocumentWithItems("Items", {"first"}).size(), 1u);
+    CChildFrame* child = ActiveChild();
+    auto enabled = [&] {
+        CCmdUI ui(ID_TOOLS_MACRO_TEMPLATE);
+        EXPECT_TRUE(m_frame->RouteCommand(ID_TOOLS_MACRO_TEMPLATE, &ui));
+        return ui.m_enabled == 1;
+    };
+    for (CView* view : {static_cast<CView*>(child->GetFolderTreeView()), static_cast<CView*>(child->GetItemListView())}) {
+        child->SetActiveView(view, FALSE);
+        EXPECT_TRUE(enabled());
+    }
+    const int before = ItemTemplateList.GetCount();
+    answer = IDCANCEL;
+    Command(ID_TOOLS_MACRO_TEMPLATE);
+    EXPECT_EQ(ItemTemplateList.GetCount(), before);
+    EXPECT_EQ(stateInSheet, StateDialog);
+    EXPECT_TRUE(templateInSheet);
+    EXPECT_EQ(g_appState, StateActive);
+
+    answer = IDOK;
+    Command(ID_TOOLS_MACRO_TEMPLATE);
+    ASSERT_EQ(ItemTemplateList.GetCount(), before + 1);
+    std::vector<CItem*> templates = ItemTemplateList.Snapshot();
+    CItem* made = templates.back();
+    EXPECT_EQ(made->m_name, "letter head");
+    EXPECT_TRUE(made->m_isTemplate);
+    EXPECT_EQ(TextShortcutMap.Lookup("lh"), nullptr) << "a template is no shortcut";
+    EXPECT_EQ(g_appState, StateActive);
+    ItemTemplateList.Remove(made);
+    delete made;
+
+    child->GetFolderTreeView()->GetOrbDocument()->UpdateAllViews(nullptr, 0, nullptr);
+    EXPECT_FALSE(enabled()) << "no folder shown";
+    g_itemTemplateSheet = nullptr;
+    ResetItemListDialogs();
 }
 
 } // namespace

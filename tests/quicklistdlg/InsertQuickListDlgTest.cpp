@@ -173,7 +173,8 @@ TEST_F(QuickListDialogsTest, TheCatalogueOpensItWithLettersAllRowsAtTheMouseOnTo
                   Entry(window, IDC_QLIST_ROWS, Selection(window, IDC_QLIST_ROWS)) == "All" &&
                   Checked(window, IDC_QLIST_USE_MOUSE) && Checked(window, IDC_QLIST_ALWAYS_ON_TOP) &&
                   Checked(window, IDC_QLIST_REMAIN_OPEN) && !Checked(window, IDC_QLIST_CENTRE) &&
-                  !Enabled(window, IDC_QLIST_X);
+                  !Enabled(window, IDC_QLIST_X) && !Enabled(window, IDC_QLIST_Y) &&
+                  Enabled(window, IDC_QLIST_CENTRE) && Enabled(window, IDC_QLIST_USE_MOUSE);
         Click(window, IDOK);
     }};
     DriveDialogs(scenarios);

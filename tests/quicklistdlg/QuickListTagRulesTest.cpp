@@ -67,9 +67,10 @@ TEST(QuickListTagRules, PositionCheckBoxes)
     };
     const Case cases[] = {
         {0, 0, QuickListAtXY, true, true, true},
-        {0, 1, QuickListAtMouse, false, true, false},
+        // The catalogue's preset: only X and Y are disabled; the centre can still be chosen.
+        {0, 1, QuickListAtMouse, false, true, true},
         {1, 0, QuickListCentred, false, false, true},
-        {1, 1, QuickListCentred, false, false, false},
+        {1, 1, QuickListCentred, false, false, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.mode, QuickListPositionModeOf(c.centre, c.mouse)) << c.centre << c.mouse;
@@ -77,6 +78,27 @@ TEST(QuickListTagRules, PositionCheckBoxes)
         EXPECT_EQ(c.xy, controls.xyEnabled) << c.centre << c.mouse;
         EXPECT_EQ(c.mouseEnabled, controls.useMouseEnabled) << c.centre << c.mouse;
         EXPECT_EQ(c.centreEnabled, controls.centreEnabled) << c.centre << c.mouse;
+    }
+}
+
+TEST(QuickListTagRules, AClickedPositionBoxDisablesXYAndTheOtherBoxWhileTickedAndStaysUsable)
+{
+    struct Case {
+        bool centreClicked;
+        int ticked;
+        bool xy, mouseEnabled, centreEnabled;
+    };
+    const Case cases[] = {
+        {true, 1, false, false, true},
+        {true, 0, true, true, true},
+        {false, 1, false, true, false},
+        {false, 0, true, true, true},
+    };
+    for (const Case& c : cases) {
+        QuickListPositionControls controls = QuickListPositionControlsAfterClick(c.centreClicked, c.ticked);
+        EXPECT_EQ(c.xy, controls.xyEnabled) << c.centreClicked << c.ticked;
+        EXPECT_EQ(c.mouseEnabled, controls.useMouseEnabled) << c.centreClicked << c.ticked;
+        EXPECT_EQ(c.centreEnabled, controls.centreEnabled) << c.centreClicked << c.ticked;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "dialogs/recording/AppNotLoadedDlg.h"
 #include "dialogs/recording/RecordMacroDlg.h"
 #include "dialogs/recording/RecordWarningDlg.h"
+#include "dialogs/recording/RecordingDlg.h"
 #include "engine/RecorderRules.h"
 #include "fw/CProfile.h"
 #include "fw/DialogTestHook.h"
@@ -223,3 +224,30 @@ TEST_F(RecordingDialogs, TheRetryPromptShowsItsText)
 }
 
 } // namespace
+
+// The Recording window sits 7 pixels from the desktop's right and 27 from its bottom edge, and is
+// moved into the work area where the taskbar (or a too small screen) would hide its Stop button.
+TEST(RecordingWindowPlace, BottomRightInsideTheWorkArea)
+{
+    const RECT desktop = {0, 0, 1024, 768};
+    struct Case {
+        const char* why;
+        RECT workArea;
+        int width;
+        int height;
+        POINT expected;
+    } cases[] = {
+        {"no taskbar", {0, 0, 1024, 768}, 200, 80, {817, 661}},
+        {"a thin taskbar at the bottom leaves the place as it is", {0, 0, 1024, 748}, 200, 80, {817, 661}},
+        {"a tall taskbar at the bottom", {0, 0, 1024, 700}, 200, 80, {817, 620}},
+        {"a taskbar on the right", {0, 0, 960, 768}, 200, 80, {760, 661}},
+        {"a taskbar at the top", {0, 40, 1024, 768}, 200, 80, {817, 661}},
+        {"a work area smaller than the window", {0, 0, 150, 60}, 200, 80, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        POINT at = RecordingWindowPosition(desktop, c.workArea, c.width, c.height);
+        EXPECT_EQ(at.x, c.expected.x);
+        EXPECT_EQ(at.y, c.expected.y);
+    }
+}

@@ -15,6 +15,7 @@
 #include "engine/PlaybackPausedDlg.h"
 #include "engine/RecorderRules.h"
 #include "fw/CDocTemplate.h"
+#include "fw/DialogTestHook.h"
 #include "model/Folder.h"
 #include "model/Item.h"
 #include "model/ItemRegistries.h"
@@ -25,6 +26,8 @@
 #include "ui/ItemListDialogs.h"
 #include "ui/OrbKeysView.h"
 #include "ui/RecordingPrompts.h"
+
+#include <commctrl.h>
 
 #include <functional>
 #include <regex>
@@ -846,6 +849,34 @@ TEST_F(RecordingFrame, TheRecordingWindowClearsTheFramesPointerWhenDestroyed)
     Start({});
     EXPECT_EQ(g_appState, StateRecording);
     m_frame->StopRecording(0);
+    EXPECT_EQ(g_appState, StateActive);
+}
+
+// Ticking AutoRecord in the options sheet (Tools - Options) brings up the frame's recording options
+// to choose the defaults of automatic recording: its button reads "OK". A recording start after it
+// still reads "Record Now".
+TEST_F(RecordingFrame, FromTheOptionsSheetTheRecordingOptionsReadOk)
+{
+    CDialog::SetModalOverride(nullptr);
+    std::vector<std::string> captions;
+    SetDialogTestHook([&](CWnd& window, DialogTestEvent event) {
+        if (event != DialogTestEvent::Initialised)
+            return;
+        if (auto* options = dynamic_cast<CRecordMacroDlg*>(&window)) {
+            captions.push_back(options->GetDlgItemText(IDOK).GetString());
+            options->EndDialog(IDCANCEL);
+            return;
+        }
+        HWND sheet = window.m_hWnd;
+        PropSheet_SetCurSel(sheet, nullptr, 0);   // General
+        HWND page = PropSheet_GetCurrentPageHwnd(sheet);
+        SendMessageA(GetDlgItem(page, IDC_OPTIONS_AUTO_RECORD), BM_CLICK, 0, 0);
+        SendMessageA(GetDlgItem(sheet, IDCANCEL), BM_CLICK, 0, 0);
+    });
+    SendMessageA(m_frameHwnd, WM_COMMAND, ID_TOOLS_OPTIONS, 0);
+    SendMessageA(m_frameHwnd, WM_COMMAND, ID_TOOLS_RECORD_MACRO, 0);
+    SetDialogTestHook(nullptr);
+    EXPECT_EQ(captions, (std::vector<std::string>{"OK", "Record &Now"}));
     EXPECT_EQ(g_appState, StateActive);
 }
 

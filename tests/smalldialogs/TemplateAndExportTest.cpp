@@ -5,6 +5,8 @@
 #include "dialogs/small/ExportFieldsDlg.h"
 #include "dialogs/small/SelectTemplateDlg.h"
 #include "dialogs/small/SelectTemplateRows.h"
+#include "fw/CPropertySheet.h"
+#include "kit/CPopupMenu.h"
 #include "model/HotkeyText.h"
 #include "model/Item.h"
 #include "model/ItemRegistries.h"
@@ -95,6 +97,75 @@ TEST_F(TemplatePickerTest, OkWithoutASelectedRowKeepsThePickerOpen)
     EXPECT_TRUE(stayed);
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(dialog.m_selectedTemplate, b);
+}
+
+// The row's context menu is the kit's popup; its "Delete" and "Properties..." come back to the
+// picker as commands.
+TEST_F(TemplatePickerTest, ContextMenuDeletesOnlyOnYesAndOpensThePropertiesOfItsRow)
+{
+    AddTemplate("A");
+    CItem* b = AddTemplate("B");
+    static int s_answer;
+    static std::vector<std::string> s_questions;
+    s_questions.clear();
+    g_prompts.messageBox = [](HWND, const char* text, const char*, UINT type) {
+        s_questions.push_back(text);
+        EXPECT_EQ(type & MB_TYPEMASK, static_cast<UINT>(MB_YESNOCANCEL));
+        return s_answer;
+    };
+    static CItem* s_sheetItem;
+    s_sheetItem = nullptr;
+    CPropertySheet::SetModalOverride([](CPropertySheet&) -> INT_PTR {
+        s_sheetItem = reinterpret_cast<CItem*>(1);
+        return IDOK;
+    });
+    std::vector<std::string> menu, afterNo, afterCancel, afterYes;
+    CSelectTemplateDlg dialog;
+    RunDialog<CSelectTemplateDlg>(dialog, [&](CSelectTemplateDlg& d) {
+        HWND list = d.GetDlgItemHandle(IDC_TEMPLATE_LIST);
+        auto rows = [&] {
+            std::vector<std::string> names;
+            for (int row = 0; row < ListView_GetItemCount(list); ++row)
+                names.push_back(Cell(list, row));
+            return names;
+        };
+        RECT cell = {};
+        ListView_GetItemRect(list, 1, &cell, LVIR_LABEL);
+        POINT at = {cell.left + 5, (cell.top + cell.bottom) / 2};
+        ::ClientToScreen(list, &at);
+        ::SetCursorPos(at.x, at.y);
+        NMITEMACTIVATE click = {};
+        click.hdr = {list, IDC_TEMPLATE_LIST, static_cast<UINT>(NM_RCLICK)};
+        ::SendMessageA(d.m_hWnd, WM_NOTIFY, IDC_TEMPLATE_LIST, reinterpret_cast<LPARAM>(&click));
+        if (CPopupMenu* popup = CPopupMenu::GetActive()) {
+            for (int entry = 0; entry < popup->GetEntryCount(); ++entry)
+                menu.push_back(popup->GetEntryText(entry).GetString());
+            popup->Close();
+        }
+        for (auto [answer, names] : {std::pair{IDNO, &afterNo}, std::pair{IDCANCEL, &afterCancel},
+                                     std::pair{IDYES, &afterYes}}) {
+            SelectOnly(list, 1);
+            s_answer = answer;
+            ::SendMessageA(d.m_hWnd, WM_COMMAND, ID_TEMPLATE_DELETE, 0);
+            *names = rows();
+        }
+        SelectOnly(list, 0);
+        ::SendMessageA(d.m_hWnd, WM_COMMAND, ID_TEMPLATE_PROPERTIES, 0);
+        ClickButton(d, IDCANCEL);
+    });
+    CPropertySheet::SetModalOverride(nullptr);
+    EXPECT_EQ(menu, (std::vector<std::string>{"Properties...", "Delete"}));
+    EXPECT_EQ(s_questions, std::vector<std::string>(3, "Are you sure you want to delete this folder and all it's contents?"));
+    EXPECT_EQ(afterNo, (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(afterCancel, (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(afterYes, (std::vector<std::string>{"A"}));
+    EXPECT_FALSE(ItemTemplateList.Contains(b));
+    EXPECT_NE(s_sheetItem, nullptr) << "Properties... opened no item sheet";
+    // The deleted template is gone from the list and deleted: the fixture no longer owns it.
+    for (auto& owned : m_templates) {
+        if (owned.get() == b)
+            owned.release();
+    }
 }
 
 TEST_F(TemplatePickerTest, EmptyTemplateListGivesAnEmptyPickerThatOnlyCancels)

@@ -479,6 +479,65 @@ TEST_F(TaskPageTest, DeleteAsksAndRemovesTheTaskFromItsItemAndOkThenChangesNothi
     EXPECT_EQ(g_appState, StateActive);
 }
 
+TEST_F(TaskPageTest, AnEditInTheDialogOfTheOtherKindIsKeptAndARefusedHiddenValueAsksNothing)
+{
+    Run([&](const TaskSheet& s) {
+        s.ClickRow(RowOf(s, "Away"));
+        s.Type(IDC_TASK_IDLE_MINUTES, "12");
+        s.Click(IDC_TASK_KIND_TIME);
+        s.Type(IDC_TASK_INTERVAL, "3");
+        s.Choose(IDC_TASK_PERIOD, RepeatDays);
+        s.ClickSheet(IDOK);
+    });
+    EXPECT_EQ(m_idle->m_kind, TaskTimeSchedule);
+    EXPECT_EQ(m_idle->m_idleMinutes, 12) << "the minutes typed before the kind changed";
+    EXPECT_EQ(m_idle->m_interval, 3);
+    EXPECT_EQ(m_idle->m_repeatKind, RepeatDays);
+
+    // An interval the time dialog would refuse, left behind when the kind became Idle: out of
+    // sight, it is not asked about, and the task keeps its own.
+    Run([&](const TaskSheet& s) {
+        s.ClickRow(RowOf(s, "Hourly"));
+        s.Type(IDC_TASK_INTERVAL, "0");
+        s.Click(IDC_TASK_KIND_IDLE);
+        s.Type(IDC_TASK_IDLE_MINUTES, "7");
+        s.ClickSheet(IDOK);
+    });
+    EXPECT_TRUE(g_messages.empty());
+    EXPECT_EQ(m_hourly->m_kind, TaskIdle);
+    EXPECT_EQ(m_hourly->m_idleMinutes, 7);
+    EXPECT_EQ(m_hourly->m_interval, 2);
+}
+
+TEST_F(TaskPageTest, ALoadedTaskOffersApplyUntilASelectionAndADeleteLeavesStateOne)
+{
+    bool applyWithOpenersTask = false, applyAfterSelection = true, applyAfterClick = false;
+    int stateAfterDelete = -1;
+    bool openAfterDelete = false;
+    Run([&](const TaskSheet& s) {
+        HWND apply = GetDlgItem(s.sheet, kApplyButton);
+        applyWithOpenersTask = IsWindowEnabled(apply) != FALSE;
+        s.ClickRow(RowOf(s, "Away"));
+        applyAfterSelection = IsWindowEnabled(apply) != FALSE;
+        NMITEMACTIVATE click = {};
+        click.hdr = {s.List(), IDC_TASK_LIST, static_cast<UINT>(NM_CLICK)};
+        click.iItem = RowOf(s, "Away");
+        SendMessageA(s.Page(), WM_NOTIFY, IDC_TASK_LIST, reinterpret_cast<LPARAM>(&click));
+        applyAfterClick = IsWindowEnabled(apply) != FALSE;
+        s.KeyInList(VK_DELETE);
+        stateAfterDelete = CurrentAppState();
+        openAfterDelete = s.Open();
+        s.ClickSheet(IDCANCEL);
+    }, m_hourly);
+    EXPECT_TRUE(applyWithOpenersTask);
+    EXPECT_FALSE(applyAfterSelection);
+    EXPECT_TRUE(applyAfterClick) << "a click loads the task again, which the sheet may save";
+    EXPECT_TRUE(openAfterDelete);
+    EXPECT_EQ(stateAfterDelete, StateActive) << "the state is not stacked";
+    EXPECT_EQ(g_stateAtMessage, StateDialog);
+    EXPECT_EQ(m_bare->m_taskCount, 0);
+}
+
 TEST_F(TaskPageTest, ApplyWritesAndKeepsTheRowSelectedAndAKeyInTheListLosesNoEdit)
 {
     std::string nameAfterApply, rowName;

@@ -47,7 +47,7 @@ struct RowCase {
     const char* schedule;
     LONGLONG next;          // 0: "None"
     bool lastRunShown;      // else "None"
-    const char* result;
+    const char* result;     // empty for a task that has not run since it was saved: nothing failed
 };
 
 const LONGLONG kTen = At(3, 10, 10);
@@ -61,15 +61,15 @@ const RowCase kRowCases[] = {
     {"ran at ten, hourly, eleven passed without a run", RepeatHours, 1, kTen - kHour, kFarEnd, kTen, 0,
      kTen + kHour + 1, "Every 1 hour(s)", kTen + 2 * kHour, true, "Unsuccessful"},
     {"scheduled for tomorrow, not yet run", RepeatDays, 1, kTen + kDay, kFarEnd, kTen, 0, kTen + 1800,
-     "Every 1 day(s)", kTen + kDay, false, "Unsuccessful"},
+     "Every 1 day(s)", kTen + kDay, false, ""},
     {"started long ago, never ran", RepeatMinutes, 15, At(3, 1, 10), kFarEnd, At(3, 1, 10) - 900, 0,
-     kTen + 60, "Every 15 minute(s)", kTen + 900, false, "Unsuccessful"},
+     kTen + 60, "Every 15 minute(s)", kTen + 900, false, ""},
     {"stepping passes the end", RepeatHours, 2, At(3, 1, 10), At(3, 5, 10), At(3, 1, 8), 0, kTen,
-     "Every 2 hour(s)", 0, false, "Unsuccessful"},
+     "Every 2 hour(s)", 0, false, ""},
     {"next run exactly at the end", RepeatHours, 1, kTen - kHour, kTen + kHour, kTen, 0, kTen + 60,
      "Every 1 hour(s)", kTen + kHour, true, "Successful"},
     {"once, start ahead", RepeatOnce, 1, kTen + kHour, kFarEnd, kTen + kHour - 30 * kDay, 0, kTen,
-     "Once", kTen + kHour, false, "Unsuccessful"},
+     "Once", kTen + kHour, false, ""},
     {"once, start passed, ran", RepeatOnce, 1, kTen - kHour, kFarEnd, kTen - kHour + 1, 0, kTen, "Once", 0,
      true, "Successful"},
     {"disabled: no next run, the rest as enabled", RepeatHours, 1, kTen - kHour, kFarEnd, kTen, 1,
@@ -84,7 +84,7 @@ const RowCase kRowCases[] = {
     {"years are 365 days", RepeatYears, 1, kTen - kHour, kFarEnd + 400 * kDay, kTen, 0, kTen,
      "Every 1 year(s)", kTen + 365 * kDay, true, "Successful"},
     {"an interval of 0 has no next run", RepeatHours, 0, kTen - kHour, kFarEnd, kTen - 3 * kHour, 0, kTen,
-     "Every 0 hour(s)", 0, false, "Unsuccessful"},
+     "Every 0 hour(s)", 0, false, ""},
     {"an unknown repeat kind", 9, 1, kTen - kHour, kFarEnd, kTen, 0, kTen, "", 0, true, "Unsuccessful"},
 };
 

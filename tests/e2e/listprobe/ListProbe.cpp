@@ -10,6 +10,7 @@
 // "row<TAB>selected|-<TAB>left top right bottom<TAB>cell 0<TAB>cell 1..." per row. Exit code 1
 // when the program or its list is missing.
 #include "probe/ProbeReport.h"
+#include "probe/RemoteMemory.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -27,48 +28,6 @@ BOOL CALLBACK FindList(HWND window, LPARAM lParam)
         return TRUE;
     *reinterpret_cast<HWND*>(lParam) = window;
     return FALSE;
-}
-
-// A block of memory inside the list's process.
-class Remote {
-public:
-    explicit Remote(HWND window)
-    {
-        DWORD pid = 0;
-        GetWindowThreadProcessId(window, &pid);
-        m_process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
-        if (m_process)
-            m_base = static_cast<char*>(VirtualAllocEx(m_process, nullptr, kSize, MEM_COMMIT, PAGE_READWRITE));
-    }
-    ~Remote()
-    {
-        if (m_base)
-            VirtualFreeEx(m_process, m_base, 0, MEM_RELEASE);
-        if (m_process)
-            CloseHandle(m_process);
-    }
-    bool Ok() const { return m_base != nullptr; }
-    char* At(size_t offset) const { return m_base + offset; }
-    void Write(size_t offset, const void* data, size_t size) const
-    {
-        WriteProcessMemory(m_process, m_base + offset, data, size, nullptr);
-    }
-    void Read(size_t offset, void* data, size_t size) const
-    {
-        ReadProcessMemory(m_process, m_base + offset, data, size, nullptr);
-    }
-    static constexpr size_t kSize = 8192;
-    static constexpr size_t kText = 4096;   // where texts are written
-
-private:
-    HANDLE m_process = nullptr;
-    char* m_base = nullptr;
-};
-
-std::string ScreenRect(HWND window, RECT r)
-{
-    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&r), 2);
-    return RectText(r);
 }
 
 std::string CellText(HWND list, const Remote& remote, int row, int column)

@@ -31,6 +31,13 @@ inline std::string RectText(const RECT& r)
     return text;
 }
 
+// A rectangle of `window`'s client area in screen coordinates.
+inline std::string ScreenRect(HWND window, RECT r)
+{
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&r), 2);
+    return RectText(r);
+}
+
 // The report written to `path`; the probe's exit code: 0 when written, 1 when not.
 inline int WriteReport(const char* path, const std::string& report)
 {
