@@ -10,12 +10,13 @@ import unittest
 
 import ujd
 from document_road import DocumentRoad
-from harness import BIN_DIR, WINE, has_keyboard, key, type_text, wait_until, window_texts, xdotool
+from harness import BIN_DIR, WINE, button_center, has_keyboard, key, type_text, wait_until, window_texts, xdotool
 from orbkeys import find_main_window, find_window
 from test_item_list import click, read_list
 from test_pane import center, read_pane
 
 ID_TEST_SHORTCUT, ID_APP_ABOUT = 440, 57664
+QUESTION_BOX = "ORB Keys 3"
 CHOOSER = "^Duplicate Items$"
 PAUSE_WINDOW = "^Macro playback is paused$"
 
@@ -108,6 +109,15 @@ class ChooserOverOwnWindowRoad(DocumentRoad, unittest.TestCase):
             return "".join((pane.editor_text() or "").split()) if pane else ""
         edited = wait_until(lambda: editor_words() == "fromthefirstfromthesecond", timeout=20)
         self.assertTrue(edited, "the choice did not land in the editor: %r" % (read_pane().editor_text(),))
+        # The editor's text now differs from the item's macro: leaving it for the list offers to
+        # save it; No keeps the item as it was for the cases after this one.
+        self.bring_main_window_up()
+        click(read_list().row_center("second"))
+        no = wait_until(lambda: button_center(QUESTION_BOX, "No"), timeout=20)
+        self.assertTrue(no, "no offer to save the edited macro when the editor lost the keyboard")
+        click(no)
+        self.assertTrue(wait_until(lambda: not find_window("^%s$" % QUESTION_BOX, "--onlyvisible"), timeout=10),
+                        "No left the question open")
         self.assert_menus_answer()
 
     def test_chooser_over_the_test_pad_takes_a_letter_and_types_into_the_pad(self):
