@@ -109,6 +109,7 @@ struct DeferredHits {
     HWND target = nullptr;       // the window the hit plays into
     bool keyHit = false;         // a key shortcut (its keys are released), else a text shortcut
     DWORD code = 0;              // the key shortcut's HotkeyCode
+    bool listItem = false;       // the item list's own run of its selected item: nothing to erase
 };
 
 // The effects of the matcher.
@@ -143,6 +144,9 @@ public:
     virtual bool InsideOwnInput() = 0;
     // The hits go to DispatchDeferredHits once the thread's message loop runs again.
     virtual void DeferHits(DeferredHits hits) = 0;
+    // The hotkey goes to RunProgramHotkey once the thread's message loop runs again (most of them
+    // open a dialog).
+    virtual void DeferProgramHotkey(ProgramHotkey hotkey) = 0;
 };
 
 // CMainFrame::OnKeyEventActive's body: 1 when a key shortcut fired (the key was swallowed), else 0.
@@ -150,5 +154,5 @@ int MatchKeyEvent(MatcherHost& host, TypedTextBuffer& buffer, const MatcherKey& 
 
 // The dispatch of hits that MatchKeyEvent deferred (the application state is playing meanwhile):
 // the chooser when several are still known, the erase or release, the playback, and the state back
-// to active. Items deleted since are left out.
+// to active; for the item list's own run, the playback of its item. Items deleted since are left out.
 void DispatchDeferredHits(MatcherHost& host, TypedTextBuffer& buffer, const DeferredHits& hits);

@@ -72,14 +72,9 @@ bool IsKnownItem(const CItem* item)
     return item && (item == DefaultItem || GlobalItemList.Contains(item));
 }
 
-// The expand-after key matched nothing: in the program's own item list it runs the selected item.
-void PlayListItemOrStayActive(MatcherHost& host, const MatcherKey& key)
+// The item list's own run of its selected item: played as it stands, nothing typed to erase.
+void PlayListItem(MatcherHost& host, CItem* item)
 {
-    CItem* item = key.expandAfterFlag ? host.GetFocusedListItem() : nullptr;
-    if (!item) {
-        host.SetAppState(StateActive);
-        return;
-    }
     host.SetAppState(StatePlaying);
     host.SetDllExpanding(1);
     host.PlayItem(item, nullptr);
@@ -88,10 +83,34 @@ void PlayListItemOrStayActive(MatcherHost& host, const MatcherKey& key)
     host.WaitWithPump(100);
 }
 
+// The expand-after key matched nothing: in the program's own item list it runs the selected item.
+// That list is ours, so the key normally arrives inside our own reading of input: the run waits
+// for the message loop, as a hit does.
+void PlayListItemOrStayActive(MatcherHost& host, const MatcherKey& key)
+{
+    CItem* item = key.expandAfterFlag ? host.GetFocusedListItem() : nullptr;
+    if (!item) {
+        host.SetAppState(StateActive);
+        return;
+    }
+    if (!host.InsideOwnInput()) {
+        PlayListItem(host, item);
+        return;
+    }
+    host.SetAppState(StatePlaying);
+    DeferredHits hits;
+    hits.items = {item};
+    hits.listItem = true;
+    host.DeferHits(std::move(hits));
+}
+
 int RunHotkey(MatcherHost& host, ProgramHotkey hotkey)
 {
     host.ReplyToHook(1);
-    host.RunProgramHotkey(hotkey);
+    if (host.InsideOwnInput())
+        host.DeferProgramHotkey(hotkey);
+    else
+        host.RunProgramHotkey(hotkey);
     return 1;
 }
 
@@ -137,6 +156,12 @@ void DispatchDeferredHits(MatcherHost& host, TypedTextBuffer& buffer, const Defe
     }
     if (FoundItemList.IsEmpty()) {
         host.SetAppState(StateActive);
+        return;
+    }
+    if (hits.listItem) {
+        CItem* item = FoundItemList.GetHead();
+        FoundItemList.RemoveAll();
+        PlayListItem(host, item);
         return;
     }
     RunHits(host, buffer, hits.target, hits.keyHit, hits.code);

@@ -185,18 +185,18 @@ ItemFilter FrameMatcherHost::GetFolderFilter()
     return PassesFolderWindowFilter;
 }
 
-// Our thread reads the input of the windows it owns. A key event the hook sent while one of them
-// is in front arrived inside that read: the thread takes no further input until it returns.
 bool FrameMatcherHost::InsideOwnInput()
 {
-    if (m_frame.m_sentHookEventDepth == 0)
-        return false;
-    HWND front = g_input.getForegroundWindow();
-    return front && GetWindowThreadProcessId(front, nullptr) == GetCurrentThreadId();
+    return m_frame.InsideOwnInput();
 }
 
 void FrameMatcherHost::DeferHits(DeferredHits hits)
 {
     m_frame.m_deferredHits.push_back(std::move(hits));
     m_frame.PostMessage(WM_DISPATCH_DEFERRED_HITS);
+}
+
+void FrameMatcherHost::DeferProgramHotkey(ProgramHotkey hotkey)
+{
+    m_frame.PostMessage(WM_RUN_PROGRAM_HOTKEY, static_cast<WPARAM>(hotkey));
 }

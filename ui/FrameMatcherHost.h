@@ -31,6 +31,7 @@ public:
     ItemFilter GetFolderFilter() override;
     bool InsideOwnInput() override;
     void DeferHits(DeferredHits hits) override;
+    void DeferProgramHotkey(ProgramHotkey hotkey) override;
 
 private:
     void SendCommandToActiveDocument(UINT command);

@@ -179,13 +179,19 @@ public:
                          DWORD hookCode);
     // Hits the matcher left for the message loop (WM_DISPATCH_DEFERRED_HITS), oldest first.
     void DispatchDeferredHits();
+    void RunDeferredProgramHotkey(ProgramHotkey hotkey);   // WM_RUN_PROGRAM_HOTKEY
     std::vector<DeferredHits> m_deferredHits;
     int m_sentHookEventDepth = 0;   // inside a key or window event the hook library sent
+    // Inside a hook event the hook library sent while a window of our thread is in front: our
+    // thread read that key itself and takes no further input until the event returns, so nothing
+    // that waits for the user (a dialog, a message box, a playback) may run before then.
+    bool InsideOwnInput() const;
     // showLookNow false: the tray icon, title and toolbar follow only if the state still holds a
     // moment later (a short playback repaints nothing, and no playback waits for the caption).
     void SetAppState(int state, bool showLookNow = true);
     void ShowHeldBackLook();
     int HaltPlayback(UINT virtualKey);
+    void ShowHaltMessage(HWND front);   // the halt's message box, then the state back to active
     void ToggleActivation();
     void OnDeactivate();
     void OnUpdateActivate(CCmdUI* ui);
@@ -194,6 +200,7 @@ public:
     // Recorder (the recorder's members go below).
     void StartRecording();
     void StopRecording(DWORD stopKey = 0);
+    void RunOwedPauseKey();   // WM_RECORD_PAUSE_KEY
 
     // ---- Members ----
     int m_appLook = 0;               // 10 classic, 20 flat, 30 banded; 0 until OnCreate applies one
@@ -315,6 +322,7 @@ private:
     void StoreInNewItem();
     void StoreInExistingItem();
     bool m_pauseKeyWaiting = false;   // the Pause key's pause window waits for Enter
+    bool m_pauseKeyOwed = false;      // its pause window waits for the message loop (WM_RECORD_PAUSE_KEY)
     bool m_stopDuringPause = false;   // a stop came while it waited
     DWORD m_stopKeyDuringPause = 0;
 };

@@ -149,26 +149,43 @@ int CMainFrame::HaltPlayback(UINT vk)
     // The key passes on: let the hook library go before the message box holds this thread.
     ReplyMessage(0);
     m_halting = true;
+    HWND front = nullptr;
     try {
-        HWND front = g_input.getForegroundWindow();
-        CString text = LoadResourceString(IDS_PLAYBACK_HALTED);
+        front = g_input.getForegroundWindow();
         // Only a playback takes the stop request and clears it when it ends. In state 4 between
         // playbacks (the pumped wait after one, the duplicate chooser) nobody would, and the next
         // playback would stop before typing anything.
         if (IsPlaybackRunning())
             g_stopFlag = 1;
         ReleaseHeldModifiers();
+    } catch (...) {
+        // Runs inside a hook message, often inside a playback's wait: nothing may escape.
+    }
+    if (InsideOwnInput()) {
+        // Over a window of ours the box would wait inside our own reading of this key, where no
+        // click or key reaches it: the playback stops now, the box follows from the message loop.
+        PostMessage(WM_SHOW_HALT_MESSAGE, reinterpret_cast<WPARAM>(front));
+        return 1;
+    }
+    ShowHaltMessage(front);
+    return 1;
+}
+
+void CMainFrame::ShowHaltMessage(HWND front)
+{
+    m_halting = true;
+    try {
+        CString text = LoadResourceString(IDS_PLAYBACK_HALTED);
         UINT type = MB_OK | MB_SYSTEMMODAL | MB_ICONINFORMATION | TopmostMessageBoxFlag();
-        // This thread is inside the hook's message: the box asks for the keyboard with a current time.
+        // This thread may be inside the hook's message: the box asks for the keyboard with a current time.
         RefreshMessageTime(m_hWnd);
         g_prompts.messageBox(m_hWnd, text, kProgramCaption, type);
         HandFocusBack(front);
         SetAppState(StateActive);
     } catch (...) {
-        // Runs inside a hook message, often inside a playback's wait: nothing may escape.
+        // Often inside a playback's wait: nothing may escape.
     }
     m_halting = false;
-    return 1;
 }
 
 void CMainFrame::ReleaseHeldModifiers()

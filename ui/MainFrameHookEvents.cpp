@@ -122,12 +122,34 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DISPATCH_DEFERRED_HITS:
         DispatchDeferredHits();
         return 0;
+    case WM_RUN_PROGRAM_HOTKEY:
+        RunDeferredProgramHotkey(static_cast<ProgramHotkey>(wParam));
+        return 0;
+    case WM_SHOW_HALT_MESSAGE:
+        ShowHaltMessage(reinterpret_cast<HWND>(wParam));
+        return 0;
+    case WM_STOP_RECORDING:
+        StopRecording(static_cast<DWORD>(wParam));
+        return 0;
+    case WM_RECORD_PAUSE_KEY:
+        RunOwedPauseKey();
+        return 0;
     default:
         break;
     }
     // The Window menu's entries (kWindowListBase + 1 to kWindowListLast) go on to the frame's command table, which selects
     // the document window.
     return CMDIFrameWnd::WindowProc(message, wParam, lParam);
+}
+
+// Our thread reads the input of the windows it owns. A key event the hook sent while one of them
+// is in front arrived inside that read: the thread takes no further input until it returns.
+bool CMainFrame::InsideOwnInput() const
+{
+    if (m_sentHookEventDepth == 0)
+        return false;
+    HWND front = g_input.getForegroundWindow();
+    return front && GetWindowThreadProcessId(front, nullptr) == GetCurrentThreadId();
 }
 
 bool CMainFrame::IdlePassNeededAfter(const MSG& msg)

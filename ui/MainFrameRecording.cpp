@@ -33,6 +33,7 @@
 #include "ui/RecordingPrompts.h"
 
 #include <commdlg.h>
+#include <utility>
 
 namespace {
 
@@ -308,7 +309,12 @@ int CMainFrame::RecordKeyEvent(UINT vk, LPARAM flags, DWORD code, int charCount,
     facts.autoAddKeyGuard = m_autoAddKeyGuard != 0;
     facts.ownWindowInFront = active && g_input.getForegroundWindow() == active;
     RecordStop stop = DecideRecordingStop(facts);
-    if (stop.stops) {
+    // Over a window of ours (Escape in it stops the recording) the stop's item sheet and the pause
+    // window would wait inside our own reading of this key, where no input reaches them: they
+    // follow from the message loop.
+    if (stop.stops && InsideOwnInput()) {
+        PostMessage(WM_STOP_RECORDING, stop.stopKey);
+    } else if (stop.stops) {
         StopRecording(stop.stopKey);
     } else if (!g_recordingPaused && m_recordKeyboard) {
         RecordKeyFacts key;
@@ -321,8 +327,12 @@ int CMainFrame::RecordKeyEvent(UINT vk, LPARAM flags, DWORD code, int charCount,
         CString text = RecordedKeyText(key);
         if (!text.IsEmpty())
             AppendRecordedKeyText(text);
-        if (vk == VK_PAUSE && !(flags & kKeyFlagRelease) && !m_autoAddMode)
-            RecordPauseKey();
+        if (vk == VK_PAUSE && !(flags & kKeyFlagRelease) && !m_autoAddMode) {
+            if (!InsideOwnInput())
+                RecordPauseKey();
+            else if (!std::exchange(m_pauseKeyOwed, true))
+                PostMessage(WM_RECORD_PAUSE_KEY);
+        }
     }
     m_autoAddKeyGuard = 0;
     m_autoRecordStart = 0;
@@ -338,6 +348,15 @@ void CMainFrame::AppendRecordedKeyText(const CString& text)
         m_recordedText += WindowCaptureText(WindowTitle(g_input.getForegroundWindow()));
     m_lastRecordTick = now;
     m_recordedText += text;
+}
+
+void CMainFrame::RunOwedPauseKey()
+{
+    if (!m_pauseKeyOwed)
+        return;
+    m_pauseKeyOwed = false;
+    if (g_appState == StateRecording)
+        RecordPauseKey();
 }
 
 // The pause marker: the user drags it to where the <pause> window shall show and presses Enter;

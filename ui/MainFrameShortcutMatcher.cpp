@@ -27,3 +27,9 @@ void CMainFrame::DispatchDeferredHits()
     FrameMatcherHost host(*this);
     ::DispatchDeferredHits(host, buffer, hits);
 }
+
+void CMainFrame::RunDeferredProgramHotkey(ProgramHotkey hotkey)
+{
+    FrameMatcherHost host(*this);
+    host.RunProgramHotkey(hotkey);
+}

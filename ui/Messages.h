@@ -23,6 +23,13 @@ constexpr UINT WM_RUN_HELD_HAND_OVERS = WM_APP + 0x70;
 // Posted to itself by the matcher when a hit came inside the thread's own reading of input (a
 // window of ours in front): the chooser and the playback run once that read is over.
 constexpr UINT WM_DISPATCH_DEFERRED_HITS = WM_APP + 0x71;
+// The same for a program hotkey (wParam: its ProgramHotkey): most of them open a dialog.
+constexpr UINT WM_RUN_PROGRAM_HOTKEY = WM_APP + 0x72;
+// The same for the halt's message box (wParam: the window that was in front), the recording's stop
+// (wParam: the stop key) and the recorder's pause window.
+constexpr UINT WM_SHOW_HALT_MESSAGE = WM_APP + 0x73;
+constexpr UINT WM_STOP_RECORDING = WM_APP + 0x74;
+constexpr UINT WM_RECORD_PAUSE_KEY = WM_APP + 0x75;
 
 // ---- Timers of the main window ----
 constexpr UINT_PTR kSchedulerTimerId = 8;     // every 1000 ms: the scheduler tick

@@ -38,11 +38,15 @@ class PaneWindows:
         self.tabs = []
         self.main_rect = None
         self.minimised = False
+        self.focus, self.selection = None, (-1, -1)
         for line in lines:
             fields = line.split("\t")
             if fields[0] == "main":
                 self.main_rect = tuple(int(n) for n in fields[1].split())
                 self.minimised = fields[2] == "1"
+            if fields[0] == "focus" and len(fields) >= 3:
+                self.focus = fields[1]
+                self.selection = tuple(int(n) for n in fields[2].split())
             if fields[0] == "window" and len(fields) >= 7:
                 self.windows.append({"handle": fields[1], "parent": fields[2], "class": fields[3], "id": fields[4],
                                      "rect": tuple(int(n) for n in fields[5].split()),
@@ -82,6 +86,15 @@ class PaneWindows:
             return None
         texts = [view["text"]] + [w["text"] for w in self.children_of(view["handle"])]
         return next((t for t in texts if t), "").replace("\r\n", "\n")
+
+    def editor_has_caret_at(self, index):
+        """The editor (the first tab's view or a control inside it) has the keyboard, the caret at
+        `index` and nothing selected."""
+        view = self.tab_view(0)
+        if not view or not self.focus:
+            return False
+        editor = self.focus == view["handle"] or any(w["handle"] == self.focus for w in self.children_of(view["handle"]))
+        return editor and self.selection == (index, index)
 
     def grid(self):
         view = self.tab_view(1)

@@ -1,7 +1,8 @@
 """The duplicate chooser over a window of the program itself: two items share one text shortcut and
 the user types it into the test pad or into the pane's macro editor. The chooser must take its keys
 there as it does over another program, the chosen text must land where the shortcut was typed, and
-the program must answer its menus afterwards. Screenshots go to build/e2e-shots."""
+the program must answer its menus afterwards. Space in the item list runs the selected item, whose
+<pause> must take its Enter there too. Screenshots go to build/e2e-shots."""
 import os
 import subprocess
 import time
@@ -9,13 +10,15 @@ import unittest
 
 import ujd
 from document_road import DocumentRoad
-from harness import BIN_DIR, WINE, has_keyboard, key, type_text, wait_until, window_texts, xdotool
+from harness import BIN_DIR, WINE, button_center, has_keyboard, key, type_text, wait_until, window_texts, xdotool
 from orbkeys import find_main_window, find_window
 from test_item_list import click, read_list
 from test_pane import center, read_pane
 
 ID_TEST_SHORTCUT, ID_APP_ABOUT = 440, 57664
+QUESTION_BOX = "ORB Keys 3"
 CHOOSER = "^Duplicate Items$"
+PAUSE_WINDOW = "^Macro playback is paused$"
 
 
 def post_command(command):
@@ -29,6 +32,7 @@ class ChooserOverOwnWindowRoad(DocumentRoad, unittest.TestCase):
     FOLDERS = [ujd.Folder("Main", [
         ujd.Item("first", "from the first", "sig1"),
         ujd.Item("second", "from the second", "sig1"),
+        ujd.Item("waits", "<pause>", "wt1"),
     ]), ujd.Folder("Other", [])]
 
     def setUp(self):
@@ -49,7 +53,7 @@ class ChooserOverOwnWindowRoad(DocumentRoad, unittest.TestCase):
 
     def tearDown(self):
         # Whatever a failing case left open is closed, so the next case starts from the main window.
-        for title in ("^Duplicate Items$", "^Test Shortcut$", "^About ORB Keys$"):
+        for title in ("^Duplicate Items$", "^Test Shortcut$", "^About ORB Keys$", PAUSE_WINDOW):
             window = find_window(title, "--onlyvisible")
             if window:
                 xdotool("windowactivate", "--sync", window)
@@ -77,9 +81,19 @@ class ChooserOverOwnWindowRoad(DocumentRoad, unittest.TestCase):
         click(read_list().row_center("first"))
         pane = wait_until(lambda: (lambda p: p and p.editor_text() == "from the first" and p)(read_pane()), timeout=15)
         self.assertTrue(pane, "the editor does not show the item's macro")
+        # The editor takes the click and the caret goes to the end of the macro: both waited for,
+        # as a busy machine may take its time (Ctrl+End asks again while the editor lacks the keyboard).
         click(center(pane.tab_view(0)["rect"]))
-        key("ctrl+End")
+        at_end = False
+        for _ in range(3):
+            key("ctrl+End")
+            at_end = wait_until(lambda: read_pane().editor_has_caret_at(len("from the first")), timeout=10)
+            if at_end:
+                break
+        self.assertTrue(at_end, "the caret is not at the end of the editor's text")
         type_text(" ")
+        self.assertTrue(wait_until(lambda: read_pane().editor_text() == "from the first ", timeout=10),
+                        "the space did not land in the editor: %r" % (read_pane().editor_text(),))
         chooser = self.open_chooser()
         wait_until(lambda: has_keyboard(chooser), timeout=10)
         self.screenshot("chooser-over-pane-editor.png")
@@ -95,6 +109,15 @@ class ChooserOverOwnWindowRoad(DocumentRoad, unittest.TestCase):
             return "".join((pane.editor_text() or "").split()) if pane else ""
         edited = wait_until(lambda: editor_words() == "fromthefirstfromthesecond", timeout=20)
         self.assertTrue(edited, "the choice did not land in the editor: %r" % (read_pane().editor_text(),))
+        # The editor's text now differs from the item's macro: leaving it for the list offers to
+        # save it; No keeps the item as it was for the cases after this one.
+        self.bring_main_window_up()
+        click(read_list().row_center("second"))
+        no = wait_until(lambda: button_center(QUESTION_BOX, "No"), timeout=20)
+        self.assertTrue(no, "no offer to save the edited macro when the editor lost the keyboard")
+        click(no)
+        self.assertTrue(wait_until(lambda: not find_window("^%s$" % QUESTION_BOX, "--onlyvisible"), timeout=10),
+                        "No left the question open")
         self.assert_menus_answer()
 
     def test_chooser_over_the_test_pad_takes_a_letter_and_types_into_the_pad(self):
@@ -116,6 +139,23 @@ class ChooserOverOwnWindowRoad(DocumentRoad, unittest.TestCase):
         key("alt+c")
         self.assertTrue(wait_until(lambda: not find_window("^Test Shortcut$", "--onlyvisible"), timeout=20),
                         "the test pad does not close")
+        self.assert_menus_answer()
+
+    def test_space_in_the_item_list_runs_a_pause_that_takes_its_enter(self):
+        click(read_list().row_center("waits"))
+        def selected():
+            listed = read_list()
+            return [row["cells"][0] for row in listed.rows if row["selected"]] if listed else []
+        self.assertTrue(wait_until(lambda: selected() == ["waits"], timeout=15),
+                        "the row was not selected: %r" % (selected(),))
+        # The click gave the list the keyboard; Space with nothing typed runs the selected item.
+        key("space")
+        paused = wait_until(lambda: find_window(PAUSE_WINDOW, "--onlyvisible"), timeout=20)
+        self.assertTrue(paused, "Space in the item list did not run the item")
+        self.screenshot("pause-from-item-list.png")
+        key("Return")
+        self.assertTrue(wait_until(lambda: not find_window(PAUSE_WINDOW, "--onlyvisible"), timeout=20),
+                        "the pause did not take its Enter")
         self.assert_menus_answer()
 
 

@@ -429,6 +429,26 @@ TEST_F(HookEventFrame, HaltReleasesHeldModifiersAndShowsTheMessageOnce)
     EXPECT_TRUE(s_keysSent[0].second & KEYEVENTF_KEYUP);
 }
 
+// Over a window of ours the box would wait inside our own reading of Ctrl+Break, where no click
+// reaches it: the halt takes effect at once, the box comes from the message loop, and only once.
+TEST_F(HookEventFrame, HaltOverOurOwnWindowShowsTheMessageFromTheMessageLoop)
+{
+    g_input.getForegroundWindow = []() { return frame->m_hWnd; };
+    frame->SetAppState(StatePlaying);
+    HookFake::systemKeys[VK_CONTROL] = HookFake::systemKeys[VK_LCONTROL] = 0x80;
+    HookFake::keybState = ModCtrl;
+    EXPECT_EQ(Key(VK_CANCEL), 0);
+    Key(VK_CANCEL);
+    EXPECT_TRUE(s_boxes.empty());
+    ASSERT_EQ(s_keysSent.size(), 1u) << "the held Ctrl is let go at once";
+    PumpMessages();
+    ASSERT_EQ(s_boxes.size(), 1u);
+    EXPECT_EQ(s_boxes[0].text, "Macro playback halted.");
+    EXPECT_EQ(g_appState, StateActive);
+    Key(VK_CANCEL);
+    EXPECT_EQ(s_boxes.size(), 1u) << "nothing plays any more";
+}
+
 // The letters of the macro that reached the keyboard, in order (key presses only).
 std::string TypedLetters()
 {

@@ -48,6 +48,10 @@ public:
         Log("deferred");
         deferred.push_back(std::move(hits));
     }
+    void DeferProgramHotkey(ProgramHotkey hotkey) override
+    {
+        Log("deferred hotkey " + std::to_string(static_cast<int>(hotkey)));
+    }
 
     // Only what shows the decisions: erasing, playing, choosing, hotkeys.
     std::vector<std::string> Decisions() const

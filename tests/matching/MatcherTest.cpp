@@ -174,6 +174,18 @@ TEST_F(MatcherTest, ProgramHotkeysSwallowTheKeyAndRespectDeactivation)
               host.Decisions());
 }
 
+// Over a window of ours the hotkey's dialog (the recorder's options, the wizard) would open inside
+// our thread's own reading of the key: the key is swallowed at once and the hotkey runs later.
+TEST_F(MatcherTest, ProgramHotkeyInOurOwnWindowWaitsForTheMessageLoop)
+{
+    settings.keyStartStopMacro = 0x00060052;  // Ctrl+Alt+R
+    host.insideOwnInput = true;
+    EXPECT_EQ(1, Key('R', 6));
+    EXPECT_EQ((std::vector<std::string>{"reply 1", "deferred hotkey " +
+                                                       std::to_string(static_cast<int>(ProgramHotkey::StartStopMacro))}),
+              host.log);
+}
+
 TEST_F(MatcherTest, CaretKeysBreakWordsAndFunctionKeysDoNot)
 {
     Add("abc", "abc");
@@ -232,6 +244,36 @@ TEST_F(MatcherTest, ExpandAfterKeyWithoutHitPlaysOnlyTheFocusedListItem)
     host.focusedListItem = selected;
     Type(" ");
     EXPECT_EQ((Decisions{"play selected"}), host.Decisions());
+    EXPECT_EQ(1, host.appState);
+}
+
+// Space in our own item list arrives inside our thread's reading of that key: a macro that waits
+// for the user there (a pause, a QuickList) would never get its key. The run waits for the message
+// loop, no other key fires meanwhile, and it then plays the item with nothing to erase, unless
+// the item was deleted in between.
+TEST_F(MatcherTest, ListItemRunInOurOwnWindowWaitsForTheMessageLoop)
+{
+    CItem* selected = Add("selected", "zzz");
+    host.focusedListItem = selected;
+    host.insideOwnInput = true;
+    Type(" ");
+    EXPECT_EQ((Decisions{"deferred"}), host.Decisions());
+    EXPECT_EQ(4, host.appState);
+    ASSERT_EQ(1u, host.deferred.size());
+    EXPECT_TRUE(host.deferred[0].listItem);
+    EXPECT_EQ(nullptr, host.deferred[0].target);
+
+    host.insideOwnInput = false;
+    host.log.clear();
+    DispatchDeferredHits(host, buffer, host.deferred[0]);
+    EXPECT_EQ((Decisions{"play selected"}), host.Decisions());
+    EXPECT_EQ(1, host.appState);
+    EXPECT_TRUE(FoundItemList.IsEmpty());
+
+    host.log.clear();
+    GlobalItemList.RemoveAll();
+    DispatchDeferredHits(host, buffer, host.deferred[0]);
+    EXPECT_TRUE(host.Decisions().empty());
     EXPECT_EQ(1, host.appState);
 }
 

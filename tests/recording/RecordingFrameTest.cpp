@@ -363,9 +363,38 @@ TEST_F(RecordingFrame, EscStopsOnlyInTheProgramsOwnWindow)
     s_foreground = own;
     Key(VK_ESCAPE, ModShift);
     EXPECT_EQ(g_appState, StateRecording);
+    // The key came inside our own thread's reading of it: the stop and its item sheet wait for
+    // the message loop, and a second Escape meanwhile stops nothing twice.
     Key(VK_ESCAPE);
+    Key(VK_ESCAPE);
+    EXPECT_EQ(g_appState, StateRecording);
+    Pump();
     EXPECT_EQ(g_appState, StateActive);
     EXPECT_EQ(Text(), "<esc><wx>(100)<shift><esc>");
+}
+
+// Over a window of ours the pause window would wait inside our own reading of the Pause key, where
+// Enter never arrives: it opens from the message loop, once however often the key repeats.
+TEST_F(RecordingFrame, PauseKeyInOurOwnWindowOpensThePauseWindowFromTheMessageLoop)
+{
+    s_foreground = Window("own window");
+    Start({});
+    Key('X');
+    Key(VK_PAUSE);
+    Key(VK_PAUSE);
+    EXPECT_EQ(g_pauseDlg.load(), nullptr);
+    EXPECT_EQ(g_waitState, WaitNone);
+    SetTimer(nullptr, 0, 30, [](HWND, UINT, UINT_PTR id, DWORD) {
+        KillTimer(nullptr, id);
+        ASSERT_NE(g_pauseDlg.load(), nullptr);
+        HWND frame = theApp.GetMainFrame()->m_hWnd;
+        SendMessageA(frame, theApp.GetMainFrame()->m_keybEventMsg, VK_RETURN, 0);
+    });
+    Pump();
+    EXPECT_EQ(g_appState, StateRecording);
+    EXPECT_EQ(g_waitState, WaitNone);
+    EXPECT_TRUE(std::regex_match(Text(), std::regex(R"(x<wx>\(\d+\)<pause>\(\d+, \d+\))"))) << Text();
+    m_frame->StopRecording(0);
 }
 
 TEST_F(RecordingFrame, MouseEvents)
@@ -518,6 +547,8 @@ TEST_F(RecordingFrame, AutoAddRecordsTypedCharactersOnly)
         Key(VK_LCONTROL, HIWORD(stopKey) & ModCtrl);
         Key(VK_LMENU, HIWORD(stopKey) & (ModCtrl | ModAlt));
         Key(LOWORD(stopKey), HIWORD(stopKey));
+        // The test's editor is a window of this thread: the stop comes from the message loop.
+        Pump();
         EXPECT_EQ(g_appState, StateActive);
     }
     ASSERT_EQ(s_sheets.size(), 2u);

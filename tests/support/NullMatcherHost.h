@@ -26,4 +26,5 @@ public:
     }
     bool InsideOwnInput() override { return false; }
     void DeferHits(DeferredHits) override {}
+    void DeferProgramHotkey(ProgramHotkey) override {}
 };

@@ -8,8 +8,9 @@
 // The report: "window<TAB>handle<TAB>parent<TAB>class<TAB>id<TAB>left top right bottom<TAB>text"
 // (CR and LF in the text written as \r and \n, a backslash as \\), and
 // "tab<TAB>control handle<TAB>label<TAB>left top right bottom", and first
-// "main<TAB>left top right bottom<TAB>1 when minimised, else 0". Exit code 1 when the program is
-// missing.
+// "main<TAB>left top right bottom<TAB>1 when minimised, else 0", then
+// "focus<TAB>handle of the control with the keyboard<TAB>selection start end" (the selection an
+// edit control reports; -1 -1 for anything else). Exit code 1 when the program is missing.
 #include "probe/ProbeReport.h"
 
 #include <windows.h>
@@ -116,6 +117,21 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
     RECT mainRect = {};
     GetWindowRect(main, &mainRect);
     probe.report += "main\t" + RectText(mainRect) + "\t" + (IsIconic(main) ? "1" : "0") + "\n";
+    GUITHREADINFO thread = {};
+    thread.cbSize = sizeof(thread);
+    const DWORD threadId = GetWindowThreadProcessId(main, nullptr);
+    HWND focus = GetGUIThreadInfo(threadId, &thread) ? thread.hwndFocus : nullptr;
+    long selStart = -1, selEnd = -1;
+    char cls[64] = "";
+    if (focus && GetClassNameA(focus, cls, sizeof(cls)) && (_stricmp(cls, "Edit") == 0 || _strnicmp(cls, "RichEdit", 8) == 0)) {
+        // Both ends packed into the answer: no memory of ours crosses to the program.
+        DWORD_PTR sel = 0;
+        if (SendMessageTimeoutA(focus, EM_GETSEL, 0, 0, SMTO_ABORTIFHUNG, 5000, &sel)) {
+            selStart = LOWORD(sel);
+            selEnd = HIWORD(sel);
+        }
+    }
+    probe.report += "focus\t" + Handle(focus) + "\t" + std::to_string(selStart) + " " + std::to_string(selEnd) + "\n";
     EnumChildWindows(main, AddWindow, reinterpret_cast<LPARAM>(&probe));
     VirtualFreeEx(probe.process, probe.remote, 0, MEM_RELEASE);
     CloseHandle(probe.process);
