@@ -142,6 +142,21 @@ def window_in_front_of(window_title):
     return report.rstrip("\n") if report is not None else None
 
 
+def bring_keyboard_to(window, title):
+    """Waits for the window titled exactly `title` (X window `window`) to have the keyboard; Wine may
+    leave the X focus where it was when a window of ours opens on a posted command on a busy machine,
+    and then, as a person would, its caption is clicked. True once it has the keyboard."""
+    if wait_until(lambda: has_keyboard(window), timeout=5):
+        return True
+    xdotool("windowactivate", "--sync", window)
+    if wait_until(lambda: has_keyboard(window), timeout=5):
+        return True
+    rect = window_rect(title)
+    if rect:
+        xdotool("mousemove", str((rect[0] + rect[2]) // 2), str(rect[1] + 10), "click", "1")
+    return bool(wait_until(lambda: has_keyboard(window), timeout=10))
+
+
 def window_rect(window_title):
     """The screen rectangle of the top-level window titled `window_title`, or None."""
     rects = window_rects(window_title)

@@ -10,7 +10,7 @@ import unittest
 
 import ujd
 from document_road import SHOTS, DocumentRoad
-from harness import BIN_DIR, WINE, WineProgram, has_keyboard, key, wait_until, window_texts, windows_path, xdotool
+from harness import BIN_DIR, WINE, WineProgram, bring_keyboard_to, key, wait_until, window_texts, windows_path, xdotool
 from orbkeys import find_window, focus_main_window, forget_settings
 from test_small_dialogs import ID_DATA_EXPORT_TEXT, post_command
 
@@ -57,7 +57,7 @@ class ExportWhereRoad(DocumentRoad, unittest.TestCase):
     def export_text(self):
         post_command(ID_DATA_EXPORT_TEXT)
         fields = wait_until(lambda: find_window("^Export$", "--onlyvisible"), timeout=20)
-        self.assertTrue(fields and wait_until(lambda: has_keyboard(fields), timeout=10), "no field chooser")
+        self.assertTrue(fields and bring_keyboard_to(fields, "Export"), "no field chooser with the keyboard")
         key("Return")
         self.assertTrue(wait_until(lambda: os.path.exists(self.exported) and os.path.getsize(self.exported) > 0, 30))
 

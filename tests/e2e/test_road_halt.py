@@ -6,7 +6,7 @@ import unittest
 
 import ujd
 from harness import has_keyboard, key, main_title, type_text, wait_until, window_texts, xdotool
-from orbkeys import ProgramWithDocument
+from orbkeys import ProgramWithDocument, wait_for_hook_to_see_the_target
 
 # The macros wait between their parts, so that a key pressed once the first part has arrived
 # lands between two parts: the halt and the pause then cut each at a known place. The waits are
@@ -58,8 +58,10 @@ class HaltAndPause(ProgramWithDocument):
         self.assertTrue(wait_until(lambda: not find_windows("ORB Keys 3"), timeout=20), "the halt message stayed")
         self.assertEqual(HALT_FIRST, self.target.text())
 
-        # The keys reach the target again and the next shortcut expands in full: still playing, the
-        # macro would leave " sx " as typed and add its rest after its wait.
+        # The keys reach the target again (once the keyboard is back with it: on a busy machine the
+        # hand-back takes its time) and the next shortcut expands in full: still playing, the macro
+        # would leave " sx " as typed and add its rest after its wait.
+        wait_for_hook_to_see_the_target(self.target.title)
         type_text(" sx ")
         expected = HALT_FIRST + " still expanding"
         self.assertEqual(expected, self.target.wait_text(expected))
