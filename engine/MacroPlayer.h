@@ -44,6 +44,9 @@ void ReleaseHotkeyKeys(DWORD hotkeyCode);
 
 // Waits with pending messages of the calling thread dispatched; a negative duration waits nothing.
 void WaitWithPump(int milliseconds);
+// The same for a wait a macro asked for: it ends early once the playback is to stop (a halt, or
+// the program deactivated), so a halted macro does not hold the program for the rest of its wait.
+void WaitInPlayback(int milliseconds);
 // While a wait state is set: dispatches messages until flag is nonzero or the time-out passes, then
 // clears g_waitState. True when the flag ended the wait.
 bool WaitForContinue(const std::atomic<int>& flag, DWORD milliseconds);

@@ -1,7 +1,9 @@
 // The program-wide waits: hook events, timers, the pause hotkey and Ctrl+Break are handled inside
 // them, because the messages of the waiting thread keep being dispatched.
+#include "platform/AppState.h"
 #include "engine/EngineGlobals.h"
 #include "engine/MacroPlayer.h"
+#include "platform/MainFrameLink.h"
 #include "platform/Seams.h"
 
 namespace {
@@ -33,6 +35,19 @@ void WaitWithPump(int milliseconds)
         return;
     DWORD start = g_clock.tickCount();
     while (g_clock.tickCount() - start < static_cast<DWORD>(milliseconds)) {
+        g_clock.sleep(1);
+        PumpOneMessage();
+    }
+}
+
+void WaitInPlayback(int milliseconds)
+{
+    if (milliseconds <= 0)
+        return;
+    DWORD start = g_clock.tickCount();
+    while (g_clock.tickCount() - start < static_cast<DWORD>(milliseconds)) {
+        if (g_stopFlag || CurrentAppState() == StateActive)
+            return;
         g_clock.sleep(1);
         PumpOneMessage();
     }

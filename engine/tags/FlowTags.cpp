@@ -91,7 +91,7 @@ void ExecWx(const char* text, int& position, char*, int&, int)
     ParseOpen(text, position);
     int milliseconds = ParseNumber(text, position);
     ParseClose(text, position);
-    WaitWithPump(WxMilliseconds(milliseconds, CurrentPlaybackSpeed()));
+    WaitInPlayback(WxMilliseconds(milliseconds, CurrentPlaybackSpeed()));
 }
 
 // The key comes from the layout of the application in front; a character that layout cannot type

@@ -3,10 +3,12 @@
 #include "FlowFixture.h"
 
 #include "engine/DuplicateItemsDlg.h"
+#include "engine/EngineGlobals.h"
 #include "engine/MacroPlayer.h"
 #include "engine/TagExecutors.h"
 #include "model/TagTokenizer.h"
 #include "model/ItemRegistries.h"
+#include "platform/MainFrameLink.h"
 
 #include <cstdio>
 #include <string>
@@ -36,6 +38,34 @@ TEST_F(FlowTagsTest, WxWaitsScaledBySpeed)
     g_currentItem = nullptr;
     EXPECT_EQ(TagErrorSyntax, RunTag(ExecWx, "1000").thrown);
     EXPECT_EQ(TagErrorSyntax, RunTag(ExecWx, "(1000").thrown);
+}
+
+// Ctrl+Break sets the stop request while the macro waits: the wait ends there, the playback stops
+// at its next check, and the program is free again at once rather than after the whole wait.
+TEST_F(FlowTagsTest, WxEndsItsWaitWhenThePlaybackIsToStop)
+{
+    item.m_playbackSpeed = PlaybackRecorded;
+    g_currentItem = &item;
+    const int stateBefore = CurrentAppState();
+    StoreAppState(StatePlaying);
+    for (bool deactivated : {false, true}) {
+        DWORD start = desktop.tick;
+        desktop.onSleep = [&] {
+            if (desktop.tick - start < 200)
+                return;
+            if (deactivated)
+                StoreAppState(StateActive);
+            else
+                g_stopFlag = 1;
+        };
+        EXPECT_EQ(0, RunTag(ExecWx, "(30000)").thrown);
+        EXPECT_LE(desktop.tick - start, 210u) << (deactivated ? "deactivated" : "halted");
+        desktop.onSleep = nullptr;
+        g_stopFlag = 0;
+        StoreAppState(StatePlaying);
+    }
+    StoreAppState(stateBefore);
+    g_currentItem = nullptr;
 }
 
 TEST_F(FlowTagsTest, InsChPressesOneKeyCountTimesInOneBatch)
