@@ -2,7 +2,7 @@
 and of the Wine server, beside a plain Win32 program (bench/plain/PlainIdle.cpp) started the same way.
 A few rounds, each starting with the other program, since one window of the shared machine's noise
 (a tick of CPU time is 10 ms) moves a single figure by a third; printed: each round, the medians, and
-the ratio of the sums over all rounds.
+the ratio of the medians.
 
     bench/run.sh IdleCost [seconds per program and round] [rounds]
 """
@@ -92,8 +92,10 @@ def main():
         both = [(p + s) * 1000 for p, s in figures]
         print(f"  {label:22s} {process * 1000:9.0f} {server * 1000:9.0f} {median(both):9.0f}   "
               f"{', '.join(f'{b:.0f}' for b in both)}")
-    ratio = sum(map(sum, ours)) / max(sum(map(sum, plain)), 1 / TICKS)
-    print(f"  ORB Keys / plain (both, all rounds) {ratio:8.2f}   (goal <= 1.5)")
+    # The medians: a round in which the machine's noise (the server's work for the prefix's other
+    # processes, mostly) happened to be low for one of the two moves a ratio of sums a good deal.
+    ratio = median([sum(f) for f in ours]) / max(median([sum(f) for f in plain]), 1 / TICKS)
+    print(f"  ORB Keys / plain (both, medians) {ratio:8.2f}   (goal <= 1.5)")
 
 
 if __name__ == "__main__":
