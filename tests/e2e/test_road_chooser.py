@@ -76,8 +76,12 @@ class DuplicateChooserRoad(ProgramWithDocument):
         self.assertEqual("from the second", self.target.wait_text("from the second"))
 
     def test_escape_in_the_chooser_plays_nothing_and_shortcuts_work_again(self):
-        chooser = self.open_chooser()
-        self.assertTrue(wait_until(lambda: has_keyboard(chooser), timeout=10))
+        # Pressed once the chooser is on the screen, as a person who reads it first does. The keys
+        # typed while it is up are its own even where Wine left the X keyboard with the target (it
+        # does so for the rest of its session once a recording ran in it): the program hands them
+        # to the chooser.
+        self.open_chooser()
+        self.assertTrue(wait_until(lambda: find_window("^Duplicate Items$", "--onlyvisible"), timeout=20))
         key("Escape")
         self.assertTrue(wait_until(lambda: not find_window("^Duplicate Items$"), timeout=10))
         self.assertTrue(keyboard_comes_back(self.target_window), "the target did not get the keyboard back")
