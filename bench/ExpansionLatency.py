@@ -9,7 +9,11 @@ the time the target takes to receive the same text typed by xdotool, and the lea
 can take here: xdotool sends in one go the keys an expansion brings about (after a text that is no
 shortcut, the Space, the three Backspaces that erase the shortcut and the Space, and the first
 character with its Shift), and the time from that start to the first character's arrival is taken
-the same way. Printed: medians, and the first character's time against its goal of 50 ms.
+the same way. An expansion goes on typing the rest of its text while the target takes in its
+first keys, and the keys queued behind slow the target down (every key event passes the Wine server,
+which the target's own work needs as well): so the least is also taken with xdotool sending the
+whole text of the expansion after the erasure, in one go. Printed: medians, and the first
+character's time against its goal of 50 ms.
 
     bench/run.sh ExpansionLatency [runs]
 """
@@ -45,29 +49,35 @@ def expansion_times(target, before, start):
     return space - start, changes[erased][0] - start, first - start, last - start
 
 
-def same_keys_by_xdotool(target, text):
-    """Seconds from the start of xdotool sending the keys of an expansion's beginning (after a text
-    that is no shortcut) to the first character's arrival; the line is ended after it."""
+def key_names(text):
+    """xdotool's key names for a text of letters, digits and blanks."""
+    return ["space" if ch == " " else ch for ch in text]
+
+
+def same_keys_by_xdotool(target, text, typed):
+    """Seconds from the start of xdotool sending the keys of an expansion (after a text that is no
+    shortcut): the Space, the erasure and then `typed`, the expansion's beginning, to the first
+    character's arrival; the line is ended after it."""
     before = edit_length(text)
     type_text(NO_SHORTCUT, delay_ms=30)
     if target.wait_length(before + len(NO_SHORTCUT), timeout=20) is None:
         raise RuntimeError(f"the target holds {target.text()!r}")
     time.sleep(0.1)
     start = time.time()
-    xdotool("key", "--delay", "0", "space", *["BackSpace"] * (len(NO_SHORTCUT) + 1), EXPANSION[0])
-    if not wait_until(lambda: target.text() == text + EXPANSION[0], timeout=20):
-        raise RuntimeError(f"the target holds {target.text()!r}, expected {text + EXPANSION[0]!r}")
+    xdotool("key", "--delay", "0", "space", *["BackSpace"] * (len(NO_SHORTCUT) + 1), *key_names(typed))
+    if not wait_until(lambda: target.text() == text + typed, timeout=20):
+        raise RuntimeError(f"the target holds {target.text()!r}, expected {text + typed!r}")
     changes = changes_since(target, start)
     erased = next(i for i, (_, length) in enumerate(changes) if length == before)
     first = next(moment for moment, length in changes[erased:] if length > before)
     xdotool("key", "Return")
-    if not wait_until(lambda: target.text() == text + EXPANSION[0] + "\n", timeout=20):
+    if not wait_until(lambda: target.text() == text + typed + "\n", timeout=20):
         raise RuntimeError(f"the target holds {target.text()!r}")
     return first - start
 
 
 def measure(runs):
-    space, erased, first, last, typed, least = [], [], [], [], [], []
+    space, erased, first, last, typed, least, least_whole = [], [], [], [], [], [], []
     target = LoggedTarget()
     try:
         wait_for_hook_to_see_the_target()
@@ -101,11 +111,13 @@ def measure(runs):
             xdotool("key", "Return")
             text += "\n"
             target.wait_length(edit_length(text), timeout=20)
-            least.append(same_keys_by_xdotool(target, text))
+            least.append(same_keys_by_xdotool(target, text, EXPANSION[0]))
             text += EXPANSION[0] + "\n"
+            least_whole.append(same_keys_by_xdotool(target, text, EXPANSION))
+            text += EXPANSION + "\n"
     finally:
         target.stop()
-    return space, erased, first, last, typed, least
+    return space, erased, first, last, typed, least, least_whole
 
 
 def main():
@@ -117,7 +129,7 @@ def main():
     ujd.write(document, [ujd.Folder("Bench", [ujd.Item("fox", EXPANSION, SHORTCUT)])])
     program = start_orb_keys(document)
     try:
-        space, erased, first, last, typed, least = measure(runs)
+        space, erased, first, last, typed, least, least_whole = measure(runs)
     finally:
         program.stop()
     print(f"{len(EXPANSION)} characters, {runs} runs, median, min, max in ms ({load()})")
@@ -126,7 +138,8 @@ def main():
                           ("Space to the expansion's first character", first),
                           ("Space to the expansion's last character", last),
                           ("the same text typed by xdotool", typed),
-                          ("the least: Space, erasure, first by xdotool", least)):
+                          ("the least: Space, erasure, first by xdotool", least),
+                          ("the least with the whole text after it", least_whole)):
         ms = [v * 1000 for v in values]
         print(f"  {label:45s} {median(ms):8.1f} {min(ms):8.1f} {max(ms):8.1f}")
     print(f"  first character / goal of 50 ms {median(first) * 1000 / 50:21.2f}   (goal < 1)")

@@ -5,6 +5,7 @@
 #include "platform/Seams.h"
 #include "engine/TagTables.h"
 #include "hookdll/HookProtocol.h"
+#include "hookdll/HookTimings.h"
 #include "model/Item.h"
 
 namespace {
@@ -23,6 +24,35 @@ constexpr BYTE kScanAlt = 4;
 // calls and playbacks.
 std::atomic<bool> s_lastWasCr{false};
 
+// The layout of the window in front, as TypeChar last asked for it. Asking costs two round trips
+// to the system (under Wine to its server, which carries every key the playback sends and those the
+// application in front takes meanwhile): the characters of one stretch of text reuse the answer
+// for as long as the hook library trusts its look at the window in front. A playback and each of
+// its tags ask again (a tag may bring another window in front). The user-interface thread and a
+// separate-process item's thread never type at once (one playback at a time).
+struct TypingLayout {
+    bool known = false;
+    DWORD askedAt = 0;
+    HKL layout = nullptr;
+};
+TypingLayout s_typingLayout;
+
+HKL LayoutForTyping()
+{
+    const DWORD now = g_clock.tickCount();
+    if (!s_typingLayout.known || now - s_typingLayout.askedAt >= kFrontWindowFresh)
+        s_typingLayout = {true, now, g_keyboard.foregroundLayout()};
+    return s_typingLayout.layout;
+}
+
+// After a key event: the thread's messages go on being handled (hook events, Ctrl+Break). A second
+// round only when the first found something: an empty look at the queue is a round trip too.
+void PumpAfterKeyEvent()
+{
+    if (PumpOneMessage())
+        PumpOneMessage();
+}
+
 bool IsHeld(const KeyEntry* toggle)
 {
     return toggle && toggle->held;
@@ -36,8 +66,7 @@ void SendUnicodeEvent(wchar_t ch, DWORD flags)
     input.ki.dwFlags = KEYEVENTF_UNICODE | flags;
     input.ki.dwExtraInfo = kOrbInputTag;
     g_input.sendInput(1, &input, sizeof(INPUT));
-    PumpOneMessage();
-    PumpOneMessage();
+    PumpAfterKeyEvent();
 }
 
 // A character no key of the layout produces (VkKeyScanEx gives -1) goes out as itself: any key
@@ -85,8 +114,12 @@ void SendKeyEvent(WORD vk, DWORD flags, ULONG_PTR extraInfo)
     BYTE key = LOBYTE(vk);
     BYTE scan = static_cast<BYTE>(g_keyboard.mapVirtualKey(key, MAPVK_VK_TO_VSC));
     g_input.keybdEvent(key, scan, flags, extraInfo ? extraInfo : kOrbInputTag);
-    PumpOneMessage();
-    PumpOneMessage();
+    PumpAfterKeyEvent();
+}
+
+void ForgetTypingLayout()
+{
+    s_typingLayout = {};
 }
 
 void ReleaseHotkeyKeys(DWORD hotkeyCode)
@@ -115,7 +148,7 @@ void TypeChar(char ch)
         return;
     }
     s_lastWasCr = ch == '\r';
-    SHORT scan = g_keyboard.vkKeyScanEx(ch, g_keyboard.foregroundLayout());
+    SHORT scan = g_keyboard.vkKeyScanEx(ch, LayoutForTyping());
     if (scan == -1) {
         TypeUnicodeChar(ch);
         return;

@@ -191,6 +191,7 @@ void Playback::Start(int eraseAbbreviation)
 {
     m_text.assign(m_item->m_macro.GetString(), static_cast<size_t>(m_item->m_macro.GetLength()));
     g_currentItem = m_item;
+    ForgetTypingLayout();
     if (GetLogMacroExecution() && g_macroLog)
         g_macroLog->WriteItemLine("Expanding macro", m_item);
     if (GetPlaySound())
@@ -317,12 +318,15 @@ void Playback::Walk()
         TagLookupResult tag = close ? LookupTagName(text + position, close - (text + position)) : TagLookupResult{};
         if (tag.handler) {
             position = static_cast<int>(close - text) + 1;
+            ForgetTypingLayout();
             if (!RunExecutor(*tag.handler, position))
                 return;
+            ForgetTypingLayout();
         } else if (tag.key) {
             position = static_cast<int>(close - text) + 1;
             PressKeyTag(*tag.key);
             WaitWithPump(kKeyTagPause);
+            ForgetTypingLayout();
         } else {
             TypeChar('<');
         }

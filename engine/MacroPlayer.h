@@ -30,10 +30,14 @@ void EraseAbbreviation(const CItem* item);
 // TRUE when none of the tag texts of the syntax table occurs in the macro.
 BOOL HasNoCommandTags(const CItem* item);
 
-// One key event (low byte of vk), then two dispatch rounds of pending messages.
+// One key event (low byte of vk), then a dispatch round of pending messages, and a second when the
+// first found one.
 void SendKeyEvent(WORD vk, DWORD flags, ULONG_PTR extraInfo = 0);
 // One character on the keyboard layout of the application in front.
 void TypeChar(char ch);
+// The next character asks for the layout of the window in front again (TypeChar reuses it for a
+// moment): a playback starts, or a tag may have brought another window in front.
+void ForgetTypingLayout();
 void TypeText(const char* buffer, int length);
 // <shift>, <ctrl> and <alt> toggle; every other key is pressed and released.
 void PressKeyTag(KeyEntry& entry);
