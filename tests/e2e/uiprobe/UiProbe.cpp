@@ -7,7 +7,7 @@
 //
 // menu: one line per entry, "text<TAB>enabled|grayed<TAB>left top right bottom<TAB>command", "---"
 // for a separator; menubar: one line per entry of the main window's menu bar, "text<TAB>left top
-// right bottom" (a maximised document window's system menu comes first, its text empty); a tab inside an entry's text comes as the two characters "\t". tree: for each tree view "tree<TAB>rectangle", "zoomed<TAB>0|1" (its document
+// right bottom" (a maximised document window's system menu comes first, its text empty); a tab inside an entry's text comes as the two characters "\t". tree: for each tree view "tree<TAB>rectangle<TAB>client rectangle", "zoomed<TAB>0|1" (its document
 // window), a "SysListView32<TAB>rectangle" or "SysTabControl32<TAB>rectangle" line for each list and
 // tab control of that window, then one line per node in tree order,
 // "depth<TAB>text<TAB>left top right bottom<TAB>selected|-<TAB>image" (a zero rectangle when not

@@ -132,7 +132,11 @@ BOOL CALLBACK AddTrees(HWND window, LPARAM lParam)
         auto* report = reinterpret_cast<std::string*>(lParam);
         RECT r;
         GetWindowRect(window, &r);
-        *report += "tree\t" + Rect(r) + "\n";
+        // Where its entries show: the client area without the scroll bars.
+        RECT shown;
+        GetClientRect(window, &shown);
+        MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&shown), 2);
+        *report += "tree\t" + Rect(r) + "\t" + Rect(shown) + "\n";
         AddFrame(window, *report);
         AddNodes(window, nullptr, 0, *report);
     }
