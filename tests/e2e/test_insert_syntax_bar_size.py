@@ -1,6 +1,6 @@
 """The Insert Syntax bar widened by hand, as a person does it: a document open, every category of
-the bar's tree opened, the bar at its first width of 200 pixels; its inner edge grabbed with the
-mouse and dragged to the right until the longest entry fits. The bar widens, every entry of the
+the bar's tree opened, the bar at its first width of 200 pixels; its inner edge (where the pointer
+becomes the sizing cursor) grabbed with the mouse and dragged to the right until the longest entry fits. The bar widens, every entry of the
 tree shows whole, and the document window stands beside the bar, not under it. Screenshots before
 and after go to build/e2e-shots/."""
 import unittest
@@ -57,6 +57,11 @@ def cut_entries(tree):
     return [text for _, text, rect in entries_shown(tree) or [] if rect[2] > tree["shown"][2]]
 
 
+def cursor():
+    """The name of the mouse cursor the program shows ("arrow", "sizewe", ...)."""
+    return next(iter(probe("cursor")), None)
+
+
 def width(rect):
     return rect[2] - rect[0]
 
@@ -87,7 +92,12 @@ class InsertSyntaxBarSize(DocumentRoad, unittest.TestCase):
         longest = max(rect[2] for _, _, rect in entries_shown(tree))
         drag = max(longest - tree["shown"][2], 0) + 12
         grab = (bar[2] - 2, (bar[1] + bar[3]) // 2)
+        # Over the tree the pointer is the arrow; over the strip along the edge, the sizing cursor.
+        xdotool("mousemove", str(grab[0] - 40), str(grab[1]))
+        self.assertEqual("arrow", wait_until(lambda: cursor() == "arrow" and "arrow", timeout=10) or cursor())
         xdotool("mousemove", str(grab[0]), str(grab[1]))
+        self.assertEqual("sizewe", wait_until(lambda: cursor() == "sizewe" and "sizewe", timeout=10) or cursor(),
+                         "no sizing cursor over the bar's edge")
         xdotool("mousedown", "1")
         for step in range(1, 5):
             xdotool("mousemove", str(grab[0] + drag * step // 4), str(grab[1]))
