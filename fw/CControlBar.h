@@ -20,6 +20,9 @@ public:
     // The room the bar needs across its edge (height for top and bottom, width for the sides),
     // given the frame's free rectangle.
     virtual int CalcThickness(const CRect& available);
+    // A bar that a person sizes takes back the thickness saved with the frame's bar state; the
+    // others size themselves.
+    virtual void RestoreThickness(int) {}
 
 protected:
     int m_dockSide = dockTop;

@@ -197,8 +197,15 @@ void CFrameWnd::LoadBarState(LPCSTR name)
         if (!bar)
             continue;
         int side = static_cast<int>(profile.GetProfileInt(section, "Side", bar->GetDockSide()));
-        if (side >= CControlBar::dockTop && side <= CControlBar::dockRight)
+        if (side >= CControlBar::dockTop && side <= CControlBar::dockRight) {
             bar->SetDockSide(side);
+            std::vector<BYTE> saved;
+            if (profile.GetProfileBinary(section, "Rect", saved) && saved.size() == sizeof(RECT)) {
+                CRect rect(*reinterpret_cast<const RECT*>(saved.data()));
+                bool across = side == CControlBar::dockLeft || side == CControlBar::dockRight;
+                bar->RestoreThickness(across ? rect.Width() : rect.Height());
+            }
+        }
         bar->ShowWindow(profile.GetProfileInt(section, "Visible", 1) ? SW_SHOWNA : SW_HIDE);
     }
     RecalcLayout();

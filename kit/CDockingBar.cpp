@@ -3,6 +3,13 @@
 #include "fw/CFrameWnd.h"
 #include "fw/CView.h"
 #include "kit/CVisualStyle.h"
+#include "kit/DockingBarSizing.h"
+
+namespace {
+
+constexpr int kCaptionTextMargin = 4;
+
+} // namespace
 
 IMPLEMENT_DYNAMIC(CDockingBar, CControlBar)
 
@@ -51,27 +58,114 @@ void CDockingBar::Float()
     m_frame->RecalcLayout();
 }
 
+CRect CDockingBar::GetCaptionRect() const
+{
+    if (IsFloating())
+        return CRect();
+    CRect client;
+    GetClientRect(&client);
+    CRect caption = InsideSizingStrip(m_dockSide, client);
+    caption.bottom = caption.top + kCaptionHeight;
+    return caption;
+}
+
 CRect CDockingBar::GetContentRect() const
 {
     CRect r;
     GetClientRect(&r);
-    if (!IsFloating())
+    if (!IsFloating()) {
+        r = InsideSizingStrip(m_dockSide, r);
         r.top += kCaptionHeight;
+    }
     return r;
 }
 
-int CDockingBar::CalcThickness(const CRect&)
+int CDockingBar::MinimumDockedSize(int side) const
 {
-    return m_dockedSize;
+    const int edges = kSizingStripWidth + 2 * GetSystemMetrics(SM_CXEDGE);
+    if (side == dockTop || side == dockBottom)
+        return kCaptionHeight + edges;
+    SIZE title = {};
+    HDC dc = ::GetDC(m_hWnd);
+    GetTextExtentPoint32A(dc, m_title, m_title.GetLength(), &title);
+    ::ReleaseDC(m_hWnd, dc);
+    return title.cx + 2 * kCaptionTextMargin + edges;
+}
+
+int CDockingBar::CalcThickness(const CRect& available)
+{
+    m_room = m_dockSide == dockLeft || m_dockSide == dockRight ? available.Width() : available.Height();
+    return ClampDockedSize(m_dockedSize, MinimumDockedSize(m_dockSide), m_room);
+}
+
+void CDockingBar::RestoreThickness(int thickness)
+{
+    if (thickness > 0)
+        m_dockedSize = thickness;
+}
+
+void CDockingBar::BeginSizing(POINT screenPoint)
+{
+    CRect shown;
+    GetWindowRect(&shown);
+    // The drag starts from the size the frame shows, which a small frame may have cut down.
+    m_sizingStartSize = m_dockSide == dockLeft || m_dockSide == dockRight ? shown.Width() : shown.Height();
+    m_dockedSize = m_sizingStartSize;
+    m_sizingFrom = screenPoint;
+    m_sizing = true;
+    SetCapture(m_hWnd);
+}
+
+void CDockingBar::SizeTo(POINT screenPoint)
+{
+    const int wanted = DraggedDockedSize(m_dockSide, m_sizingStartSize, m_sizingFrom, screenPoint);
+    const int size = ClampDockedSize(wanted, MinimumDockedSize(m_dockSide), m_room);
+    if (size == m_dockedSize)
+        return;
+    m_dockedSize = size;
+    m_frame->RecalcLayout();
 }
 
 LRESULT CDockingBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_LBUTTONDBLCLK:
-        if (!IsFloating() && static_cast<short>(HIWORD(lParam)) < kCaptionHeight)
+        if (GetCaptionRect().PtInRect(CPoint(lParam)))
             Float();
         return 0;
+    case WM_NCHITTEST: {
+        if (IsFloating())
+            break;
+        CPoint at(lParam);
+        ::ScreenToClient(m_hWnd, &at);
+        CRect client;
+        GetClientRect(&client);
+        if (SizingStrip(m_dockSide, client).PtInRect(at))
+            return SizingHitCode(m_dockSide);
+        break;
+    }
+    case WM_NCLBUTTONDOWN:
+        if (!IsFloating() && static_cast<int>(wParam) == SizingHitCode(m_dockSide)) {
+            BeginSizing(CPoint(lParam));
+            return 0;
+        }
+        break;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONUP:
+        if (m_sizing) {
+            // With the mouse captured the point comes in client coordinates of the bar as it stands
+            // now, and the bar moves as it is sized: the screen is the steady reference.
+            CPoint at(lParam);
+            ::ClientToScreen(m_hWnd, &at);
+            SizeTo(at);
+            if (message == WM_LBUTTONUP)
+                ReleaseCapture();
+            return 0;
+        }
+        break;
+    case WM_CAPTURECHANGED:
+        m_sizing = false;
+        break;
     case WM_NCLBUTTONDBLCLK:
         if (IsFloating() && wParam == HTCAPTION) {
             Dock(m_lastDockSide);
@@ -103,11 +197,11 @@ void CDockingBar::OnPaint()
     const VisualStyle& style = CurrentVisualStyle();
     FillRect(dc, &r, VisualStyleBrush(style.barFace));
     if (!IsFloating()) {
-        CRect caption(r.left, r.top, r.right, r.top + kCaptionHeight);
+        CRect caption = GetCaptionRect();
         FillRect(dc, &caption, VisualStyleBrush(style.caption));
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, style.captionText);
-        caption.left += 4;
+        caption.left += kCaptionTextMargin;
         DrawTextA(dc, m_title, -1, &caption, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_END_ELLIPSIS);
         if (!style.flatButtons)
             DrawEdge(dc, &r, EDGE_RAISED, BF_RECT);

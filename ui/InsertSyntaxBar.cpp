@@ -3,6 +3,7 @@
 #include "dialogs/syntax/SyntaxFrontEnd.h"
 #include "fw/CMDIFrameWnd.h"
 #include "kit/CPopupMenu.h"
+#include "kit/DockingBarSizing.h"
 #include "ui/ChildFrame.h"
 #include "ui/LeftView.h"
 #include "ui/Messages.h"
@@ -13,12 +14,15 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr char kFrequentButtonText[] = "Frequently Used Commands";
 constexpr int kPictureSize = 16;
+// The tree entries a bar docked along the top or the bottom shows at least.
+constexpr int kMinimumTreeRows = 3;
 
 // The picture of the "Frequently Used Commands" button, drawn here: a yellow star, the usual mark
 // of favourites, on the button face.
@@ -103,6 +107,23 @@ void CInsertSyntaxBar::LayoutContent()
     // One pixel of margin around the tree, where OnPaint draws its frame.
     ::SetWindowPos(m_tree, nullptr, content.left + 1, content.top + toolHeight + 1, content.Width() - 2,
                    content.Height() - toolHeight - 2, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+int CInsertSyntaxBar::MinimumDockedSize(int side) const
+{
+    const int caption = CDockingBar::MinimumDockedSize(side);
+    if (!m_toolBar.m_hWnd || !m_tree.m_hWnd)
+        return caption;
+    if (side == dockLeft || side == dockRight) {
+        SIZE tools = {};
+        ::SendMessageA(m_toolBar.m_hWnd, TB_GETMAXSIZE, 0, reinterpret_cast<LPARAM>(&tools));
+        return (std::max)(caption, static_cast<int>(tools.cx) + kSizingStripWidth);
+    }
+    CRect tools;
+    ::GetWindowRect(m_toolBar.m_hWnd, &tools);
+    const int rows = kMinimumTreeRows * static_cast<int>(::SendMessageA(m_tree.m_hWnd, TVM_GETITEMHEIGHT, 0, 0));
+    // The tree's frame of one pixel on either side.
+    return caption + tools.Height() + rows + 2;
 }
 
 void CInsertSyntaxBar::OnPaint()

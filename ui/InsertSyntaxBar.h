@@ -36,6 +36,9 @@ public:
     // The bar or its tree lost the focus to `newFocus`: an item list or a folder tree taking it
     // has the active document's pane check its editor's macro for unsaved changes.
     void OnFocusLost(HWND newFocus);
+    // Beside the caption: the toolbar whole across a side, and a few entries of the tree under
+    // the toolbar along the top or the bottom.
+    int MinimumDockedSize(int side) const override;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -5,6 +5,7 @@
 #include "engine/Scheduler.h"
 #include "fw/CView.h"
 #include "kit/CWorkspace.h"
+#include "kit/DockingBarSizing.h"
 #include "model/Item.h"
 #include "model/ItemIndex.h"
 #include "model/OrbKeysDoc.h"
@@ -256,6 +257,142 @@ TEST_F(MainFrameTest, TheInsertSyntaxBarFloatsAndDocksAgain)
     CRect client;
     m_frame->GetClientRect(&client);
     EXPECT_EQ(m_frame->GetViewArea().right, client.right - bar.GetDockedSize());
+}
+
+// A person's drag of the bar's inner edge, as the messages reach the bar: the hit test of the
+// pointer, the button pressed there, the pointer moved with the mouse captured, the button released.
+// Returns the hit-test code found at `grab`.
+LRESULT DragBarEdge(CWnd& bar, POINT grab, POINT drop)
+{
+    const LRESULT hit = bar.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(grab.x, grab.y));
+    bar.SendMessage(WM_NCLBUTTONDOWN, static_cast<WPARAM>(hit), MAKELPARAM(grab.x, grab.y));
+    for (UINT message : {WM_MOUSEMOVE, WM_LBUTTONUP}) {
+        POINT at = drop;
+        ::ScreenToClient(bar.m_hWnd, &at);
+        bar.SendMessage(message, message == WM_MOUSEMOVE ? MK_LBUTTON : 0, MAKELPARAM(at.x, at.y));
+    }
+    return hit;
+}
+
+int TreeWidth(CInsertSyntaxBar& bar)
+{
+    CRect tree;
+    ::GetClientRect(bar.GetTree(), &tree);
+    return tree.Width();
+}
+
+TEST_F(MainFrameTest, DraggingTheInsertSyntaxBarsInnerEdgeSizesItOnEverySide)
+{
+    ASSERT_TRUE(CreateFrame());
+    m_frame->MoveWindow(CRect(0, 0, 900, 700));
+    CInsertSyntaxBar& bar = m_frame->m_wndInsertSyntax;
+    struct Case {
+        int side;
+        POINT move;     // the pointer's way from the edge
+        int across;     // the bar's extent that grows
+        int hitCode;
+    } cases[] = {
+        {CControlBar::dockLeft, {120, 7}, 320, HTRIGHT},
+        {CControlBar::dockRight, {-120, 7}, 320, HTLEFT},
+        {CControlBar::dockTop, {7, 60}, 260, HTBOTTOM},
+        {CControlBar::dockBottom, {7, -60}, 260, HTTOP},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.side);
+        bar.Dock(c.side);
+        bar.RestoreThickness(200);
+        m_frame->RecalcLayout();
+        const bool sideways = c.side == CControlBar::dockLeft || c.side == CControlBar::dockRight;
+        CRect shown;
+        bar.GetWindowRect(&shown);
+        ASSERT_EQ(sideways ? shown.Width() : shown.Height(), 200);
+        const int treeBefore = TreeWidth(bar);
+        const CRect areaBefore = m_frame->GetViewArea();
+        // One pixel inside the edge that faces the documents.
+        POINT grab = shown.CenterPoint();
+        switch (c.side) {
+        case CControlBar::dockLeft: grab.x = shown.right - 2; break;
+        case CControlBar::dockRight: grab.x = shown.left + 1; break;
+        case CControlBar::dockTop: grab.y = shown.bottom - 2; break;
+        default: grab.y = shown.top + 1; break;
+        }
+        EXPECT_EQ(DragBarEdge(bar, grab, POINT{grab.x + c.move.x, grab.y + c.move.y}), c.hitCode);
+        EXPECT_EQ(::GetCapture(), nullptr) << "the button's release ends the drag";
+        bar.GetWindowRect(&shown);
+        EXPECT_EQ(sideways ? shown.Width() : shown.Height(), c.across);
+        EXPECT_EQ(bar.GetDockedSize(), c.across);
+        // The documents give up what the bar took, and the bar's own content follows.
+        const CRect area = m_frame->GetViewArea();
+        if (sideways) {
+            EXPECT_EQ(area.Width(), areaBefore.Width() - 120);
+            EXPECT_EQ(TreeWidth(bar), treeBefore + 120);
+        } else {
+            EXPECT_EQ(area.Height(), areaBefore.Height() - 60);
+        }
+    }
+
+    // Away from the edge the bar is plain client area; a drag there sizes nothing.
+    bar.Dock(CControlBar::dockLeft);
+    CRect shown;
+    bar.GetWindowRect(&shown);
+    const int before = bar.GetDockedSize();
+    EXPECT_EQ(DragBarEdge(bar, shown.CenterPoint(), POINT{shown.right + 100, shown.top + 50}), HTCLIENT);
+    EXPECT_EQ(bar.GetDockedSize(), before);
+}
+
+TEST_F(MainFrameTest, ADragOfTheBarsEdgeStopsAtTheToolbarAndAtTheDocumentsRoom)
+{
+    ASSERT_TRUE(CreateFrame());
+    m_frame->MoveWindow(CRect(0, 0, 900, 700));
+    CInsertSyntaxBar& bar = m_frame->m_wndInsertSyntax;
+    CRect client;
+    m_frame->GetClientRect(&client);
+    CRect shown;
+    bar.GetWindowRect(&shown);
+    const POINT edge = {shown.right - 2, shown.top + 100};
+
+    DragBarEdge(bar, edge, POINT{edge.x + 2000, edge.y});
+    EXPECT_EQ(m_frame->GetViewArea().left, client.Width() - kDocumentRoom);
+
+    bar.GetWindowRect(&shown);
+    DragBarEdge(bar, POINT{shown.right - 2, shown.top + 100}, POINT{shown.left - 50, shown.top + 100});
+    const int narrowest = bar.GetDockedSize();
+    EXPECT_EQ(narrowest, bar.MinimumDockedSize(CControlBar::dockLeft));
+    // Narrowest, the bar still shows its caption's title and its toolbar's button whole.
+    HWND toolbar = ::GetDlgItem(bar.m_hWnd, IDW_SYNTAX_TOOLBAR);
+    ASSERT_NE(toolbar, nullptr);
+    RECT button = {};
+    ::SendMessageA(toolbar, TB_GETRECT, ID_SYNTAX_FREQUENT_BUTTON, reinterpret_cast<LPARAM>(&button));
+    CRect tools;
+    ::GetClientRect(toolbar, &tools);
+    EXPECT_LE(button.right, tools.right);
+    EXPECT_LE(narrowest, 200) << "the first width is a width a person can come back to";
+
+    // A frame made smaller than the bar's width plus the documents' room takes the bar in.
+    DragBarEdge(bar, POINT{shown.left + narrowest - 2, shown.top + 100}, POINT{shown.left + 448, shown.top + 100});
+    EXPECT_EQ(bar.GetDockedSize(), 450);
+    m_frame->MoveWindow(CRect(0, 0, 600, 500));
+    m_frame->GetClientRect(&client);
+    EXPECT_EQ(m_frame->GetViewArea().left, client.Width() - kDocumentRoom);
+    m_frame->MoveWindow(CRect(0, 0, 900, 700));
+    EXPECT_EQ(m_frame->GetViewArea().left, 450) << "the chosen width comes back with the room";
+}
+
+TEST_F(MainFrameTest, TheBarsChosenWidthIsSavedWithTheDockingStateAndComesBack)
+{
+    ASSERT_TRUE(CreateFrame());
+    m_frame->MoveWindow(CRect(0, 0, 900, 700));
+    CInsertSyntaxBar& bar = m_frame->m_wndInsertSyntax;
+    CRect shown;
+    bar.GetWindowRect(&shown);
+    DragBarEdge(bar, POINT{shown.right - 2, shown.top + 100}, POINT{shown.right + 88, shown.top + 100});
+    ASSERT_EQ(bar.GetDockedSize(), 290);
+    m_frame->DestroyWindow();   // saves the docking state
+    DrainQuit();
+    ASSERT_TRUE(CreateFrame());
+    m_frame->MoveWindow(CRect(0, 0, 900, 700));
+    EXPECT_EQ(m_frame->m_wndInsertSyntax.GetDockedSize(), 290);
+    EXPECT_EQ(m_frame->GetViewArea().left, 290);
 }
 
 } // namespace

@@ -2,16 +2,17 @@
 // popup menu, or the nodes of its tree views with their screen rectangles. It hooks the program's
 // user-interface thread with UiProbeHook.dll, which answers inside the program.
 //
-//   e2e_uiprobe.exe <report file> menu|menubar|tree
+//   e2e_uiprobe.exe <report file> menu|menubar|tree|cursor
 //   e2e_uiprobe.exe - command <id>
 //
 // menu: one line per entry, "text<TAB>enabled|grayed<TAB>left top right bottom<TAB>command", "---"
 // for a separator; menubar: one line per entry of the main window's menu bar, "text<TAB>left top
-// right bottom" (a maximised document window's system menu comes first, its text empty); a tab inside an entry's text comes as the two characters "\t". tree: for each tree view "tree<TAB>rectangle", "zoomed<TAB>0|1" (its document
+// right bottom" (a maximised document window's system menu comes first, its text empty); a tab inside an entry's text comes as the two characters "\t". tree: for each tree view "tree<TAB>rectangle<TAB>client rectangle", "zoomed<TAB>0|1" (its document
 // window), a "SysListView32<TAB>rectangle" or "SysTabControl32<TAB>rectangle" line for each list and
 // tab control of that window, then one line per node in tree order,
 // "depth<TAB>text<TAB>left top right bottom<TAB>selected|-<TAB>image" (a zero rectangle when not
-// shown). Rectangles are "left top right bottom" on the screen. Exit code 1 when the program or its
+// shown). cursor: one line naming the mouse cursor the program shows, "arrow", "ibeam", "sizewe",
+// "sizens" or "other". Rectangles are "left top right bottom" on the screen. Exit code 1 when the program or its
 // answer is missing. command: posts WM_COMMAND <id> to the main window, as a menu entry or an
 // accelerator does, for the commands no menu carries; there is no report.
 #include "probe/ProbeReport.h"

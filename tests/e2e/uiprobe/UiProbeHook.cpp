@@ -132,7 +132,11 @@ BOOL CALLBACK AddTrees(HWND window, LPARAM lParam)
         auto* report = reinterpret_cast<std::string*>(lParam);
         RECT r;
         GetWindowRect(window, &r);
-        *report += "tree\t" + Rect(r) + "\n";
+        // Where its entries show: the client area without the scroll bars.
+        RECT shown;
+        GetClientRect(window, &shown);
+        MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&shown), 2);
+        *report += "tree\t" + Rect(r) + "\t" + Rect(shown) + "\n";
         AddFrame(window, *report);
         AddNodes(window, nullptr, 0, *report);
     }
@@ -143,6 +147,20 @@ BOOL CALLBACK AddTreesOfWindow(HWND window, LPARAM lParam)
 {
     EnumChildWindows(window, AddTrees, lParam);
     return TRUE;
+}
+
+// The mouse cursor the program's window under the pointer chose, by the system cursor it is.
+std::string CursorName()
+{
+    const struct {
+        LPCSTR id;
+        const char* name;
+    } known[] = {{IDC_ARROW, "arrow"}, {IDC_IBEAM, "ibeam"}, {IDC_SIZEWE, "sizewe"}, {IDC_SIZENS, "sizens"}};
+    HCURSOR shown = GetCursor();
+    for (const auto& each : known)
+        if (shown == LoadCursorA(nullptr, each.id))
+            return std::string(each.name) + "\n";
+    return "other\n";
 }
 
 void Answer()
@@ -163,6 +181,8 @@ void Answer()
         EnumThreadWindows(GetCurrentThreadId(), AddPopupMenus, reinterpret_cast<LPARAM>(&report));
     else if (strcmp(mode, "menubar") == 0)
         EnumThreadWindows(GetCurrentThreadId(), AddMenuBar, reinterpret_cast<LPARAM>(&report));
+    else if (strcmp(mode, "cursor") == 0)
+        report = CursorName();
     else
         EnumThreadWindows(GetCurrentThreadId(), AddTreesOfWindow, reinterpret_cast<LPARAM>(&report));
     std::string partial = std::string(reportPath) + ".part";
