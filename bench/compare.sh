@@ -32,6 +32,8 @@ if [ ! -d "$base_src" ]; then
     git -C "$root" worktree add --detach "$base_src" "$base" >/dev/null
 fi
 
+release_flags="-O2 -DNDEBUG"
+
 # Configures and builds the benches of a source tree into a folder of its own.
 build_benches() {
     local src=$1 out=$2 targets=() t
@@ -41,8 +43,11 @@ build_benches() {
         export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
         launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     fi
+    # Both sides with the optimisation the program ships with: an older tree's Release may mean -O3,
+    # and the figures would then compare compilers' flags rather than code.
     cmake -S "$src" -B "$out" -G Ninja "${launcher[@]}" -DBUILD_TESTING=OFF \
-        -DCMAKE_TOOLCHAIN_FILE="$src/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release >/dev/null
+        -DCMAKE_TOOLCHAIN_FILE="$src/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_C_FLAGS_RELEASE="$release_flags" -DCMAKE_CXX_FLAGS_RELEASE="$release_flags" >/dev/null
     if grep -q '^CMAKE_CXX_FLAGS_RELEASE:[A-Z]*=\s*$' "$out/CMakeCache.txt"; then
         echo "The build folder $out has no optimisation flags; remove it and run again." >&2
         exit 3
