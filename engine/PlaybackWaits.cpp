@@ -29,28 +29,33 @@ bool PumpOneMessage()
     return true;
 }
 
-void WaitWithPump(int milliseconds)
+namespace {
+
+// Waits with the thread's messages dispatched; `untilStopped` ends the wait early once the playback
+// is to stop.
+void PumpFor(int milliseconds, bool untilStopped)
 {
     if (milliseconds <= 0)
         return;
     DWORD start = g_clock.tickCount();
     while (g_clock.tickCount() - start < static_cast<DWORD>(milliseconds)) {
+        if (untilStopped && (g_stopFlag || CurrentAppState() == StateActive))
+            return;
         g_clock.sleep(1);
         PumpOneMessage();
     }
 }
 
+}  // namespace
+
+void WaitWithPump(int milliseconds)
+{
+    PumpFor(milliseconds, false);
+}
+
 void WaitInPlayback(int milliseconds)
 {
-    if (milliseconds <= 0)
-        return;
-    DWORD start = g_clock.tickCount();
-    while (g_clock.tickCount() - start < static_cast<DWORD>(milliseconds)) {
-        if (g_stopFlag || CurrentAppState() == StateActive)
-            return;
-        g_clock.sleep(1);
-        PumpOneMessage();
-    }
+    PumpFor(milliseconds, true);
 }
 
 bool WaitForContinue(const std::atomic<int>& flag, DWORD milliseconds)

@@ -119,6 +119,19 @@ def center(rect):
     return (left + right) // 2, (top + bottom) // 2
 
 
+def restore_main_window(timeout=10):
+    """A macro played (or the duplicate chooser) minimises the main window; a double click on its
+    caption restores it, as a person does, and it is given the keyboard. True once it has it."""
+    pane = read_pane()
+    if pane and pane.minimised:
+        left, top, right, bottom = pane.main_rect
+        click((left + 40, (top + bottom) // 2), repeat=2)
+        wait_until(lambda: not read_pane().minimised, timeout=10)
+    window = find_main_window()
+    xdotool("windowfocus", "--sync", window)
+    return wait_until(lambda: xdotool("getwindowfocus").stdout.strip() == window, timeout=timeout)
+
+
 class PaneRoad(DocumentRoad, unittest.TestCase):
     NAME = "pane"
     FOLDERS = [ujd.Folder("Work", [
@@ -127,15 +140,7 @@ class PaneRoad(DocumentRoad, unittest.TestCase):
     ])]
 
     def focus_program(self):
-        # A macro played minimises the main window; a double click on its caption restores it.
-        pane = read_pane()
-        if pane and pane.minimised:
-            left, top, right, bottom = pane.main_rect
-            click((left + 40, (top + bottom) // 2), repeat=2)
-            wait_until(lambda: not read_pane().minimised, timeout=10)
-        window = find_main_window()
-        xdotool("windowfocus", "--sync", window)
-        wait_until(lambda: xdotool("getwindowfocus").stdout.strip() == window, timeout=5)
+        restore_main_window(timeout=5)
 
     def expands(self, typed, expected, timeout=20):
         """What the target holds after the typed text, given the time to become the expected one.

@@ -11,9 +11,9 @@ import unittest
 import ujd
 from document_road import DocumentRoad
 from harness import BIN_DIR, WINE, button_center, has_keyboard, key, type_text, wait_until, window_texts, xdotool
-from orbkeys import find_main_window, find_window
+from orbkeys import find_window
 from test_item_list import click, read_list
-from test_pane import center, read_pane
+from test_pane import center, read_pane, restore_main_window
 
 ID_TEST_SHORTCUT, ID_APP_ABOUT = 440, 57664
 QUESTION_BOX = "ORB Keys 3"
@@ -41,15 +41,7 @@ class ChooserOverOwnWindowRoad(DocumentRoad, unittest.TestCase):
         self.bring_main_window_up()
 
     def bring_main_window_up(self):
-        # The chooser minimises the main window; a double click on its caption restores it.
-        pane = read_pane()
-        if pane and pane.minimised:
-            left, top, right, bottom = pane.main_rect
-            click((left + 40, (top + bottom) // 2), repeat=2)
-            wait_until(lambda: not read_pane().minimised, timeout=10)
-        window = find_main_window()
-        xdotool("windowfocus", "--sync", window)
-        self.assertTrue(wait_until(lambda: has_keyboard(window), timeout=10), "the main window has no keyboard")
+        self.assertTrue(restore_main_window(), "the main window has no keyboard")
 
     def tearDown(self):
         # Whatever a failing case left open is closed, so the next case starts from the main window.
